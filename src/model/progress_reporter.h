@@ -2,6 +2,7 @@
 // the run yields to its host and learns whether a stop was requested.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace brontevaskil {
@@ -15,6 +16,16 @@ class ProgressReporter {
   // Called at the fixed intervals of each run; returns true when a stop was requested.
   // Implementations keep it cheap: it is called from hot loops.
   virtual bool checkpoint() = 0;
+
+  // Displays of the reduction run; hosts that show none of them keep the empty defaults.
+  // The text of the cycle display: the finished cycles, or "Analizando ..." while the
+  // initial gains are computed.
+  virtual void setCycleText(const std::string& /*text*/) {}
+  // The bet count display: first the conditioned count, then the best count so far.
+  virtual void setBetCount(int32_t /*count*/) {}
+  // A pass improved on the best: `count` bets, and the note "Obtenida en el ciclo: " + cycle.
+  // The host also shows `count` as the main window's reduced count.
+  virtual void setBestFound(int32_t /*count*/, const std::string& /*foundInText*/) {}
 };
 
 // For runs nobody watches: never stops.
