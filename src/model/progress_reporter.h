@@ -26,6 +26,8 @@ class ProgressReporter {
   // A pass improved on the best: `count` bets, and the note "Obtenida en el ciclo: " + cycle.
   // The host also shows `count` as the main window's reduced count.
   virtual void setBestFound(int32_t /*count*/, const std::string& /*foundInText*/) {}
+  // The number of bets read so far by an import, shown in the initial count while it runs.
+  virtual void showBetCount(int32_t /*count*/) {}
 };
 
 // For runs nobody watches: never stops.
