@@ -1,0 +1,76 @@
+#include "filters/apply_filters.h"
+
+#include <algorithm>
+
+#include "filters/filter_rules.h"
+#include "model/base_combination.h"
+
+namespace brontevaskil {
+
+namespace {
+
+using Rule = int32_t (*)(RuleContext&, const FilterSettings&);
+
+constexpr std::array<Rule, kFilterCount> kRules = {
+    RuleAltosBajos,         RuleDecenas,      RuleDistancias, RuleGrupos,
+    RuleGruposRelacionados, RuleParesImpares, RuleSeguidos,   RuleSumas,
+    RuleTerminaciones,      RulePosiciones,   RuleHomologos,  RuleGruposDeApuestas};
+
+constexpr std::array<const char*, kFilterCount> kCaptions = {
+    "Filtrando ... Bajos y Altos",     "Filtrando ... Decenas",
+    "Filtrando ... Distancias",        "Filtrando ... Grupos de números",
+    "Filtrando ... Gru. Relacionados", "Filtrando ... Pares e Impares",
+    "Filtrando ... Seguidos",          "Filtrando ... Sumas",
+    "Filtrando ... Terminaciones",     "Filtrando ... Posiciones",
+    "Filtrando ... Homólogos",         "Filtrando ... Gru. de Apuestas"};
+
+}  // namespace
+
+const char* FilterProgressCaption(FilterId id) {
+  return kCaptions[FilterIndex(id)];
+}
+
+ApplyFiltersResult ApplyFilters(const ApplyFiltersInput& in) {
+  ApplyFiltersResult result;
+  const int32_t n = std::max<int32_t>(in.count, 0);
+  result.marks.assign(static_cast<size_t>(n), 0);
+
+  if (in.k != 6) {
+    for (FilterId id : kAllFilters)
+      if (RequiresSixNumbers(id)) SetEnabled(in.settings, id, false);
+  }
+  // A table that does not hold N bets of K numbers is never read.
+  if (in.k < 1 || in.k > kMaxK || in.table.width() != in.k || in.table.count() < n) return result;
+
+  RuleContext ctx;
+  ctx.bets = in.table.data();
+  ctx.n = n;
+  ctx.k = in.k;
+  ctx.marks = result.marks.data();
+  ctx.progress = &in.progress;
+  for (int v = 0; v < 256; ++v) {
+    if (in.table.coding() == BetCoding::Number)
+      ctx.number[v] = static_cast<uint8_t>(v);
+    else if (v >= 1 && v <= static_cast<int>(in.numbers.size()))
+      ctx.number[v] = in.numbers[v - 1];
+  }
+
+  for (FilterId id : kAllFilters) {
+    if (!IsEnabled(in.settings, id)) continue;
+    // A stop asked for between two filters skips the rest.
+    if (in.progress.checkpoint()) {
+      result.stopped = true;
+      break;
+    }
+    if (n > 1) in.progress.setCaption(FilterProgressCaption(id));
+    result.counts[id] += kRules[FilterIndex(id)](ctx, in.settings);
+    if (ctx.stopped) {
+      result.stopped = true;
+      break;
+    }
+  }
+  result.eliminated = result.counts.total();
+  return result;
+}
+
+}  // namespace brontevaskil
