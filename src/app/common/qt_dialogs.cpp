@@ -1,0 +1,69 @@
+#include "app/common/qt_dialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace brontevaskil {
+
+namespace {
+
+QMessageBox::Icon ToBoxIcon(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Information:
+      return QMessageBox::Information;
+    case MessageIcon::Warning:
+      return QMessageBox::Warning;
+    case MessageIcon::Error:
+      return QMessageBox::Critical;
+    case MessageIcon::Question:
+      return QMessageBox::Question;
+    case MessageIcon::None:
+      break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QString SelectedFilter(const QStringList& filters, const int* filterIndex) {
+  if (!filterIndex || *filterIndex < 0 || *filterIndex >= filters.size()) return {};
+  return filters.at(*filterIndex);
+}
+
+void StoreFilterIndex(const QStringList& filters, const QString& chosen, int* filterIndex) {
+  if (!filterIndex) return;
+  const int index = static_cast<int>(filters.indexOf(chosen));
+  if (index >= 0) *filterIndex = index;
+}
+
+}  // namespace
+
+void QtDialogs::showMessage(const QString& text, MessageIcon icon, const QString& title) {
+  QMessageBox box(ToBoxIcon(icon), title, text, QMessageBox::Ok, parent_);
+  box.exec();
+}
+
+bool QtDialogs::askYesNo(const QString& text, MessageIcon icon, bool defaultYes, const QString& title) {
+  QMessageBox box(ToBoxIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No, parent_);
+  box.setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);
+  box.setEscapeButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
+QString QtDialogs::openFileName(const QString& caption, const QString& directory, const QStringList& filters,
+                                int* filterIndex) {
+  QString chosen = SelectedFilter(filters, filterIndex);
+  const QString path =
+      QFileDialog::getOpenFileName(parent_, caption, directory, filters.join(QStringLiteral(";;")), &chosen);
+  if (!path.isEmpty()) StoreFilterIndex(filters, chosen, filterIndex);
+  return path;
+}
+
+QString QtDialogs::saveFileName(const QString& caption, const QString& directory, const QStringList& filters,
+                                int* filterIndex) {
+  QString chosen = SelectedFilter(filters, filterIndex);
+  const QString path =
+      QFileDialog::getSaveFileName(parent_, caption, directory, filters.join(QStringLiteral(";;")), &chosen);
+  if (!path.isEmpty()) StoreFilterIndex(filters, chosen, filterIndex);
+  return path;
+}
+
+}  // namespace brontevaskil
