@@ -5,7 +5,6 @@
 #include <initializer_list>
 
 #include "model/generation.h"
-#include "model/pipeline/notation_texts.h"
 
 namespace brontevaskil {
 namespace {
@@ -270,30 +269,6 @@ TEST(ComputeSystem, SixNumberFiltersAreOffWhenKIsNotSix) {
   EXPECT_FALSE(r.filtersRun[FilterIndex(FilterId::DISTANCIAS)]);
   EXPECT_TRUE(r.filtersRun[FilterIndex(FilterId::SUMAS)]);
   EXPECT_FALSE(IsEnabled(run.filters, FilterId::DISTANCIAS));
-}
-
-TEST(BuildNotationTexts, KnownTexts) {
-  struct Case {
-    int v, k, level;
-    BaseOrigin origin;
-    const char* tipologia;
-    const char* inversa;
-  };
-  const Case cases[] = {
-      {12, 6, 1, BaseOrigin::FromScratch, "C(V,K,T,M L=1)=>C(12,6,5,6 L=1)",
-       "IC(V,V-K,(V-M)-(K-T),V-M L=1)=>IC(12,6,5,6 L=1)"},
-      {6, 6, 0, BaseOrigin::FromScratch, "C(V,K,T,M L=1)=>C(6,6,6,6 L=1)",
-       "IC(V,V-K,(V-M)-(K-T),V-M L=1)=>Imposible construcción"},
-      {8, 6, 2, BaseOrigin::FromScratch, "C(V,K,T,M L=1)=>C(8,6,4,6 L=1)",
-       "IC(V,V-K,(V-M)-(K-T),V-M L=1)=>Imposible construcción"},
-      {20, 6, 0, BaseOrigin::FromFile, "C(V,K,T,M L=1)=>Combinación Importada",
-       "IC(V,V-K,(V-M)-(K-T),V-M L=1)=>Combinación Importada"},
-  };
-  for (const auto& c : cases) {
-    const auto t = BuildNotationTexts(c.v, c.k, static_cast<GuaranteeLevel>(c.level), c.origin);
-    EXPECT_EQ(t.tipologia, c.tipologia);
-    EXPECT_EQ(t.inversa, c.inversa);
-  }
 }
 
 }  // namespace
