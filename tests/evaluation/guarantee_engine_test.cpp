@@ -241,7 +241,8 @@ TEST(CalculateGuarantees, ChecksEveryThreeHundredDraws) {
 }
 
 // Threads, and the checkpoint that asks for the stop: the first falls while the 74,613
-// draws are generated (one every 2000), the fortieth while they are scored.
+// draws are generated (one every 2000, 37 in all), the 38th is the first one while they are
+// scored (workers may pass several checkpoints before the calling thread sees them).
 class StopAtCheckpoint : public ::testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(StopAtCheckpoint, GivesNoTable) {
@@ -257,8 +258,8 @@ TEST_P(StopAtCheckpoint, GivesNoTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Threads, StopAtCheckpoint,
-                         ::testing::Values(std::pair{1, 1}, std::pair{2, 1}, std::pair{1, 40},
-                                           std::pair{2, 40}));
+                         ::testing::Values(std::pair{1, 1}, std::pair{2, 1}, std::pair{1, 38},
+                                           std::pair{2, 38}));
 
 TEST(CalculateGuarantees, LargeTablesAlsoCheckWithinFewDraws) {
   // 2,000 bets: the bet budget of a checkpoint is spent in 195 draws, before 300.
