@@ -1,0 +1,285 @@
+#include "files/bet_group_file.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+#include <QTextStream>
+#include <algorithm>
+
+#include "filters/bet_group.h"
+
+namespace brontevaskil {
+
+namespace {
+
+BetGroup* GroupAt(FilterSettings& settings, int groupNumber) {
+  if (groupNumber < 1 || groupNumber > kBetGroupCount) return nullptr;
+  return &settings.gruposDeApuestas[groupNumber - 1];
+}
+
+Message OpenError(const QString& description) {
+  return Message::fixed(MessageIcon::Error,
+                        ("ERROR AL ABRIR EL GRUPO EN XML (" + description + ")").toStdString());
+}
+
+// The first child element of `parent` whose name is `name`, compared in upper case.
+QDomElement ChildNamed(const QDomNode& parent, const QString& name) {
+  for (QDomElement e = parent.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+    if (e.tagName().toUpper() == name.toUpper()) return e;
+  return {};
+}
+
+bool ReadInt(const QDomElement& e, int32_t& value) {
+  bool ok = false;
+  const int v = e.attribute(QStringLiteral("valor")).trimmed().toInt(&ok);
+  if (ok) value = v;
+  return ok;
+}
+
+// "min-max" with both parts within 0..6; anything else gives 0..6.
+void ReadHitRange(const QString& text, GroupBet& bet) {
+  bet.minimumHits = 0;
+  bet.maximumHits = 6;
+  const QStringList parts = text.split(QLatin1Char('-'));
+  if (parts.size() != 2) return;
+  bool okLow = false;
+  bool okHigh = false;
+  const int low = parts[0].trimmed().toInt(&okLow);
+  const int high = parts[1].trimmed().toInt(&okHigh);
+  if (!okLow || !okHigh || low < 0 || low > 6 || high < 0 || high > 6) return;
+  bet.minimumHits = static_cast<uint8_t>(low);
+  bet.maximumHits = static_cast<uint8_t>(high);
+}
+
+// Fills `group` from the `grupo` element; returns an error description, empty when all went well.
+QString ReadGroup(const QDomElement& grupo, BetGroup& group) {
+  int32_t count = 0;
+  for (QDomElement e = grupo.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+    const QString name = e.tagName().toUpper();
+    if (name == QStringLiteral("NOMBREFICHEROGRUPOSDEAPUESTAS")) {
+      group.nombreFicheroGRUPOSdeAPUESTAS = e.attribute(QStringLiteral("valor")).toStdString();
+    } else if (name == QStringLiteral("NUMEROCOLUMNASTOTALESGRUPOSDEAPUESTAS")) {
+      if (!ReadInt(e, count)) return QStringLiteral("número de apuestas no válido");
+      count = std::clamp<int32_t>(count, 0, kMaxGroupBets);
+    } else if (name == QStringLiteral("ACIERTOSMINIMOGRUPOSDEAPUESTAS")) {
+      if (!ReadInt(e, group.aciertosMinimoGRUPOSdeAPUESTAS))
+        return QStringLiteral("aciertos mínimos no válidos");
+    } else if (name == QStringLiteral("ACIERTOSMAXIMOGRUPOSDEAPUESTAS")) {
+      if (!ReadInt(e, group.aciertosMaximoGRUPOSdeAPUESTAS))
+        return QStringLiteral("aciertos máximos no válidos");
+    }
+  }
+  // Bets are read once the count is known, wherever the elements stand; slots the file
+  // does not fill would hold an earlier group's numbers, so each one must be given.
+  std::vector<uint8_t> given(static_cast<size_t>(count) + 1, 0);
+  int32_t givenCount = 0;
+  const QDomElement apuestas = ChildNamed(grupo, QStringLiteral("apuestas"));
+  for (QDomElement a = apuestas.firstChildElement(); !a.isNull(); a = a.nextSiblingElement()) {
+    if (a.tagName().toUpper() != QStringLiteral("APUESTA")) continue;
+    bool ok = false;
+    const int n = a.attribute(QStringLiteral("n")).trimmed().toInt(&ok);
+    if (!ok || n < 1 || n > count) continue;  // a bet outside the group is skipped
+    GroupBet& bet = group.bets[n - 1];
+    const std::string valor = a.attribute(QStringLiteral("valor")).toUpper().toStdString();
+    if (!ParseGroupBet(valor, bet.numbers)) return QStringLiteral("apuesta %1 no válida").arg(n);
+    ReadHitRange(a.attribute(QStringLiteral("aciertos")), bet);
+    if (!given[n]) ++givenCount;
+    given[n] = 1;
+  }
+  if (givenCount < count) return QStringLiteral("faltan apuestas: hay %1 de %2").arg(givenCount).arg(count);
+  group.betCount = count;
+  return {};
+}
+
+}  // namespace
+
+QString SaveBetGroupDefaultName(int groupNumber) {
+  return QStringLiteral("Grupo%1.xml").arg(groupNumber);
+}
+QString SaveBetGroupTitle(int groupNumber) {
+  return QStringLiteral("Guardar Grupo %1 en formato XML").arg(groupNumber);
+}
+
+bool BetGroupHasBets(const FilterSettings& settings, int groupNumber) {
+  return groupNumber >= 1 && groupNumber <= kBetGroupCount &&
+         settings.gruposDeApuestas[groupNumber - 1].betCount > 0;
+}
+
+Message NoBetGroupLoaded() {
+  return Message::fixed(MessageIcon::Warning, "No hay ningún fichero cargado");
+}
+
+BetGroupFileResult LoadBetGroupText(FilterSettings& settings, int groupNumber, const QString& path) {
+  BetGroupFileResult result;
+  BetGroup* group = GroupAt(settings, groupNumber);
+  if (group == nullptr || path.isEmpty()) return result;
+  result.changed = true;
+  const QFileInfo info(path);
+  QFile file(path);
+  bool ok = file.open(QIODevice::ReadOnly);
+  int32_t count = 0;
+  if (ok) {
+    // Latin-1: only the first twelve characters count, and they must be digits or blanks.
+    QTextStream in(&file);
+    in.setEncoding(QStringConverter::Latin1);
+    while (count < kMaxGroupBets && !in.atEnd()) {
+      const std::string line = in.readLine().toUpper().toStdString();
+      if (!ParseGroupBet(line, group->bets[count].numbers)) {
+        ok = false;
+        break;
+      }
+      ++count;
+    }
+  }
+  if (!ok) {
+    group->betCount = 0;
+    group->nombreFicheroGRUPOSdeAPUESTAS.clear();
+    result.message = Message::fixed(MessageIcon::Error, "Error al cargar algunas Apuestas.");
+    return result;
+  }
+  group->betCount = count;
+  for (GroupBet& bet : group->bets) {
+    bet.minimumHits = 0;
+    bet.maximumHits = 6;
+  }
+  group->aciertosMinimoGRUPOSdeAPUESTAS = 0;
+  group->aciertosMaximoGRUPOSdeAPUESTAS = count;
+  group->nombreFicheroGRUPOSdeAPUESTAS = info.fileName().toStdString();
+  SetEnabled(settings, FilterId::GRUPOSDEAPUESTAS, true);
+  result.fileText = info.fileName();
+  result.toolTip = path;
+  result.message =
+      Message::fixed(MessageIcon::Warning, "Se han cargado " + std::to_string(count) + " Apuestas (máximo " +
+                                               std::to_string(kMaxGroupBets) + ")");
+  return result;
+}
+
+BetGroupFileResult OpenBetGroupFile(FilterSettings& settings, int groupNumber, const QString& path) {
+  BetGroupFileResult result;
+  BetGroup* group = GroupAt(settings, groupNumber);
+  if (group == nullptr || path.isEmpty()) return result;
+  result.changed = true;
+  ResetBetGroup(*group);
+
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    result.message = OpenError(file.errorString());
+    return result;
+  }
+  QDomDocument document;
+  QString parseError;
+  int errorLine = 0;
+  if (!document.setContent(&file, &parseError, &errorLine)) {
+    result.message = OpenError(QStringLiteral("%1, línea %2").arg(parseError).arg(errorLine));
+    return result;
+  }
+  // XML / BASE / Filtros / the first Filtro "GRUPOSDEAPUESTAS" that starts with a grupo
+  QDomElement grupo;
+  const QDomElement filtros =
+      ChildNamed(ChildNamed(ChildNamed(document, QStringLiteral("XML")), QStringLiteral("BASE")),
+                 QStringLiteral("Filtros"));
+  for (QDomElement f = filtros.firstChildElement(); !f.isNull() && grupo.isNull();
+       f = f.nextSiblingElement()) {
+    if (f.tagName().toUpper() != QStringLiteral("FILTRO")) continue;
+    if (f.attribute(QStringLiteral("nombre")).toUpper() != QStringLiteral("GRUPOSDEAPUESTAS")) continue;
+    const QDomElement first = f.firstChildElement();
+    if (!first.isNull() && first.tagName().toUpper() == QStringLiteral("GRUPO")) grupo = first;
+  }
+  const QString error =
+      grupo.isNull() ? QStringLiteral("no contiene ningún grupo de apuestas") : ReadGroup(grupo, *group);
+  if (!error.isEmpty()) {
+    ResetBetGroup(*group);
+    result.message = OpenError(error);
+    return result;
+  }
+  result.fileText = QString::fromStdString(group->nombreFicheroGRUPOSdeAPUESTAS);
+  SetEnabled(settings, FilterId::GRUPOSDEAPUESTAS, true);
+  return result;
+}
+
+QString BetGroupSavePath(const QString& chosen) {
+  // Only the file name is looked at: a "." in a folder name never cuts the path.
+  const int slash = std::max(chosen.lastIndexOf(QLatin1Char('/')), chosen.lastIndexOf(QLatin1Char('\\')));
+  const QString folder = chosen.left(slash + 1);
+  QString name = chosen.mid(slash + 1);
+  if (name.right(6).contains(QLatin1Char('.'))) name = name.left(name.lastIndexOf(QLatin1Char('.')));
+  return folder + name + QStringLiteral(".xml");
+}
+
+std::optional<Message> SaveBetGroupFile(const FilterSettings& settings, int groupNumber,
+                                        const QString& chosen, const QDateTime& now) {
+  if (!BetGroupHasBets(settings, groupNumber)) return NoBetGroupLoaded();
+  if (chosen.isEmpty()) return std::nullopt;
+  const BetGroup& group = settings.gruposDeApuestas[groupNumber - 1];
+
+  QDomDocument doc;
+  QDomElement root = doc.createElement(QStringLiteral("XML"));
+  doc.appendChild(root);
+  QDomElement base = doc.createElement(QStringLiteral("BASE"));
+  root.appendChild(base);
+  QDomElement generated = doc.createElement(QStringLiteral("DatosGeneracionFicheroXML"));
+  generated.setAttribute(QStringLiteral("fecha"),
+                         QLocale::system().toString(now.date(), QLocale::ShortFormat));
+  generated.setAttribute(QStringLiteral("hora"), QLocale::system().toString(now.time(), QLocale::LongFormat));
+  base.appendChild(generated);
+  QDomElement program = doc.createElement(QStringLiteral("Programa"));
+  program.setAttribute(QStringLiteral("nombre"), QStringLiteral("BRONTEVASKIL"));
+  program.setAttribute(QStringLiteral("version"), QStringLiteral("7.0Z Mini"));
+  base.appendChild(program);
+  QDomElement filtros = doc.createElement(QStringLiteral("Filtros"));
+  base.appendChild(filtros);
+  QDomElement filtro = doc.createElement(QStringLiteral("Filtro"));
+  filtro.setAttribute(QStringLiteral("nombre"), QStringLiteral("GRUPOSDEAPUESTAS"));
+  filtro.setAttribute(QStringLiteral("activado"),
+                      IsEnabled(settings, FilterId::GRUPOSDEAPUESTAS) ? "1" : "0");
+  filtros.appendChild(filtro);
+
+  const QString name = QString::fromStdString(group.nombreFicheroGRUPOSdeAPUESTAS);
+  if (!name.trimmed().isEmpty()) {
+    QDomElement grupo = doc.createElement(QStringLiteral("grupo"));
+    grupo.setAttribute(QStringLiteral("numero"), groupNumber);
+    filtro.appendChild(grupo);
+    auto value = [&](const char* element, const QString& v) {
+      QDomElement e = doc.createElement(QLatin1String(element));
+      e.setAttribute(QStringLiteral("valor"), v);
+      grupo.appendChild(e);
+    };
+    const int32_t count = std::min<int32_t>(group.betCount, static_cast<int32_t>(group.bets.size()));
+    value("nombreFicheroGRUPOSdeAPUESTAS", name);
+    value("numeroColumnasTotalesGRUPOSdeAPUESTAS", QString::number(count));
+    value("aciertosMinimoGRUPOSdeAPUESTAS", QString::number(group.aciertosMinimoGRUPOSdeAPUESTAS));
+    value("aciertosMaximoGRUPOSdeAPUESTAS", QString::number(group.aciertosMaximoGRUPOSdeAPUESTAS));
+    QDomElement apuestas = doc.createElement(QStringLiteral("apuestas"));
+    grupo.appendChild(apuestas);
+    for (int32_t i = 1; i <= count; ++i) {
+      const GroupBet& bet = group.bets[i - 1];
+      QString numbers;
+      for (uint8_t n : bet.numbers) numbers += QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+      QDomElement a = doc.createElement(QStringLiteral("apuesta"));
+      a.setAttribute(QStringLiteral("n"), i);
+      a.setAttribute(QStringLiteral("valor"), numbers);
+      a.setAttribute(QStringLiteral("aciertos"),
+                     QStringLiteral("%1-%2").arg(bet.minimumHits).arg(bet.maximumHits));
+      apuestas.appendChild(a);
+    }
+  }
+
+  auto saveError = [](const QString& description) {
+    return Message::fixed(MessageIcon::Error,
+                          ("ERROR AL GUARDAR EL GRUPO EN XML (" + description + ")").toStdString());
+  };
+  QSaveFile file(BetGroupSavePath(chosen));
+  if (!file.open(QIODevice::WriteOnly)) return saveError(file.errorString());
+  const QByteArray bytes = doc.toByteArray(2);
+  if (file.write(bytes) != bytes.size()) {
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    return saveError(reason);
+  }
+  if (!file.commit()) return saveError(file.errorString());
+  return std::nullopt;
+}
+
+}  // namespace brontevaskil

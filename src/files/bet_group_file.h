@@ -1,0 +1,63 @@
+// Bet-group files of GRUPOSDEAPUESTAS: the plain-text list ("010203040506" per line) and
+// the XML group file. The window asks for the path with its file dialogs, using the texts
+// below, and hands it over; an empty path (cancelled dialog) changes nothing.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+#include "filters/filter_settings.h"
+#include "model/message.h"
+
+namespace brontevaskil {
+
+// Dialog texts (filter text as pairs of description and pattern, each followed by "|").
+inline constexpr const char* kBetGroupTextFilter =
+    "Ficheros de Apuestas (*.TXT)|*.TXT|Ficheros de Apuestas (*.ASC)|*.ASC|Todos los archivos (*.*)|*.*|";
+inline constexpr const char* kBetGroupTextTitle = "Cargar Apuestas - Formato: 010203040506";
+inline constexpr const char* kBetGroupXmlFilter =
+    "Ficheros de Grupos (*.XML)|*.XML|Todos los archivos (*.*)|*.*|";
+inline constexpr const char* kOpenBetGroupTitle = "Abrir Grupo en XML";
+inline constexpr const char* kReplaceLoadedGroupQuestion =
+    "EL GRUPO YA TIENE DATOS CARGADOS Y ESTOS SE PERDERAN, ¿ DESEA CARGAR EL FICHERO XML CON DATOS DE TODAS "
+    "FORMAS ?";
+// "Grupo" + number + ".xml" and "Guardar Grupo " + number + " en formato XML".
+QString SaveBetGroupDefaultName(int groupNumber);
+QString SaveBetGroupTitle(int groupNumber);
+
+// True when the group holds bets; otherwise the window shows NoBetGroupLoaded() before
+// asking for a file to save to.
+bool BetGroupHasBets(const FilterSettings& settings, int groupNumber);
+Message NoBetGroupLoaded();  // "No hay ningún fichero cargado", warning icon
+
+// What the window shows after a load or open: its file text and tooltip, and the message box.
+struct BetGroupFileResult {
+  bool changed = false;  // the group was loaded or reset
+  QString fileText;      // the file name without folders (empty after a failure)
+  QString toolTip;       // the full path (empty after a failure or an XML open)
+  std::optional<Message> message;
+};
+
+// Loads up to 12000 bets from a text file into group `groupNumber` (1..5): the bet count
+// becomes the lines read, every hit range 0..6, matches 0..count, the name the file name,
+// and the filter is switched on. A line whose first twelve characters do not hold six
+// numbers fails the whole load: the group loses its name and bets.
+BetGroupFileResult LoadBetGroupText(FilterSettings& settings, int groupNumber, const QString& path);
+
+// Reads an XML group file into group `groupNumber` (1..5), replacing what it held, and
+// switches the filter on. A file that does not parse, holds no group or holds bad data
+// leaves the group reset with an error message.
+BetGroupFileResult OpenBetGroupFile(FilterSettings& settings, int groupNumber, const QString& path);
+
+// The path a group is saved to: a file name whose last six characters hold a "." loses
+// everything from its last "."; then ".xml" is added. Folder names are never touched.
+QString BetGroupSavePath(const QString& chosen);
+
+// Writes group `groupNumber` to BetGroupSavePath(chosen) (an empty `chosen` does nothing).
+// Returns the message to show, if any. The old file stays whole when writing fails.
+std::optional<Message> SaveBetGroupFile(const FilterSettings& settings, int groupNumber,
+                                        const QString& chosen,
+                                        const QDateTime& now = QDateTime::currentDateTime());
+
+}  // namespace brontevaskil
