@@ -1,0 +1,177 @@
+// The greedy strategy: each step takes the first candidate with the largest number of
+// still-uncovered bets around it. Gains are kept exact: covering a bet lowers the gain of
+// every bet around it by the number of its copies.
+#include <algorithm>
+#include <string>
+
+#include "reduction/bet_mask.h"
+#include "reduction/cover_run.h"
+
+namespace brontevaskil::reduction_detail {
+
+namespace {
+
+template <typename Mask>
+class GreedyCover {
+ public:
+  GreedyCover(CoverRun& run) : run_(run), in_(run.in), swaps_(run.level), k_(run.in.k), v_(run.in.v) {}
+
+  ReductionResult reduce() {
+    const KeyIndex& index = run_.index;
+    gains_.assign(static_cast<size_t>(index.distinctCount()), 0);
+    if (!computeInitialGains()) return run_.stop();
+    const std::vector<int32_t> savedGains = gains_;
+    const int32_t firstBound = *std::max_element(gains_.begin(), gains_.end());
+    covered_.assign(gains_.size(), 0);
+    orderKey_.resize(static_cast<size_t>(run_.n));
+
+    const EffectiveReductionOptions& options = in_.options;
+    const int target = options.targetPercentage();
+    run_.shuffleOrder();
+    while (true) {
+      refreshOrderKeys();
+      std::fill(covered_.begin(), covered_.end(), 0);
+      chosen_.clear();
+      int32_t c = 0;
+      int64_t covered = 0;
+      int32_t bound = firstBound;
+      int32_t resume = 1;
+      bool abandoned = false;
+      while (true) {
+        const int32_t position = select(bound, resume);
+        if (position == 0) break;  // nothing left to gain: everything is covered
+        const int32_t bet = run_.order[position - 1];
+        const int32_t gain = gains_[orderKey_[position - 1]];
+        bound = gain;
+        covered += gain;
+        ++c;
+        if (c >= run_.bestCount) {
+          abandoned = true;
+          break;
+        }
+        cover(MaskOfBet<Mask>(in_.conditioned.bet(bet), k_), orderKey_[position - 1]);
+        chosen_.push_back(bet);
+        const int pct = run_.percentCovered(covered);
+        in_.progress.setProgress(pct);
+        if (in_.progress.checkpoint()) return run_.stop();
+        const bool goOn =
+            options.countLimited() ? pct < 100 && (options.cycles || c != options.bets) : pct < target;
+        if (!goOn) break;
+      }
+      ++run_.cycles;
+      in_.progress.setCycleText(std::to_string(run_.cycles));
+      if (!abandoned && c < run_.bestCount) {
+        run_.recordBest(chosen_, run_.cycles);
+        if (c == 1 || (options.countLimited() && c <= options.bets)) break;
+      }
+      if (!options.cycles) break;
+      gains_ = savedGains;
+      run_.shuffleOrder();
+    }
+    in_.progress.setProgress(0);
+    return run_.finish();
+  }
+
+ private:
+  int32_t find(Mask m) const { return run_.index.find(ColexRank(m)); }
+
+  // Every gain starts as the number of conditioned bets (copies included) around the bet.
+  // Returns false when a stop was requested.
+  bool computeInitialGains() {
+    const KeyIndex& index = run_.index;
+    const uint64_t full = kBinomial.value[v_][k_];
+    const bool everyBetOnce = in_.allPresent && static_cast<uint64_t>(run_.n) == full &&
+                              static_cast<uint64_t>(index.distinctCount()) == full;
+    if (everyBetOnce) {
+      std::fill(gains_.begin(), gains_.end(), static_cast<int32_t>(NeighbourhoodSize(v_, k_, swaps_)));
+      return true;
+    }
+    in_.progress.setCycleText("Analizando ...");
+    for (int32_t b = 1; b <= run_.n; ++b) {
+      ForEachNeighbour(MaskOfBet<Mask>(in_.conditioned.bet(b), k_), v_, swaps_, [&](Mask w) {
+        const int32_t d = find(w);
+        if (d >= 0) ++gains_[d];
+      });
+      if (b % 500 == 0) {
+        in_.progress.setProgress(static_cast<int>(int64_t{b} * 100 / run_.n));
+        if (in_.progress.checkpoint()) return false;
+      }
+    }
+    in_.progress.setCycleText("0");
+    return true;
+  }
+
+  void refreshOrderKeys() {
+    for (int32_t q = 0; q < run_.n; ++q) orderKey_[q] = run_.index.keyOfBet(run_.order[q]);
+  }
+
+  // The first position of the candidate order with the largest gain (0 when every gain is
+  // 0). `bound` is never below any current gain and no position before `resume` reaches it,
+  // so a scan from `resume` that meets the bound can stop there.
+  int32_t select(int32_t& bound, int32_t& resume) const {
+    const int32_t n = run_.n;
+    int32_t best = 0;
+    int32_t choice = 0;
+    while (true) {
+      for (int32_t q = resume; q <= n; ++q) {
+        const int32_t gain = gains_[orderKey_[q - 1]];
+        if (gain == bound) {
+          resume = q + 1;
+          return q;
+        }
+        if (gain > best) {
+          best = gain;
+          choice = q;
+        }
+      }
+      if (resume == 1) return choice;
+      resume = 1;
+      --bound;
+      --best;
+    }
+  }
+
+  // Covers every uncovered bet around the chosen one; each lowers the gains around itself.
+  void cover(Mask chosen, int32_t chosenKey) {
+    const KeyIndex& index = run_.index;
+    if (swaps_ == 0) {
+      if (!covered_[chosenKey]) {
+        covered_[chosenKey] = 1;
+        gains_[chosenKey] -= index.multiplicity(chosenKey);
+      }
+      return;
+    }
+    ForEachNeighbour(chosen, v_, swaps_, [&](Mask w) {
+      const int32_t dw = find(w);
+      if (dw < 0 || covered_[dw]) return;
+      covered_[dw] = 1;
+      const int32_t copies = index.multiplicity(dw);
+      ForEachNeighbour(w, v_, swaps_, [&](Mask u) {
+        const int32_t du = find(u);
+        if (du >= 0) gains_[du] -= copies;
+      });
+    });
+  }
+
+  CoverRun& run_;
+  const ReductionInputs& in_;
+  const int swaps_;
+  const int k_;
+  const int v_;
+  std::vector<int32_t> gains_;     // CoverGain, per distinct bet
+  std::vector<uint8_t> covered_;   // per distinct bet, in the current pass
+  std::vector<int32_t> orderKey_;  // distinct bet at each position of the candidate order
+  std::vector<int32_t> chosen_;    // bet numbers chosen in the current pass
+};
+
+}  // namespace
+
+template <typename Mask>
+ReductionResult GreedyCoverReduction(CoverRun& run) {
+  return GreedyCover<Mask>(run).reduce();
+}
+
+template ReductionResult GreedyCoverReduction<uint64_t>(CoverRun&);
+template ReductionResult GreedyCoverReduction<Mask128>(CoverRun&);
+
+}  // namespace brontevaskil::reduction_detail

@@ -1,0 +1,77 @@
+#include "reduction/key_index.h"
+
+#include <bit>
+
+#include "model/memory_budget.h"
+#include "reduction/bet_mask.h"
+
+namespace brontevaskil::reduction_detail {
+
+namespace {
+// The dense table costs 4 bytes per possible bet; it is used while that stays within a
+// small multiple of the table itself, or small in absolute terms.
+bool DenseIsAffordable(uint64_t possible, int32_t count) {
+  constexpr uint64_t kAlwaysAffordable = uint64_t{1} << 22;
+  return possible <= kAlwaysAffordable || possible <= uint64_t{16} * static_cast<uint64_t>(count);
+}
+}  // namespace
+
+int32_t KeyIndex::insertHashed(uint64_t rank) {
+  for (uint64_t slot = Spread(rank) & hashMask_;; slot = (slot + 1) & hashMask_) {
+    const uint64_t stored = hashRanks_[slot];
+    if (stored == rank + 1) return hashKeys_[slot];
+    if (stored == 0) {
+      hashRanks_[slot] = rank + 1;
+      hashKeys_[slot] = static_cast<int32_t>(multiplicity_.size());
+      multiplicity_.push_back(0);
+      return hashKeys_[slot];
+    }
+  }
+}
+
+template <typename Mask>
+bool KeyIndex::build(const BetTable& table, int32_t count, int v, int k, KeyIndexKind kind,
+                     std::string* error) {
+  const uint64_t possible = kBinomial.value[v][k];
+  constexpr uint64_t kLargestDense = uint64_t{1} << 27;
+  dense_ = possible <= kLargestDense && (kind == KeyIndexKind::Dense || (kind == KeyIndexKind::Automatic &&
+                                                                         DenseIsAffordable(possible, count)));
+  const uint64_t slots = std::bit_ceil(static_cast<uint64_t>(count) * 2 + 2);
+  const uint64_t bytes = dense_ ? possible * 4 : slots * 12;
+  if (!FitsInMemory(bytes + static_cast<uint64_t>(count) * 8)) {
+    if (error) *error = "No hay memoria suficiente para reducir el sistema";
+    return false;
+  }
+  multiplicity_.clear();
+  multiplicity_.reserve(static_cast<size_t>(count));
+  keyOfBet_.assign(static_cast<size_t>(count), kAbsent);
+  if (dense_) {
+    byRank_.assign(possible, kAbsent);
+  } else {
+    hashRanks_.assign(slots, 0);
+    hashKeys_.assign(slots, kAbsent);
+    hashMask_ = slots - 1;
+  }
+  for (int32_t b = 1; b <= count; ++b) {
+    const uint64_t rank = ColexRank(MaskOfBet<Mask>(table.bet(b), k));
+    int32_t key;
+    if (dense_) {
+      int32_t& entry = byRank_[rank];
+      if (entry == kAbsent) {
+        entry = static_cast<int32_t>(multiplicity_.size());
+        multiplicity_.push_back(0);
+      }
+      key = entry;
+    } else {
+      key = insertHashed(rank);
+    }
+    ++multiplicity_[key];
+    keyOfBet_[b - 1] = key;
+  }
+  return true;
+}
+
+template bool KeyIndex::build<uint64_t>(const BetTable&, int32_t, int, int, KeyIndexKind, std::string*);
+template bool KeyIndex::build<Mask128>(const BetTable&, int32_t, int, int, KeyIndexKind, std::string*);
+
+}  // namespace brontevaskil::reduction_detail

@@ -1,0 +1,66 @@
+// Finds a bet of the conditioned table by its numbers. Every distinct bet gets a key
+// 0..D-1; copies of the same bet share their key and are counted in its multiplicity.
+// Bets are looked up by the colexicographic rank of their positions, through a table of all
+// C(V,K) ranks when that is affordable and through a hash table otherwise, so that every
+// present bet is found whatever the order of the conditioned table.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/bet_table.h"
+
+namespace brontevaskil::reduction_detail {
+
+enum class KeyIndexKind { Automatic, Dense, Hashed };
+
+class KeyIndex {
+ public:
+  static constexpr int32_t kAbsent = -1;
+
+  // Indexes bets 1..count of `table` (positions already checked to be valid).
+  // Returns false when the index does not fit in memory.
+  template <typename Mask>
+  bool build(const BetTable& table, int32_t count, int v, int k, KeyIndexKind kind, std::string* error);
+
+  int32_t find(uint64_t rank) const {
+    if (dense_) return rank < byRank_.size() ? byRank_[rank] : kAbsent;
+    return findHashed(rank);
+  }
+
+  int32_t distinctCount() const { return static_cast<int32_t>(multiplicity_.size()); }
+  // Key of bet b (1-based).
+  int32_t keyOfBet(int32_t b) const { return keyOfBet_[b - 1]; }
+  // How many bets of the table carry key d.
+  int32_t multiplicity(int32_t d) const { return multiplicity_[d]; }
+  const std::vector<int32_t>& multiplicities() const { return multiplicity_; }
+  bool dense() const { return dense_; }
+
+ private:
+  int32_t findHashed(uint64_t rank) const {
+    for (uint64_t slot = Spread(rank) & hashMask_;; slot = (slot + 1) & hashMask_) {
+      const uint64_t stored = hashRanks_[slot];
+      if (stored == rank + 1) return hashKeys_[slot];
+      if (stored == 0) return kAbsent;
+    }
+  }
+  // Inserts `rank` when new; returns its key.
+  int32_t insertHashed(uint64_t rank);
+  static uint64_t Spread(uint64_t x) {
+    x ^= x >> 33;
+    x *= 0xff51afd7ed558ccdull;
+    x ^= x >> 33;
+    return x;
+  }
+
+  bool dense_ = true;
+  std::vector<int32_t> byRank_;      // dense: key of each rank, or kAbsent
+  std::vector<uint64_t> hashRanks_;  // hashed: rank + 1, 0 for an empty slot
+  std::vector<int32_t> hashKeys_;
+  uint64_t hashMask_ = 0;
+  std::vector<int32_t> keyOfBet_;
+  std::vector<int32_t> multiplicity_;
+};
+
+}  // namespace brontevaskil::reduction_detail

@@ -1,0 +1,44 @@
+#include "reduction_test_support.h"
+
+#include <algorithm>
+
+#include "model/generation.h"
+
+namespace brontevaskil::testing_support {
+
+BetTable FullSystem(int v, int k) {
+  BetTable table;
+  NullProgress progress;
+  GenerateFullSystem(v, k, table, progress);
+  return table;
+}
+
+std::vector<uint8_t> Numbers(int v, int first) {
+  std::vector<uint8_t> out;
+  for (int i = 0; i < v; ++i) out.push_back(static_cast<uint8_t>(first + i));
+  return out;
+}
+
+BetTable TableOf(int k, const std::vector<std::vector<uint8_t>>& bets) {
+  BetTable table(k);
+  for (const auto& bet : bets) table.append(bet.data());
+  return table;
+}
+
+int64_t CoveredByBruteForce(const ReductionCase& c, const BetTable& reduced) {
+  int64_t covered = 0;
+  const int level = std::clamp<int>(c.level, 0, std::min(4, c.k - 1));
+  for (int32_t b = 1; b <= c.table.count(); ++b) {
+    bool found = false;
+    for (int32_t r = 1; r <= reduced.count() && !found; ++r) {
+      int shared = 0;
+      for (int x = 1; x <= c.k; ++x)
+        for (int y = 1; y <= c.k; ++y) shared += c.numbers[c.table.at(b, x) - 1] == reduced.at(r, y);
+      found = shared >= c.k - level;
+    }
+    covered += found;
+  }
+  return covered;
+}
+
+}  // namespace brontevaskil::testing_support
