@@ -120,9 +120,26 @@ ExactCountResult AdjustToExactCount(const ExactCountInputs& in) {
   std::iota(order.begin(), order.end(), 0);
   in.random.reset();
   in.random.seed(1);
+  // The draws are made a few steps ahead so that the entry each swap touches can be
+  // prefetched; the sequence of swaps is the same.
+  constexpr int kAhead = 16;
+  int32_t upcoming[kAhead];
+  auto drawPosition = [&] { return static_cast<int32_t>(in.random.draw() * kRankSpaceSize) + 1; };
+  int64_t drawsLeft = int64_t{3} * kRankSpaceSize;
+  for (int i = 0; i < kAhead && drawsLeft > 0; ++i, --drawsLeft) {
+    upcoming[i] = drawPosition();
+    __builtin_prefetch(order.data() + upcoming[i]);
+  }
+  int slot = 0;
   for (int round = 0; round < 3; ++round) {
     for (int32_t j = 1; j <= kRankSpaceSize; ++j) {
-      const auto r = static_cast<int32_t>(in.random.draw() * kRankSpaceSize) + 1;
+      const int32_t r = upcoming[slot];
+      if (drawsLeft > 0) {
+        upcoming[slot] = drawPosition();
+        __builtin_prefetch(order.data() + upcoming[slot]);
+        --drawsLeft;
+      }
+      slot = (slot + 1) % kAhead;
       std::swap(order[j], order[r]);
       if (j % 14000 == 0) {
         in.progress.setProgress(PercentOfRankSpace(j));

@@ -6,6 +6,7 @@
 
 #include "reduction/bet_mask.h"
 #include "reduction/cover_run.h"
+#include "reduction/present_neighbours.h"
 
 namespace brontevaskil::reduction_detail {
 
@@ -18,7 +19,7 @@ class GreedyCover {
 
   ReductionResult reduce() {
     const KeyIndex& index = run_.index;
-    gains_.assign(static_cast<size_t>(index.distinctCount()), 0);
+    gains_.assign(static_cast<size_t>(index.keySpace()), 0);
     if (!computeInitialGains()) return run_.stop();
     const std::vector<int32_t> savedGains = gains_;
     const int32_t firstBound = *std::max_element(gains_.begin(), gains_.end());
@@ -73,8 +74,6 @@ class GreedyCover {
   }
 
  private:
-  int32_t find(Mask m) const { return run_.index.find(ColexRank(m)); }
-
   // Every gain starts as the number of conditioned bets (copies included) around the bet.
   // Returns false when a stop was requested.
   bool computeInitialGains() {
@@ -88,10 +87,8 @@ class GreedyCover {
     }
     in_.progress.setCycleText("Analizando ...");
     for (int32_t b = 1; b <= run_.n; ++b) {
-      ForEachNeighbour(MaskOfBet<Mask>(in_.conditioned.bet(b), k_), v_, swaps_, [&](Mask w) {
-        const int32_t d = find(w);
-        if (d >= 0) ++gains_[d];
-      });
+      ForEachPresentNeighbour(index, MaskOfBet<Mask>(in_.conditioned.bet(b), k_), v_, swaps_,
+                              [&](int32_t d, Mask) { ++gains_[d]; });
       if (b % 500 == 0) {
         in_.progress.setProgress(static_cast<int>(int64_t{b} * 100 / run_.n));
         if (in_.progress.checkpoint()) return false;
@@ -141,15 +138,11 @@ class GreedyCover {
       }
       return;
     }
-    ForEachNeighbour(chosen, v_, swaps_, [&](Mask w) {
-      const int32_t dw = find(w);
-      if (dw < 0 || covered_[dw]) return;
+    ForEachPresentNeighbour(index, chosen, v_, swaps_, [&](int32_t dw, Mask w) {
+      if (covered_[dw]) return;
       covered_[dw] = 1;
       const int32_t copies = index.multiplicity(dw);
-      ForEachNeighbour(w, v_, swaps_, [&](Mask u) {
-        const int32_t du = find(u);
-        if (du >= 0) gains_[du] -= copies;
-      });
+      ForEachPresentNeighbour(index, w, v_, swaps_, [&](int32_t du, Mask) { gains_[du] -= copies; });
     });
   }
 

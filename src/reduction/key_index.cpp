@@ -42,30 +42,21 @@ bool KeyIndex::build(const BetTable& table, int32_t count, int v, int k, KeyInde
     if (error) *error = "No hay memoria suficiente para reducir el sistema";
     return false;
   }
-  multiplicity_.clear();
-  multiplicity_.reserve(static_cast<size_t>(count));
   keyOfBet_.assign(static_cast<size_t>(count), kAbsent);
+  multiplicity_.clear();
+  distinct_ = 0;
   if (dense_) {
-    byRank_.assign(possible, kAbsent);
+    multiplicity_.assign(possible, 0);
   } else {
+    multiplicity_.reserve(static_cast<size_t>(count));
     hashRanks_.assign(slots, 0);
     hashKeys_.assign(slots, kAbsent);
     hashMask_ = slots - 1;
   }
   for (int32_t b = 1; b <= count; ++b) {
     const uint64_t rank = ColexRank(MaskOfBet<Mask>(table.bet(b), k));
-    int32_t key;
-    if (dense_) {
-      int32_t& entry = byRank_[rank];
-      if (entry == kAbsent) {
-        entry = static_cast<int32_t>(multiplicity_.size());
-        multiplicity_.push_back(0);
-      }
-      key = entry;
-    } else {
-      key = insertHashed(rank);
-    }
-    ++multiplicity_[key];
+    const int32_t key = dense_ ? static_cast<int32_t>(rank) : insertHashed(rank);
+    if (multiplicity_[key]++ == 0) ++distinct_;
     keyOfBet_[b - 1] = key;
   }
   return true;

@@ -1,8 +1,9 @@
-// Finds a bet of the conditioned table by its numbers. Every distinct bet gets a key
-// 0..D-1; copies of the same bet share their key and are counted in its multiplicity.
-// Bets are looked up by the colexicographic rank of their positions, through a table of all
-// C(V,K) ranks when that is affordable and through a hash table otherwise, so that every
-// present bet is found whatever the order of the conditioned table.
+// Finds a bet of the conditioned table by its numbers. Every distinct bet gets a key in
+// 0..keySpace()-1; copies of the same bet share their key and are counted in its
+// multiplicity. Bets are looked up by the colexicographic rank of their positions: when a
+// table of all C(V,K) ranks is affordable the rank itself is the key (absent bets have
+// multiplicity 0), otherwise a hash table gives keys 0..D-1. Either way every present bet is
+// found whatever the order of the conditioned table.
 #pragma once
 
 #include <cstdint>
@@ -25,16 +26,26 @@ class KeyIndex {
   bool build(const BetTable& table, int32_t count, int v, int k, KeyIndexKind kind, std::string* error);
 
   int32_t find(uint64_t rank) const {
-    if (dense_) return rank < byRank_.size() ? byRank_[rank] : kAbsent;
+    if (dense_)
+      return rank < multiplicity_.size() && multiplicity_[rank] != 0 ? static_cast<int32_t>(rank) : kAbsent;
     return findHashed(rank);
   }
+  // Brings the memory that find(rank) will read closer; lookups come in batches.
+  void prefetch(uint64_t rank) const {
+    if (dense_)
+      __builtin_prefetch(multiplicity_.data() + rank);
+    else
+      __builtin_prefetch(hashRanks_.data() + (Spread(rank) & hashMask_));
+  }
 
-  int32_t distinctCount() const { return static_cast<int32_t>(multiplicity_.size()); }
+  // Size of the key space: arrays indexed by key have this many entries.
+  int32_t keySpace() const { return static_cast<int32_t>(multiplicity_.size()); }
+  // How many different bets the table holds.
+  int32_t distinctCount() const { return distinct_; }
   // Key of bet b (1-based).
   int32_t keyOfBet(int32_t b) const { return keyOfBet_[b - 1]; }
   // How many bets of the table carry key d.
   int32_t multiplicity(int32_t d) const { return multiplicity_[d]; }
-  const std::vector<int32_t>& multiplicities() const { return multiplicity_; }
   bool dense() const { return dense_; }
 
  private:
@@ -55,12 +66,12 @@ class KeyIndex {
   }
 
   bool dense_ = true;
-  std::vector<int32_t> byRank_;      // dense: key of each rank, or kAbsent
   std::vector<uint64_t> hashRanks_;  // hashed: rank + 1, 0 for an empty slot
   std::vector<int32_t> hashKeys_;
   uint64_t hashMask_ = 0;
   std::vector<int32_t> keyOfBet_;
   std::vector<int32_t> multiplicity_;
+  int32_t distinct_ = 0;
 };
 
 }  // namespace brontevaskil::reduction_detail

@@ -5,6 +5,7 @@
 
 #include "reduction/bet_mask.h"
 #include "reduction/cover_run.h"
+#include "reduction/present_neighbours.h"
 
 namespace brontevaskil::reduction_detail {
 
@@ -25,7 +26,7 @@ class SequentialCover {
     const KeyIndex& index = run_.index;
     const EffectiveReductionOptions& options = in_.options;
     const int target = options.targetPercentage();
-    covered_.resize(static_cast<size_t>(index.distinctCount()));
+    covered_.resize(static_cast<size_t>(index.keySpace()));
     while (true) {
       std::fill(covered_.begin(), covered_.end(), 0);
       covered_count_ = 0;
@@ -87,9 +88,8 @@ class SequentialCover {
       }
       return;
     }
-    ForEachNeighbour(chosen, v_, swaps_, [&](Mask w) {
-      const int32_t key = index.find(ColexRank(w));
-      if (key < 0 || covered_[key]) return;
+    ForEachPresentNeighbour(index, chosen, v_, swaps_, [&](int32_t key, Mask) {
+      if (covered_[key]) return;
       covered_[key] = 1;
       covered_count_ += index.multiplicity(key);
     });

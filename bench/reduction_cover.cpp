@@ -1,0 +1,120 @@
+// Reduction timings on the sizes users meet: the full 6/49 system, C(24,6) and C(20,6), and
+// the exact-count adjustment over the whole rank space. Each benchmark also times a baseline
+// of the same size in the same run (a memset and a plain scan of the table) and reports the
+// ratio, the resulting bet count and an independent coverage check.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstring>
+#include <numeric>
+
+#include "model/generation.h"
+#include "reduction/bet_mask.h"
+#include "reduction/cover_run.h"
+#include "reduction/exact_count.h"
+
+namespace brontevaskil {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using reduction_detail::ColexRank;
+using reduction_detail::ForEachNeighbour;
+using reduction_detail::MaskOfBet;
+
+double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
+
+// A memset and a byte sum over the table: what any pass over these bets costs at least.
+double BaselineSeconds(const BetTable& table) {
+  const auto start = Clock::now();
+  std::vector<uint8_t> copy(table.byteSize());
+  std::memset(copy.data(), 1, copy.size());
+  uint64_t sum = std::accumulate(table.data(), table.data() + table.byteSize(), uint64_t{0});
+  benchmark::DoNotOptimize(sum);
+  benchmark::DoNotOptimize(copy.data());
+  return Seconds(start);
+}
+
+// Share of the full system within `level` swaps of a reduced bet, counted by marking the
+// neighbourhoods of the reduced bets in a bitmap of all ranks (independent of the engine).
+double CoveredPercentOfFullSystem(const BetTable& reduced, int v, int k, int level) {
+  const uint64_t total = reduction_detail::kBinomial.value[v][k];
+  std::vector<uint8_t> covered(total, 0);
+  for (int32_t r = 1; r <= reduced.count(); ++r) {
+    uint8_t positions[16];
+    for (int p = 0; p < k; ++p) positions[p] = reduced.bet(r)[p];  // numbers 1..v are positions
+    ForEachNeighbour(MaskOfBet<uint64_t>(positions, k), v, level, [&](uint64_t w) { covered[ColexRank(w)] = 1; });
+  }
+  const uint64_t count = std::accumulate(covered.begin(), covered.end(), uint64_t{0});
+  return 100.0 * static_cast<double>(count) / static_cast<double>(total);
+}
+
+void RunFullSystem(benchmark::State& state, int v, int k, GuaranteeLevel level, ReductionStrategy strategy) {
+  BetTable table;
+  NullProgress quiet;
+  GenerateFullSystem(v, k, table, quiet);
+  std::vector<uint8_t> numbers(v);
+  std::iota(numbers.begin(), numbers.end(), 1);
+  EffectiveReductionOptions options;
+  options.level = level;
+  options.cycles = false;
+  RandomSource random;
+  ReductionResult result;
+  double seconds = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    result = reduction_detail::ReduceSystemUsing(
+        ReductionInputs{table, table.count(), numbers, v, k, level, options, true, random, quiet}, strategy, {});
+    seconds = Seconds(start);
+    state.SetIterationTime(seconds);
+  }
+  const double baseline = BaselineSeconds(table);
+  state.counters["bets"] = result.count;
+  state.counters["baseline_s"] = baseline;
+  state.counters["ratio"] = seconds / baseline;
+  state.counters["covered_pct"] = CoveredPercentOfFullSystem(result.reduced, v, k, level);
+}
+
+void BM_Sequential_6of49_n1(benchmark::State& state) {
+  RunFullSystem(state, 49, 6, 1, ReductionStrategy::Sequential);
+}
+void BM_Greedy_6of24_n2(benchmark::State& state) { RunFullSystem(state, 24, 6, 2, ReductionStrategy::Greedy); }
+void BM_Greedy_6of20_n1(benchmark::State& state) { RunFullSystem(state, 20, 6, 1, ReductionStrategy::Greedy); }
+// What ReduceSystem itself picks for 6/49 at n-1 (V 25..53 keeps the greedy strategy).
+void BM_Greedy_6of49_n1(benchmark::State& state) { RunFullSystem(state, 49, 6, 1, ReductionStrategy::Greedy); }
+
+void BM_AdjustToExactCount(benchmark::State& state) {
+  BetTable conditioned;
+  NullProgress quiet;
+  GenerateFullSystem(49, 6, conditioned, quiet);
+  std::vector<uint8_t> numbers(49);
+  std::iota(numbers.begin(), numbers.end(), 1);
+  BetTable reduced(6, BetCoding::Number);
+  for (int32_t b = 1; b <= 10; ++b) reduced.append(conditioned.bet(b * 1000));
+  RandomSource random;
+  ExactCountResult result;
+  double seconds = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    result = AdjustToExactCount({reduced, conditioned, conditioned.count(), numbers, 5000, random, quiet});
+    seconds = Seconds(start);
+    state.SetIterationTime(seconds);
+  }
+  // baseline: a memset and a scan of the rank order's size
+  const auto start = Clock::now();
+  std::vector<int32_t> order(kRankSpaceSize + 1);
+  std::memset(order.data(), 0, order.size() * sizeof(int32_t));
+  benchmark::DoNotOptimize(std::accumulate(order.begin(), order.end(), int64_t{0}));
+  const double baseline = Seconds(start);
+  state.counters["bets"] = result.count;
+  state.counters["baseline_s"] = baseline;
+  state.counters["ratio"] = seconds / baseline;
+}
+
+BENCHMARK(BM_Sequential_6of49_n1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Greedy_6of24_n2)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Greedy_6of20_n1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AdjustToExactCount)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Greedy_6of49_n1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace brontevaskil
