@@ -7,6 +7,7 @@
 #include <mutex>
 #include <numeric>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -172,7 +173,14 @@ GuaranteeResult ScoreOnWorkers(const BetTable& draws, const BetIndex& index, int
 
   std::vector<std::thread> pool;
   pool.reserve(threads);
-  for (int t = 0; t < threads; ++t) pool.emplace_back(work, t);
+  try {
+    for (int t = 0; t < threads; ++t) pool.emplace_back(work, t);
+  } catch (const std::system_error&) {
+    // The system refused another thread: the workers already running share all the chunks.
+    std::lock_guard lock(mutex);
+    running -= threads - static_cast<int>(pool.size());
+  }
+  if (pool.empty()) return ScoreOnThisThread(draws, index, k, progress);
   bool stopped = false;
   for (;;) {
     std::unique_lock lock(mutex);
