@@ -1,0 +1,72 @@
+#include "evaluation/evaluation_json.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "evaluation/text_format.h"
+
+namespace brontevaskil {
+
+namespace {
+
+// Appends "key":value. Built by appending: long chains of + on temporaries trip a false
+// overlap warning of the compiler.
+void Field(std::string& json, const char* key, const std::string& value) {
+  json += '"';
+  json += key;
+  json += "\":";
+  json += value;
+}
+
+// The shortest text that reads back as the same double.
+std::string JsonNumber(double value) {
+  char buffer[64];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  return std::string(buffer, end);
+}
+
+}  // namespace
+
+std::string GuaranteesJson(const GuaranteeTable& table) {
+  const int lowest = std::max(0, 6 - table.k);
+  std::string json = "{\"total\":" + PlainNumber(table.total) + ",\"rows\":[";
+  for (int r = 6; r >= lowest; --r) {
+    const GuaranteeRow& row = table.rows[r];
+    if (r != 6) json += ",";
+    json += "{\"index\":" + PlainNumber(r) + ",\"count\":" + PlainNumber(row.count) +
+            ",\"percent\":" + JsonNumber(row.cumulativePercent) + ",\"cells\":[";
+    if (row.count >= 1) {
+      for (int c = r; c >= lowest; --c) {
+        if (c != r) json += ",";
+        json += "{\"column\":" + PlainNumber(c) + ",\"min\":" + PlainNumber(row.cells[c].minimum) +
+                ",\"max\":" + PlainNumber(row.cells[c].maximum) + "}";
+      }
+    }
+    json += "]}";
+  }
+  return json + "]}";
+}
+
+std::string ScrutinyJson(const ScrutinyCounts& counts, int k) {
+  std::string json = "{\"bets\":" + PlainNumber(counts.bets) + ",\"hits\":{";
+  for (int h = 0; h <= std::clamp(k, 0, kMaxK); ++h) {
+    if (h > 0) json += ",";
+    Field(json, PlainNumber(h).c_str(), PlainNumber(counts.hits[h]));
+  }
+  return json + "},\"fivePlusC\":" + PlainNumber(counts.fivePlusComplementary) +
+         ",\"reintegros\":" + PlainNumber(counts.reintegros) + "}";
+}
+
+std::string AnalysisJson(const AnalysisCounts& counts) {
+  std::string json = "{\"numbers\":{";
+  bool first = true;
+  for (int n = 1; n <= kMaxNumber; ++n) {
+    if (counts.numbers[n] <= 0) continue;
+    if (!first) json += ",";
+    first = false;
+    Field(json, PlainNumber(n).c_str(), PlainNumber(counts.numbers[n]));
+  }
+  return json + "}}";
+}
+
+}  // namespace brontevaskil

@@ -1,0 +1,22 @@
+// The evaluation results as JSON for the command-line tool: plain ASCII, no blanks, keys in a
+// fixed order so that outputs can be compared as text.
+#pragma once
+
+#include <string>
+
+#include "evaluation/analysis.h"
+#include "evaluation/guarantee_table.h"
+#include "evaluation/scrutiny.h"
+
+namespace brontevaskil {
+
+// {"total":n,"rows":[{"index":r,"count":n,"percent":p,"cells":[{"column":c,"min":a,"max":b},...]},...]}
+// with a row for every index r >= 6-K (6 first) and the cells of rows whose count is at
+// least 1 (columns r down to 6-K).
+std::string GuaranteesJson(const GuaranteeTable& table);
+// {"bets":n,"hits":{"0":n,...,"K":n},"fivePlusC":n,"reintegros":n}; a 5+C bet is also in "5".
+std::string ScrutinyJson(const ScrutinyCounts& counts, int k);
+// {"numbers":{"1":n,...}} for the numbers with a count above 0.
+std::string AnalysisJson(const AnalysisCounts& counts);
+
+}  // namespace brontevaskil

@@ -1,0 +1,55 @@
+#include "evaluation/evaluation_json.h"
+
+#include <gtest/gtest.h>
+
+#include "evaluation/guarantee_engine.h"
+#include "evaluation_test_support.h"
+
+namespace brontevaskil {
+namespace {
+
+using testing::NumbersOneTo;
+using testing::Table;
+
+TEST(GuaranteesJson, RowsForEveryIndexOfKAndCellsOfFilledRows) {
+  GuaranteeBasis basis;
+  basis.numberList = NumbersOneTo(4);
+  NullProgress progress;
+  const auto table = CalculateGuarantees(basis, Table(3, {{1, 2, 3}}), 3, progress).table.value();
+  EXPECT_EQ(GuaranteesJson(table),
+            "{\"total\":4,\"rows\":["
+            "{\"index\":6,\"count\":1,\"percent\":25,\"cells\":[{\"column\":6,\"min\":1,\"max\":1},"
+            "{\"column\":5,\"min\":0,\"max\":0},{\"column\":4,\"min\":0,\"max\":0},{\"column\":3,\"min\":0,"
+            "\"max\":0}]},"
+            "{\"index\":5,\"count\":3,\"percent\":100,\"cells\":[{\"column\":5,\"min\":1,\"max\":1},"
+            "{\"column\":4,\"min\":0,\"max\":0},{\"column\":3,\"min\":0,\"max\":0}]},"
+            "{\"index\":4,\"count\":0,\"percent\":100,\"cells\":[]},"
+            "{\"index\":3,\"count\":0,\"percent\":100,\"cells\":[]}]}");
+}
+
+TEST(GuaranteesJson, PercentReadsBackExactly) {
+  GuaranteeBasis basis;
+  basis.numberList = NumbersOneTo(7);
+  NullProgress progress;
+  const auto table = CalculateGuarantees(basis, Table(6, {{1, 2, 3, 4, 5, 6}}), 6, progress).table.value();
+  EXPECT_NE(GuaranteesJson(table).find("\"percent\":14.285714285714286,"), std::string::npos);
+}
+
+TEST(ScrutinyJson, EveryHitCountUpToK) {
+  ScrutinyCounts counts;
+  counts.bets = 5;
+  counts.hits = {1, 0, 0, 1, 0, 2, 1};
+  counts.fivePlusComplementary = 1;
+  counts.reintegros = 2;
+  EXPECT_EQ(ScrutinyJson(counts, 6),
+            "{\"bets\":5,\"hits\":{\"0\":1,\"1\":0,\"2\":0,\"3\":1,\"4\":0,\"5\":2,\"6\":1},\"fivePlusC\":1,"
+            "\"reintegros\":2}");
+}
+
+TEST(AnalysisJson, OnlyNumbersThatOccur) {
+  const auto counts = CountNumbers(Table(3, {{1, 2, 3}, {1, 5, 90}}), 3, nullptr).counts;
+  EXPECT_EQ(AnalysisJson(counts), "{\"numbers\":{\"1\":2,\"2\":1,\"3\":1,\"5\":1,\"90\":1}}");
+}
+
+}  // namespace
+}  // namespace brontevaskil
