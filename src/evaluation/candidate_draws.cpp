@@ -34,6 +34,14 @@ uint8_t TranslateIndex(uint8_t position, const std::vector<uint8_t>& numberList)
   return numberList[position - 1];
 }
 
+bool StrictlyAscendingNumbers(const std::vector<uint8_t>& list) {
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (list[i] < 1 || list[i] > kMaxNumber) return false;
+    if (i > 0 && list[i] <= list[i - 1]) return false;
+  }
+  return true;
+}
+
 uint8_t KeepNumber(uint8_t value) {
   return value >= 1 && value <= kMaxNumber ? value : 0;
 }
@@ -107,6 +115,7 @@ CandidateDraws BuildCandidateDraws(const GuaranteeBasis& basis, int k, ProgressR
     // Only the first m positions of a hits-level draw are read; the filler never is.
     CopyDraws(generated, k, basis.hitsLevel, translate, out);
   }
+  out.ordered = StrictlyAscendingNumbers(list);
   return out;
 }
 

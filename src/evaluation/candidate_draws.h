@@ -25,6 +25,9 @@ struct GuaranteeBasis {
 struct CandidateDraws {
   // Number-coded, K positions per draw; a position without a number holds 0.
   BetTable draws;
+  // Each draw's numbers ascend with the empty positions last, and the draws ascend: true of
+  // the generated lists when the number list ascends, so they need no sorting.
+  bool ordered = false;
   bool stopped = false;
   Message error;  // set when the list cannot be made
 };

@@ -219,17 +219,15 @@ int ChooseThreads(const GuaranteeOptions& options, int32_t draws, int32_t bets) 
   return std::max(1, std::min<int>(cores, chunks));
 }
 
-}  // namespace
-
-GuaranteeResult ScoreCandidateDraws(BetTable& draws, const BetTable& evaluated, int k,
-                                    ProgressReporter& progress, const GuaranteeOptions& options) {
+GuaranteeResult Score(BetTable& draws, bool ordered, const BetTable& evaluated, int k,
+                      ProgressReporter& progress, const GuaranteeOptions& options) {
   GuaranteeResult result;
   if (k < kMinK || k > kMaxK || draws.width() > kMaxK) {
     result.error = Message::fixed(MessageIcon::Error,
                                   "ERROR: " + std::to_string(k) + " números por apuesta no es válido");
     return result;
   }
-  if (!SortDraws(draws)) {
+  if (!ordered && !SortDraws(draws)) {
     result.error =
         Message::fixed(MessageIcon::Error, "ERROR: Memoria insuficiente para ordenar las combinaciones");
     return result;
@@ -245,6 +243,13 @@ GuaranteeResult ScoreCandidateDraws(BetTable& draws, const BetTable& evaluated, 
   return ScoreOnWorkers(draws, index, k, threads, progress);
 }
 
+}  // namespace
+
+GuaranteeResult ScoreCandidateDraws(BetTable& draws, const BetTable& evaluated, int k,
+                                    ProgressReporter& progress, const GuaranteeOptions& options) {
+  return Score(draws, false, evaluated, k, progress, options);
+}
+
 GuaranteeResult CalculateGuarantees(const GuaranteeBasis& basis, const BetTable& evaluated, int k,
                                     ProgressReporter& progress, const GuaranteeOptions& options) {
   CandidateDraws candidates = BuildCandidateDraws(basis, k, progress);
@@ -257,7 +262,7 @@ GuaranteeResult CalculateGuarantees(const GuaranteeBasis& basis, const BetTable&
     result.stopped = true;
     return result;
   }
-  return ScoreCandidateDraws(candidates.draws, evaluated, k, progress, options);
+  return Score(candidates.draws, candidates.ordered, evaluated, k, progress, options);
 }
 
 }  // namespace brontevaskil

@@ -213,6 +213,27 @@ TEST(CalculateGuarantees, ImportedDrawsInAnyOrderWithRepeatsAgreeWithTheScan) {
   EXPECT_EQ(Calculate(basis, bets, 6), CalculateGuaranteesByScan(imported, bets, 6));
 }
 
+TEST(CalculateGuarantees, AnUnorderedNumberListGivesTheSameTable) {
+  // Generated draws are only taken as ordered when the number list ascends; a list out of
+  // order (or with a number out of range) is sorted first and still scores right.
+  RandomSource random;
+  random.seed(3);
+  const BetTable bets = RandomBets(random, 30, 6, 20);
+  GuaranteeBasis ordered = FullBasis(12);
+  for (auto& n : ordered.numberList) n = static_cast<uint8_t>(n * 2);
+  GuaranteeBasis shuffled = ordered;
+  std::reverse(shuffled.numberList.begin(), shuffled.numberList.end());
+  EXPECT_EQ(Calculate(shuffled, bets, 6), Calculate(ordered, bets, 6));
+  NullProgress progress;
+  EXPECT_TRUE(BuildCandidateDraws(ordered, 6, progress).ordered);
+  EXPECT_FALSE(BuildCandidateDraws(shuffled, 6, progress).ordered);
+  GuaranteeBasis withZero = ordered;
+  withZero.numberList[3] = 0;
+  CandidateDraws zeroDraws = BuildCandidateDraws(withZero, 6, progress);
+  EXPECT_FALSE(zeroDraws.ordered);
+  EXPECT_EQ(Calculate(withZero, bets, 6), CalculateGuaranteesByScan(zeroDraws.draws, bets, 6));
+}
+
 TEST(CalculateGuarantees, WorkersGiveTheSingleThreadTable) {
   RandomSource random;
   random.seed(42);
