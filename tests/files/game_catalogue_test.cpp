@@ -145,17 +145,14 @@ TEST(LoadCatalogue, FixedEditionReadsNothing) {
   EXPECT_EQ(catalogue.size(), 8);
 }
 
-TEST(LoadCatalogue, FindsTheFileBesideTheProgram) {
-  // The test executable's folder is the program's folder here; without the file nothing is read.
+TEST(LoadCatalogue, NoFileBesideTheProgramMeansNoCustomTypes) {
+  // Other test programs share this folder, so the test only reads it and never puts a file there.
   const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(kCatalogueFileName);
   if (QFile::exists(beside)) GTEST_SKIP() << "a catalogue lies beside the test program";
   GameCatalogue catalogue;
+  catalogue.setCustomEntries({{"Anterior", 40, 6, 0}});
   EXPECT_EQ(LoadCatalogue(catalogue, Edition::full()).status, CatalogueStatus::Missing);
-  ASSERT_TRUE(QFile::copy(Fixture("two_groups.xml"), beside));
-  const CatalogueReadResult r = LoadCatalogue(catalogue, Edition::full());
-  QFile::remove(beside);
-  EXPECT_EQ(r.status, CatalogueStatus::Loaded);
-  EXPECT_EQ(catalogue.size(), 9);
+  EXPECT_EQ(catalogue.size(), 8);
 }
 
 }  // namespace
