@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "filters/filter_rules.h"
+#include "filters/fused_scan.h"
 #include "model/base_combination.h"
 
 namespace brontevaskil {
@@ -55,8 +56,25 @@ ApplyFiltersResult ApplyFilters(const ApplyFiltersInput& in) {
       ctx.number[v] = in.numbers[v - 1];
   }
 
-  for (FilterId id : kAllFilters) {
-    if (!IsEnabled(in.settings, id)) continue;
+  for (int i = 0; i < kFilterCount;) {
+    const FilterId id = kAllFilters[i];
+    if (!IsEnabled(in.settings, id)) {
+      ++i;
+      continue;
+    }
+    if (IsSingleScan(id)) {
+      // the enabled single-scan filters from here up to the next group filter, in one pass
+      std::vector<FilterId> run;
+      for (; i < kFilterCount && (IsSingleScan(kAllFilters[i]) || !IsEnabled(in.settings, kAllFilters[i]));
+           ++i)
+        if (IsEnabled(in.settings, kAllFilters[i])) run.push_back(kAllFilters[i]);
+      if (RunFusedFilters(ctx, in.settings, run, result.counts).stopped) {
+        result.stopped = true;
+        break;
+      }
+      continue;
+    }
+    ++i;
     // A stop asked for between two filters skips the rest.
     if (in.progress.checkpoint()) {
       result.stopped = true;

@@ -1,11 +1,12 @@
 // Count and figure rules: ALTOSBAJOS, DECENAS, PARESIMPARES, TERMINACIONES, HOMOLOGOS.
 // Each builds, once per run, a table from stored value to a packed class count, so that a
 // bet's counts are a sum of K lookups and its verdict one more lookup.
-#include <array>
-#include <vector>
+#include <algorithm>
+#include <string>
 
 #include "filters/figure.h"
 #include "filters/filter_rules.h"
+#include "filters/single_scan_rules.h"
 
 namespace brontevaskil {
 
@@ -31,28 +32,26 @@ int Nibble(uint64_t packed, int i) {
 
 }  // namespace
 
-int32_t RuleAltosBajos(RuleContext& ctx, const FilterSettings& s) {
-  const int k = ctx.k;
-  std::array<uint8_t, 256> high{};
-  for (int v = 0; v < 256; ++v) high[v] = ctx.number[v] > 24 ? 1 : 0;
-  std::array<uint8_t, kCountSetSize> rejects{};
-  for (int h = 0; h <= k; ++h)
-    rejects[h] = RejectedBy(s.altosBajos.Altos, k, h) || RejectedBy(s.altosBajos.Bajos, k, k - h);
-  return ScanBets(ctx, [&](const uint8_t* bet) { return rejects[SumOverBet(high.data(), bet, k)] != 0; });
+bool AltosBajosRule::prepare(const RuleContext& ctx, const FilterSettings& s) {
+  k_ = ctx.k;
+  for (int v = 0; v < 256; ++v) high_[v] = ctx.number[v] > 24 ? 1 : 0;
+  for (int h = 0; h <= k_; ++h)
+    rejects_[h] = RejectedBy(s.altosBajos.Altos, k_, h) || RejectedBy(s.altosBajos.Bajos, k_, k_ - h);
+  return true;
 }
 
-int32_t RuleDecenas(RuleContext& ctx, const FilterSettings& s) {
-  const int k = ctx.k;
+bool DecenasRule::prepare(const RuleContext& ctx, const FilterSettings& s) {
+  k_ = ctx.k;
   const DecenasSettings& d = s.decenas;
-  // One nibble per decade; numbers above 49 are in no decade.
-  std::array<uint32_t, 256> decade{};
+  // Numbers above 49 are in no decade.
   for (int v = 0; v < 256; ++v) {
     const int n = ctx.number[v];
-    if (n >= 1 && n <= 49) decade[v] = 1u << (4 * (n / 10));
+    decade_[v] = n >= 1 && n <= 49 ? 1u << (4 * (n / 10)) : 0;
   }
   // The verdict of every reachable combination of decade counts (each 0..K, total ≤ K).
-  std::vector<uint8_t> rejects(1u << 20, 1);
+  rejects_.assign(1u << 20, 1);
   const bool figures = d.FigurasDecenas.inUse();
+  const int k = k_;
   int c[5];
   for (c[0] = 0; c[0] <= k; ++c[0])
     for (c[1] = 0; c[0] + c[1] <= k; ++c[1])
@@ -66,78 +65,95 @@ int32_t RuleDecenas(RuleContext& ctx, const FilterSettings& s) {
             }
             for (int i = 0; i < 5 && !reject; ++i) reject = RejectedBy(d.decade(i), k, c[i]);
             const uint32_t packed = c[0] | c[1] << 4 | c[2] << 8 | c[3] << 12 | c[4] << 16;
-            rejects[packed] = reject ? 1 : 0;
+            rejects_[packed] = reject ? 1 : 0;
           }
-  return ScanBets(ctx, [&](const uint8_t* bet) { return rejects[SumOverBet(decade.data(), bet, k)] != 0; });
+  return true;
 }
 
-int32_t RuleParesImpares(RuleContext& ctx, const FilterSettings& s) {
-  const int k = ctx.k;
-  if (!s.ParesActivos.inUse(k)) return 0;
-  std::array<uint8_t, 256> even{};
-  for (int v = 0; v < 256; ++v) even[v] = ctx.number[v] % 2 == 0 ? 1 : 0;
-  std::array<uint8_t, kCountSetSize> rejects{};
-  for (int e = 0; e <= k; ++e) rejects[e] = s.ParesActivos.accepts(e) ? 0 : 1;
-  return ScanBets(ctx, [&](const uint8_t* bet) { return rejects[SumOverBet(even.data(), bet, k)] != 0; });
+bool ParesImparesRule::prepare(const RuleContext& ctx, const FilterSettings& s) {
+  k_ = ctx.k;
+  if (!s.ParesActivos.inUse(k_)) return false;
+  for (int v = 0; v < 256; ++v) even_[v] = ctx.number[v] % 2 == 0 ? 1 : 0;
+  for (int e = 0; e <= k_; ++e) rejects_[e] = s.ParesActivos.accepts(e) ? 0 : 1;
+  return true;
 }
 
-int32_t RuleTerminaciones(RuleContext& ctx, const FilterSettings& s) {
-  const int k = ctx.k;
+bool TerminacionesRule::prepare(const RuleContext& ctx, const FilterSettings& s) {
+  k_ = ctx.k;
   const TerminacionesSettings& t = s.terminaciones;
-  // Nibble d counts the numbers ending in digit d; bits 40 and up add up the digits.
   // Only the numbers 1..49 are counted.
-  constexpr int kSumShift = 40;
-  std::array<uint64_t, 256> ending{};
   for (int v = 0; v < 256; ++v) {
     const int n = ctx.number[v];
-    if (n >= 1 && n <= 49) ending[v] = (uint64_t{1} << (4 * (n % 10))) | (uint64_t(n % 10) << kSumShift);
+    ending_[v] = n >= 1 && n <= 49 ? (uint64_t{1} << (4 * (n % 10))) | (uint64_t(n % 10) << kSumShift) : 0;
   }
-  std::array<uint16_t, 10> rejectMask{};
-  int checkedDigits[10];
-  int checkedCount = 0;
-  for (int digit = 0; digit < 10; ++digit) {
-    rejectMask[digit] = RejectMask(t.TerminadosEn[digit], k);
-    if (rejectMask[digit] != 0) checkedDigits[checkedCount++] = digit;
+  // the ending-sum range always applies
+  for (int sum = 0; sum < 256; ++sum)
+    sumRejects_[sum] = sum < t.SumaTerminacionesMinima || sum > t.SumaTerminacionesMaxima ? 1 : 0;
+  // Every digit of 1..49 ends at most five numbers, so each count is 0..5.
+  half_.assign(2 * kHalfSize, 0);
+  for (int part = 0; part < 2; ++part) {
+    int c[5];
+    for (c[0] = 0; c[0] <= 5; ++c[0])
+      for (c[1] = 0; c[1] <= 5; ++c[1])
+        for (c[2] = 0; c[2] <= 5; ++c[2])
+          for (c[3] = 0; c[3] <= 5; ++c[3])
+            for (c[4] = 0; c[4] <= 5; ++c[4]) {
+              uint8_t info = 0;
+              int present = 0;
+              uint32_t packed = 0;
+              for (int i = 0; i < 5; ++i) {
+                const CountSet& set = t.TerminadosEn[part * 5 + i];
+                if (RejectedBy(set, k_, c[i])) info |= 1;
+                if (c[i] != 0) ++present;
+                if (c[i] >= 3) info |= static_cast<uint8_t>(1u << (4 + c[i] - 3));
+                packed |= static_cast<uint32_t>(c[i]) << (4 * i);
+              }
+              info |= static_cast<uint8_t>(present << 1);
+              half_[part * kHalfSize + packed] = info;
+            }
   }
+  // The endings table looks at the text's length and at whether it holds a 3, 4 or 5.
   const bool figures = t.FigurasTerminaciones.inUse();
-  const int minimum = t.SumaTerminacionesMinima;
-  const int maximum = t.SumaTerminacionesMaxima;
-  return ScanBets(ctx, [&](const uint8_t* bet) {
-    const uint64_t packed = SumOverBet(ending.data(), bet, k);
-    if (figures) {
-      int counts[10];
-      for (int digit = 0; digit < 10; ++digit) counts[digit] = Nibble(packed, digit);
-      const int figure = ClassifyFigure(FigureText(counts, 10), FigureTable::Endings);
-      if (figure != 0 && !t.FigurasTerminaciones.has(figure)) return true;
+  for (int length = 0; length <= 10; ++length)
+    for (int holds = 0; holds < 8; ++holds) {
+      std::string text;
+      for (int b = 0; b < 3; ++b)
+        if (holds >> b & 1) text += static_cast<char>('3' + b);
+      text.resize(std::max<size_t>(text.size(), static_cast<size_t>(length)), '1');
+      const int figure = ClassifyFigure(text, FigureTable::Endings);
+      figureRejects_[length][holds] = figures && figure != 0 && !t.FigurasTerminaciones.has(figure) ? 1 : 0;
     }
-    const int sum = static_cast<int>(packed >> kSumShift);
-    if (sum < minimum || sum > maximum) return true;
-    for (int i = 0; i < checkedCount; ++i) {
-      const int digit = checkedDigits[i];
-      if ((rejectMask[digit] >> Nibble(packed, digit)) & 1) return true;
-    }
-    return false;
-  });
+  return true;
 }
 
-int32_t RuleHomologos(RuleContext& ctx, const FilterSettings& s) {
-  const int k = ctx.k;
-  if (!s.HomologosAcertados.inUse(k)) return 0;
+bool HomologosRule::prepare(const RuleContext& ctx, const FilterSettings& s) {
+  k_ = ctx.k;
+  if (!s.HomologosAcertados.inUse(k_)) return false;
   // Nibble c − 1 counts the numbers of class c = ((n − 1) mod 9) + 1; numbers 1..49 only.
-  std::array<uint64_t, 256> homologous{};
   for (int v = 0; v < 256; ++v) {
     const int n = ctx.number[v];
-    if (n >= 1 && n <= 49) homologous[v] = uint64_t{1} << (4 * ((n - 1) % 9));
+    homologous_[v] = n >= 1 && n <= 49 ? uint64_t{1} << (4 * ((n - 1) % 9)) : 0;
   }
-  uint16_t accepted = 0;
+  accepted_ = 0;
   for (int c = 0; c < kCountSetSize; ++c)
-    if (s.HomologosAcertados.accepts(c)) accepted |= static_cast<uint16_t>(1u << c);
-  return ScanBets(ctx, [&](const uint8_t* bet) {
-    const uint64_t packed = SumOverBet(homologous.data(), bet, k);
-    for (int c = 0; c < 9; ++c)
-      if ((accepted >> Nibble(packed, c)) & 1) return false;
-    return true;
-  });
+    if (s.HomologosAcertados.accepts(c)) accepted_ |= static_cast<uint16_t>(1u << c);
+  return true;
+}
+
+int32_t RuleAltosBajos(RuleContext& ctx, const FilterSettings& s) {
+  return ScanWith<AltosBajosRule>(ctx, s);
+}
+int32_t RuleDecenas(RuleContext& ctx, const FilterSettings& s) {
+  return ScanWith<DecenasRule>(ctx, s);
+}
+int32_t RuleParesImpares(RuleContext& ctx, const FilterSettings& s) {
+  return ScanWith<ParesImparesRule>(ctx, s);
+}
+int32_t RuleTerminaciones(RuleContext& ctx, const FilterSettings& s) {
+  return ScanWith<TerminacionesRule>(ctx, s);
+}
+int32_t RuleHomologos(RuleContext& ctx, const FilterSettings& s) {
+  return ScanWith<HomologosRule>(ctx, s);
 }
 
 }  // namespace brontevaskil
