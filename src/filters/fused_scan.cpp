@@ -1,7 +1,9 @@
 #include "filters/fused_scan.h"
 
+#include <algorithm>
 #include <bit>
 #include <memory>
+#include <utility>
 
 namespace brontevaskil {
 
@@ -76,6 +78,9 @@ class FusedRules {
 
   // The id of the first active filter that rejects the bet, or kNoFilter. The count rules
   // come from one packed sum; a later rule is only tried when it could come before them.
+  // `Used` names, at compile time, which of the other rules may be active (bits of kUses*),
+  // so that each combination gets a loop with no trace of the rules it does not run.
+  template <unsigned Used>
   int firstRejecting(const uint8_t* bet) const {
     const uint64_t packed = SumOverBet(counts_.data(), bet, k_);
     // (an inactive rule has no tables: the flags, fixed for the whole pass, guard the lookups)
@@ -86,12 +91,25 @@ class FusedRules {
     if (active_[6]) counted |= static_cast<uint32_t>(pares_.rejectsCount((packed >> kEvenShift) & 0xF)) << 6;
     if (active_[8]) counted |= static_cast<uint32_t>(sumas_.rejectsSum((packed >> kSumShift) & 0xFFF)) << 8;
     const int first = std::countr_zero(counted | (1u << kNoFilter));
-    if (active_[3] && first > 3 && distancias_.rejects(bet)) return 3;
-    if (active_[7] && first > 7 && seguidos_.rejects(bet)) return 7;
-    if (active_[9] && first > 9 && terminaciones_.rejects(bet)) return 9;
-    if (active_[10] && first > 10 && posiciones_.rejects(bet)) return 10;
-    if (active_[11] && first > 11 && homologos_.rejects(bet)) return 11;
+    if constexpr ((Used & kUsesDistancias) != 0)
+      if (first > 3 && distancias_.rejects(bet)) return 3;
+    if constexpr ((Used & kUsesSeguidos) != 0)
+      if (first > 7 && seguidos_.rejects(bet)) return 7;
+    if constexpr ((Used & kUsesTerminaciones) != 0)
+      if (first > 9 && terminaciones_.rejects(bet)) return 9;
+    if constexpr ((Used & kUsesPosiciones) != 0)
+      if (first > 10 && posiciones_.rejects(bet)) return 10;
+    if constexpr ((Used & kUsesHomologos) != 0)
+      if (first > 11 && homologos_.rejects(bet)) return 11;
     return first;
+  }
+
+  static constexpr unsigned kUsesDistancias = 1, kUsesSeguidos = 2, kUsesTerminaciones = 4,
+                            kUsesPosiciones = 8, kUsesHomologos = 16, kUsesAll = 32;
+  unsigned used() const {
+    return (active_[3] ? kUsesDistancias : 0) | (active_[7] ? kUsesSeguidos : 0) |
+           (active_[9] ? kUsesTerminaciones : 0) | (active_[10] ? kUsesPosiciones : 0) |
+           (active_[11] ? kUsesHomologos : 0);
   }
 
  private:
@@ -113,12 +131,39 @@ class FusedRules {
   HomologosRule homologos_;
 };
 
+// Four tallies taken in turn, so that consecutive bets never wait on the same counter.
+using Tally = std::array<std::array<int32_t, kNoFilter + 1>, 4>;
+
+// Bets from..to − 1 (0-based) of the pass: each unmarked bet gets the pending mark of the
+// first filter that rejects it.
+template <unsigned Used>
+void PassBlock(const FusedRules& rules, RuleContext& ctx, int32_t from, int32_t to, Tally& tally) {
+  const int k = ctx.k;
+  const uint8_t* bet = ctx.bets + static_cast<size_t>(from) * k;
+  uint8_t* marks = ctx.marks;
+  for (int32_t b = from; b < to; ++b, bet += k) {
+    if (marks[b] != 0) continue;
+    const int id = rules.firstRejecting<Used>(bet);
+    marks[b] = kPendingMark[id];  // a table instead of a branch on the verdict
+    ++tally[b & 3][id];
+  }
+}
+
+using PassBlockFunction = void (*)(const FusedRules&, RuleContext&, int32_t, int32_t, Tally&);
+
+template <unsigned... Used>
+constexpr std::array<PassBlockFunction, sizeof...(Used)> MakePassBlocks(
+    std::integer_sequence<unsigned, Used...>) {
+  return {&PassBlock<Used>...};
+}
+
+constexpr auto kPassBlocks = MakePassBlocks(std::make_integer_sequence<unsigned, FusedRules::kUsesAll>());
+
 // Turns the pending marks into what separate scans would have left when the run ended
 // before filter `limit` reached bet `limitBet` (1-based): earlier filters' marks stay and
 // count; `limit`'s marks before `limitBet` stay but do not count; later marks go.
 void Resolve(RuleContext& ctx, int limit, int32_t limitBet, EliminationCounts& counts) {
-  // Free of branches on the marks, with four tallies taken in turn so that consecutive bets
-  // never wait on the same counter.
+  // Only after a stop; free of branches on the marks all the same.
   std::array<std::array<int32_t, kNoFilter + 1>, 4> found{};
   uint8_t* marks = ctx.marks;
   for (int32_t b = 0; b < ctx.n; ++b) {
@@ -159,26 +204,21 @@ FusedRunResult RunFusedFilters(RuleContext& ctx, const FilterSettings& settings,
   }
   if (first == run.size()) return result;
 
-  // The pass: its checkpoints are those of the first scanning filter's scan.
+  // The pass: its checkpoints are those of the first scanning filter's scan, made between
+  // blocks of bets so that the block loop stays tight.
+  Tally tally{};
   const int firstId = static_cast<int>(run[first]);
-  const FusedRules& r = *rules;
-  const uint8_t* bet = ctx.bets;
-  uint8_t* marks = ctx.marks;
-  int32_t untilCheckpoint = kFilterCheckpointInterval;
-  for (int32_t b = 0; b < ctx.n; ++b, bet += ctx.k) {
-    if (--untilCheckpoint == 0) {
-      untilCheckpoint = kFilterCheckpointInterval;
-      if (progress.checkpoint()) {
-        Resolve(ctx, firstId, b + 1, counts);
-        return {true};
-      }
+  const PassBlockFunction passBlock = kPassBlocks[rules->used()];
+  for (int32_t from = 0; from < ctx.n;) {
+    const int32_t to = std::min(ctx.n, from + kFilterCheckpointInterval - (from == 0 ? 1 : 0));
+    passBlock(*rules, ctx, from, to, tally);
+    from = to;
+    if (from < ctx.n && progress.checkpoint()) {  // at bet from + 1, a multiple of 3000
+      Resolve(ctx, firstId, from + 1, counts);
+      return {true};
     }
-    if (marks[b] != 0) continue;
-    const int id = r.firstRejecting(bet);
-    // a table instead of a branch on the verdict; the pass counts nothing: the counts come
-    // from the marks afterwards
-    marks[b] = kPendingMark[id];
   }
+  uint8_t* marks = ctx.marks;
 
   // The later filters' own checkpoints and captions, in the order separate scans make them.
   for (size_t i = first + 1; i < run.size(); ++i) {
@@ -196,7 +236,10 @@ FusedRunResult RunFusedFilters(RuleContext& ctx, const FilterSettings& settings,
       }
     }
   }
-  Resolve(ctx, kFilterCount + 1, 0, counts);
+  // Completed: every pending mark stays. Counted in the pass, so this is a plain rewrite.
+  for (int id = 1; id <= kFilterCount; ++id)
+    counts.counts[id - 1] += tally[0][id] + tally[1][id] + tally[2][id] + tally[3][id];
+  for (int32_t b = 0; b < ctx.n; ++b) marks[b] = static_cast<uint8_t>((marks[b] >> 7) | (marks[b] & 1));
   return result;
 }
 
