@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/base_summary.h"
 #include "model/guarantee_levels.h"
 #include "model/notation.h"
 
@@ -49,6 +50,25 @@ INSTANTIATE_TEST_SUITE_P(
                                    "IC(V,V-K,(V-M)-(K-T),V-M L=1)=>Imposible construcción"},
                       NotationCase{20, 6, 3, BaseOrigin::FromFile, "C(V,K,T,M L=1)=>Combinación Importada",
                                    "IC(V,V-K,(V-M)-(K-T),V-M L=1)=>Combinación Importada"}));
+
+}  // namespace
+}  // namespace brontevaskil
+
+namespace brontevaskil {
+namespace {
+
+TEST(SummarizeBase, CountsAndTextsOfTheMarkedNumbers) {
+  BaseCombination base;
+  base.k = 6;
+  base.guaranteeLevel = 1;
+  for (int n = 1; n <= 12; ++n) base.marked[static_cast<size_t>(n * 3)] = true;
+  const BaseSummary s = SummarizeBase(base);
+  EXPECT_EQ(s.v, 12);
+  EXPECT_DOUBLE_EQ(s.initialCount, 924.0);
+  EXPECT_EQ(s.notation.tipologia, "C(V,K,T,M L=1)=>C(12,6,5,6 L=1)");
+  base.clearMarks();
+  EXPECT_DOUBLE_EQ(SummarizeBase(base).initialCount, 0.0);
+}
 
 }  // namespace
 }  // namespace brontevaskil
