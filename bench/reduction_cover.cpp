@@ -21,7 +21,9 @@ using reduction_detail::ColexRank;
 using reduction_detail::ForEachNeighbour;
 using reduction_detail::MaskOfBet;
 
-double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
+double Seconds(Clock::time_point from) {
+  return std::chrono::duration<double>(Clock::now() - from).count();
+}
 
 // A memset and a byte sum over the table: what any pass over these bets costs at least.
 double BaselineSeconds(const BetTable& table) {
@@ -42,7 +44,8 @@ double CoveredPercentOfFullSystem(const BetTable& reduced, int v, int k, int lev
   for (int32_t r = 1; r <= reduced.count(); ++r) {
     uint8_t positions[16];
     for (int p = 0; p < k; ++p) positions[p] = reduced.bet(r)[p];  // numbers 1..v are positions
-    ForEachNeighbour(MaskOfBet<uint64_t>(positions, k), v, level, [&](uint64_t w) { covered[ColexRank(w)] = 1; });
+    ForEachNeighbour(MaskOfBet<uint64_t>(positions, k), v, level,
+                     [&](uint64_t w) { covered[ColexRank(w)] = 1; });
   }
   const uint64_t count = std::accumulate(covered.begin(), covered.end(), uint64_t{0});
   return 100.0 * static_cast<double>(count) / static_cast<double>(total);
@@ -63,7 +66,8 @@ void RunFullSystem(benchmark::State& state, int v, int k, GuaranteeLevel level, 
   for (auto _ : state) {
     const auto start = Clock::now();
     result = reduction_detail::ReduceSystemUsing(
-        ReductionInputs{table, table.count(), numbers, v, k, level, options, true, random, quiet}, strategy, {});
+        ReductionInputs{table, table.count(), numbers, v, k, level, options, true, random, quiet}, strategy,
+        {});
     seconds = Seconds(start);
     state.SetIterationTime(seconds);
   }
@@ -77,10 +81,16 @@ void RunFullSystem(benchmark::State& state, int v, int k, GuaranteeLevel level, 
 void BM_Sequential_6of49_n1(benchmark::State& state) {
   RunFullSystem(state, 49, 6, 1, ReductionStrategy::Sequential);
 }
-void BM_Greedy_6of24_n2(benchmark::State& state) { RunFullSystem(state, 24, 6, 2, ReductionStrategy::Greedy); }
-void BM_Greedy_6of20_n1(benchmark::State& state) { RunFullSystem(state, 20, 6, 1, ReductionStrategy::Greedy); }
+void BM_Greedy_6of24_n2(benchmark::State& state) {
+  RunFullSystem(state, 24, 6, 2, ReductionStrategy::Greedy);
+}
+void BM_Greedy_6of20_n1(benchmark::State& state) {
+  RunFullSystem(state, 20, 6, 1, ReductionStrategy::Greedy);
+}
 // What ReduceSystem itself picks for 6/49 at n-1 (V 25..53 keeps the greedy strategy).
-void BM_Greedy_6of49_n1(benchmark::State& state) { RunFullSystem(state, 49, 6, 1, ReductionStrategy::Greedy); }
+void BM_Greedy_6of49_n1(benchmark::State& state) {
+  RunFullSystem(state, 49, 6, 1, ReductionStrategy::Greedy);
+}
 
 void BM_AdjustToExactCount(benchmark::State& state) {
   BetTable conditioned;
