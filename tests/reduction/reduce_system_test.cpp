@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+// GCC 12 reports a false out-of-bounds memcmp when comparing vectors of bytes.
+#pragma GCC diagnostic ignored "-Wstringop-overread"
+
 #include <algorithm>
 #include <set>
 
@@ -126,7 +129,9 @@ TEST_P(EndRules, EndWhereTheModeSays) {
   ASSERT_GT(r.count, 0);
   EXPECT_EQ(r.stopped, p.endsByStop);
   EXPECT_EQ(r.cycles == 1, p.onePass) << r.cycles << " passes";
-  if (p.atMostBets) EXPECT_LE(r.count, p.bets);
+  if (p.atMostBets) {
+    EXPECT_LE(r.count, p.bets);
+  }
   EXPECT_EQ(CoveredByBruteForce(c, r.reduced) == c.table.count(), p.fullCoverage);
   // the best only ever shrinks
   EXPECT_TRUE(std::is_sorted(progress.bestCounts.rbegin(), progress.bestCounts.rend()));

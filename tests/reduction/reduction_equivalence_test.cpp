@@ -3,6 +3,9 @@
 // ways of finding covered bets.
 #include <gtest/gtest.h>
 
+// GCC 12 reports a false out-of-bounds memcmp when comparing vectors of bytes.
+#pragma GCC diagnostic ignored "-Wstringop-overread"
+
 #include <random>
 
 #include "literal_reduction.h"
