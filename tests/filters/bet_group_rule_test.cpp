@@ -1,6 +1,10 @@
 // GRUPOSDEAPUESTAS: matches per candidate, the early stop, the yields and bad numbers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <set>
+
 #include "filter_test_support.h"
 #include "filters/bet_group.h"
 
@@ -158,6 +162,79 @@ TEST(ParseGroupBet, PairsOfDigitsWithBlanks) {
     EXPECT_EQ(ParseGroupBet(c.text, numbers), c.ok) << c.text;
     if (c.ok) EXPECT_EQ(numbers, c.numbers) << c.text;
   }
+}
+
+}  // namespace
+}  // namespace brontevaskil
+
+namespace brontevaskil {
+namespace {
+
+// The rule as written, one group bet after the other, with its yields.
+struct Reference {
+  bool eliminated;
+  int yields;
+};
+
+Reference ReferenceVerdict(const BetGroup& g, const Bet& candidate) {
+  int matches = 0;
+  int yields = 0;
+  for (int k = 1; k <= g.betCount; ++k) {
+    if (k % 600 == 0) ++yields;
+    int hits = 0;
+    for (uint8_t n : g.bets[k - 1].numbers)
+      hits += static_cast<int>(std::count(candidate.begin(), candidate.end(), n));
+    if (hits >= g.bets[k - 1].minimumHits && hits <= g.bets[k - 1].maximumHits) {
+      ++matches;
+      if (matches > g.aciertosMaximoGRUPOSdeAPUESTAS) break;
+    }
+  }
+  return {matches < g.aciertosMinimoGRUPOSdeAPUESTAS || matches > g.aciertosMaximoGRUPOSdeAPUESTAS, yields};
+}
+
+TEST(BetGroupRule, AgreesWithTheRuleAsWrittenOnRandomGroups) {
+  std::mt19937 rng(7);
+  int kept = 0;
+  int removed = 0;
+  for (int round = 0; round < 24; ++round) {
+    auto s = testing_support::Fresh();
+    SetEnabled(*s, FilterId::GRUPOSDEAPUESTAS, true);
+    BetGroup& g = s->gruposDeApuestas[2];
+    g.nombreFicheroGRUPOSdeAPUESTAS = "r";
+    g.betCount = 1 + static_cast<int32_t>(rng() % 1900);
+    const int span = 1 + static_cast<int>(rng() % 60);
+    g.aciertosMinimoGRUPOSdeAPUESTAS = static_cast<int32_t>(rng() % 4) - 1;
+    g.aciertosMaximoGRUPOSdeAPUESTAS = g.aciertosMinimoGRUPOSdeAPUESTAS + span - 2;
+    const bool repeats = round % 6 == 5;
+    for (int i = 0; i < g.betCount; ++i) {
+      for (auto& n : g.bets[i].numbers) n = static_cast<uint8_t>(rng() % 100);  // 0 and 91..99 too
+      if (repeats) g.bets[i].numbers[1] = g.bets[i].numbers[0];
+      g.bets[i].minimumHits = static_cast<uint8_t>(rng() % 4);
+      g.bets[i].maximumHits = static_cast<uint8_t>(rng() % 7);
+    }
+    std::vector<Bet> candidates;
+    for (int c = 0; c < 30; ++c) {
+      std::set<uint8_t> numbers;
+      while (numbers.size() < 6) numbers.insert(static_cast<uint8_t>(1 + rng() % 90));
+      candidates.emplace_back(numbers.begin(), numbers.end());
+    }
+    int expectedYields = 1;  // the one before the filter
+    std::vector<bool> expected;
+    for (const Bet& c : candidates) {
+      const Reference r = ReferenceVerdict(g, c);
+      expected.push_back(r.eliminated);
+      expectedYields += r.yields;
+    }
+    CountingProgress progress;
+    const auto result = testing_support::Run(*s, 6, candidates, progress);
+    std::vector<bool> eliminated;
+    for (uint8_t m : result.marks) eliminated.push_back(m != 0);
+    ASSERT_EQ(eliminated, expected) << "round " << round;
+    ASSERT_EQ(progress.checkpoints, expectedYields) << "round " << round;
+    for (bool e : eliminated) ++(e ? removed : kept);
+  }
+  EXPECT_GT(kept, 50);
+  EXPECT_GT(removed, 50);
 }
 
 }  // namespace
