@@ -1,0 +1,244 @@
+#include "files/base_file_reader.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <limits>
+
+#include "files/base_file_values.h"
+
+namespace brontevaskil {
+
+namespace {
+
+using namespace base_file_detail;
+
+constexpr int64_t kInt16Min = std::numeric_limits<int16_t>::min();
+constexpr int64_t kInt16Max = std::numeric_limits<int16_t>::max();
+constexpr int64_t kInt32Min = std::numeric_limits<int32_t>::min();
+constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
+// The highest complementary number a draw can have.
+constexpr int kHighestComplementary = 49;
+
+Message CannotOpen() {
+  return Message::catalog(MessageIcon::Error, "FPRINCIPAL0011", "ERROR AL ABRIR EL FICHERO");
+}
+
+class BaseReader {
+ public:
+  BaseReader(BaseSetup& setup, const BaseFileOpenOptions& options, BaseFileOpenResult& result)
+      : s_(setup), options_(options), result_(result) {}
+
+  void readSection(const QDomElement& section) {
+    const QString name = section.tagName().toUpper();
+    if (name == QLatin1String("COMBINACION")) return readCombination(section);
+    if (name == QLatin1String("COMBINACIONGANADORA")) return readDraw(section);
+    if (name == QLatin1String("COMPLEMENTARIO")) return readComplementary(section);
+    if (name == QLatin1String("BASEASCII")) return readBetFile(section);
+    if (name == QLatin1String("REDUCCION")) return readReduction(section);
+    if (name == QLatin1String("FILTROS")) return ReadFilterSection(section, s_.filters, result_.errors);
+  }
+
+ private:
+  bool fromScratch() const { return s_.base.origin == BaseOrigin::FromScratch; }
+
+  void readCombination(const QDomElement& section) {
+    if (!fromScratch()) {
+      result_.reducedCountCleared = true;
+      return;
+    }
+    BaseCombination& b = s_.base;
+    b.clearMarks();
+    b.extraMode = ExtraNumberMode::Direct;
+    b.attachExtras = false;
+    SectionFault fault;
+    ForEachChildElement(section, [&](const QDomElement& e) {
+      if (NameIs(e, "BASE_TIPO")) readGameType(e, fault);
+      if (NameIs(e, "BASE_NUMEROS")) {
+        // numbers above the highest number are dropped without a word, as the grid hides them
+        ReadList(e, "numeros", 1, std::numeric_limits<int>::max(), fault, [&](int v) {
+          if (v <= b.highestNumber && v <= kMaxNumber) b.marked[v] = true;
+        });
+      }
+      if (NameIs(e, "BASE_ESTRELLAS")) readExtras(e, fault);
+      if (NameIs(e, "GUARDARESTRELLAS")) {
+        if (const auto v = NumberAttribute(e, "valor", 0, 1, fault)) b.attachExtras = *v == 1;
+      }
+    });
+    result_.combinationRead = true;
+    result_.errors.add("NUMEROS", fault.take());
+  }
+
+  void readGameType(const QDomElement& e, SectionFault& fault) {
+    if (options_.fixedEdition) return;
+    BaseCombination& b = s_.base;
+    if (const auto index = NumberAttribute(e, "tipoIndex", 0, kInt16Max, fault)) {
+      const bool applied =
+          options_.gameTypes.apply && options_.gameTypes.apply(static_cast<int16_t>(*index), b, s_.draw);
+      if (applied) {
+        result_.gameTypeApplied = true;
+      } else {
+        fault.set("Tipo de juego " + std::to_string(*index) + " no disponible en " + Name(e));
+      }
+    }
+    if (const auto v = NumberAttribute(e, "V", 2, options_.highestNumberLimit, fault)) {
+      b.highestNumber = static_cast<int16_t>(*v);
+      for (int n = b.highestNumber + 1; n <= kMaxNumber; ++n) b.marked[n] = false;
+    }
+    if (const auto k = NumberAttribute(e, "K", kMinK, kMaxK, fault)) {
+      if (*k != b.k) s_.draw.reset(static_cast<int>(*k));
+      b.k = static_cast<int16_t>(*k);
+    }
+  }
+
+  void readExtras(const QDomElement& e, SectionFault& fault) {
+    BaseCombination& b = s_.base;
+    std::pair<int, int> range{0, kMaxExtra};
+    bool offered = true;
+    if (options_.gameTypes.extras) {
+      const auto extras = options_.gameTypes.extras(b);
+      offered = extras.has_value();
+      if (extras) range = *extras;
+    }
+    ReadList(e, "estrellas", 0, kMaxExtra, fault, [&](int v) {
+      if (offered && v >= range.first && v <= range.second) {
+        b.markedExtras[v] = true;
+      } else {
+        fault.set("Número extra " + std::to_string(v) + " no ofrecido por el tipo de juego en " + Name(e));
+      }
+    });
+    if (const auto mode = NumberAttribute(e, "tipo", 0, 2, fault))
+      b.extraMode = static_cast<ExtraNumberMode>(*mode);
+  }
+
+  void readDraw(const QDomElement& section) {
+    SectionFault fault;
+    WinningDraw& draw = s_.draw;
+    if (const auto text = Attribute(section, "valor", fault); text && !text->trimmed().isEmpty()) {
+      const QStringList parts = text->split(QLatin1Char(','));
+      for (int i = 0; i < parts.size(); ++i) {
+        if (i >= s_.base.k || i >= kMaxK) {
+          fault.set("Más de " + std::to_string(s_.base.k) + " números en " + Name(section));
+          break;
+        }
+        // 0 stands for a place not filled in yet
+        if (const auto v = ParseNumber(parts[i], 0, s_.base.highestNumber, section, fault))
+          draw.numbers[i] = static_cast<uint8_t>(*v);
+      }
+    }
+    result_.errors.add("COMBINACION GANADORA", fault.take());
+  }
+
+  void readComplementary(const QDomElement& section) {
+    SectionFault fault;
+    if (const auto v = NumberAttribute(section, "valor", 0, kHighestComplementary, fault))
+      s_.draw.complementary = static_cast<uint8_t>(*v);
+    result_.errors.add("COMPLEMENTARIO", fault.take());
+  }
+
+  void readBetFile(const QDomElement& section) {
+    if (!fromScratch()) return;
+    SectionFault fault;
+    if (const auto path = Attribute(section, "valor", fault); path && !path->isEmpty())
+      result_.importedFrom = path->toStdString();
+    result_.errors.add("BASE ASCII", fault.take());
+  }
+
+  void readReduction(const QDomElement& section) {
+    ReductionOptions& o = s_.options;
+    ForEachChildElement(section, [&](const QDomElement& e) {
+      SectionFault fault;
+      const auto flag = [&](int16_t& field) {
+        if (const auto v = NumberAttribute(e, "valor", 0, 1, fault)) field = static_cast<int16_t>(*v);
+      };
+      if (NameIs(e, "TIPO")) {
+        // only the levels that the list offers for K
+        const int highest = std::clamp(s_.base.k - 1, 0, 4);
+        if (const auto v = NumberAttribute(e, "valor", 0, highest, fault)) {
+          o.Tipo = static_cast<int16_t>(*v);
+          s_.base.guaranteeLevel = o.Tipo;
+        }
+      }
+      if (NameIs(e, "PORCENTAJE")) {
+        if (const auto v = NumberAttribute(e, "valor", kInt16Min, kInt16Max, fault))
+          o.Porcentaje = static_cast<int16_t>(*v);
+      }
+      if (NameIs(e, "ACTIVARNUMEROAPUESTAS")) flag(o.ActivarNumeroApuestas);
+      if (NameIs(e, "NUAPUESTAS")) {
+        if (const auto v = NumberAttribute(e, "valor", kInt32Min, kInt32Max, fault))
+          o.NuApuestas = static_cast<int32_t>(*v);
+      }
+      if (NameIs(e, "APUESTASEXACTAS")) flag(o.ApuestasExactas);
+      if (NameIs(e, "ACTIVARCICLOS")) flag(o.ActivarCiclos);
+      if (NameIs(e, "ALEATORIO")) flag(o.Aleatorio);
+      if (NameIs(e, "GUARDARAUTO")) flag(o.GuardarAuto);
+      result_.errors.add("REDUCCION", fault.take());
+    });
+  }
+
+  BaseSetup& s_;
+  const BaseFileOpenOptions& options_;
+  BaseFileOpenResult& result_;
+};
+
+}  // namespace
+
+void OpenErrorList::add(const std::string& label, const std::string& description) {
+  if (description.empty()) return;
+  text_ += label + " : " + description + "\r\n";
+}
+
+BaseFileOpenResult ReadBaseDocument(const QByteArray& content, const QString& path, BaseSetup& setup,
+                                    const BaseFileOpenOptions& options) {
+  BaseFileOpenResult result;
+  QDomDocument doc;
+  if (!doc.setContent(content)) {
+    // not well-formed: the set-up, its file name and SavedFlag stay as they were
+    result.messages.push_back(CannotOpen());
+    return result;
+  }
+  result.opened = true;
+  setup.base.baseFileName = ShortFileName(path).toStdString();
+  setup.base.baseFilePath = path.toStdString();
+  setup.options.reset();
+  ResetFilterSettings(setup.filters);
+
+  // document -> root -> BASE -> sections; the names of the two outer levels mean nothing
+  BaseReader reader(setup, options, result);
+  for (QDomNode outer = doc.firstChild(); !outer.isNull(); outer = outer.nextSibling()) {
+    if (!outer.hasChildNodes()) continue;
+    for (QDomNode middle = outer.firstChild(); !middle.isNull(); middle = middle.nextSibling()) {
+      if (!middle.hasChildNodes()) continue;
+      ForEachChildElement(middle, [&](const QDomElement& section) { reader.readSection(section); });
+    }
+  }
+
+  if (!result.errors.empty()) {
+    result.messages.push_back(
+        Message::catalog(MessageIcon::Error, "FPRINCIPAL0016", "ERRORES detectados al abrir la BASE:")
+            .append("\r\n\r\n" + result.errors.text()));
+  }
+  if (!result.importedFrom.empty()) {
+    result.messages.push_back(Message::catalog(MessageIcon::Warning, "FPRINCIPAL0017",
+                                               "AVISO : La Base fue importada desde el fichero en ASCII:")
+                                  .append(" " + result.importedFrom + "\r\n")
+                                  .append("Debe importarlo de nuevo con la opción 'Desde fichero' si quiere "
+                                          "que su Combinación parta de dicho "
+                                          "fichero."));
+  }
+  setup.base.SavedFlag = true;
+  return result;
+}
+
+BaseFileOpenResult OpenBaseFile(const QString& path, BaseSetup& setup, const BaseFileOpenOptions& options) {
+  QFile file(path);
+  // a base file is a few kilobytes; anything huge is not one
+  constexpr qint64 kLargestBaseFile = qint64{64} << 20;
+  if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestBaseFile) {
+    BaseFileOpenResult result;
+    result.messages.push_back(CannotOpen());
+    return result;
+  }
+  return ReadBaseDocument(file.readAll(), path, setup, options);
+}
+
+}  // namespace brontevaskil

@@ -1,0 +1,345 @@
+#include "files/base_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "files/base_file_reader.h"
+
+namespace brontevaskil {
+namespace {
+
+QString Fixture(const char* name) {
+  return QStringLiteral(TEST_DATA_DIR "/files/") + QString::fromLatin1(name);
+}
+
+const BaseDocumentTexts kTexts{"08: Primitiva con Reintegro", "5 (n-1)",
+                               QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5))};
+
+// Applies a game type the way the game list does for the built-ins that matter here.
+BaseFileOpenOptions FullEdition() {
+  BaseFileOpenOptions o;
+  o.gameTypes.apply = [](int16_t index, BaseCombination& base, WinningDraw& draw) {
+    if (index < 0 || index > 7) return false;
+    base.gameType = index;
+    base.highestNumber = index == 4 ? 39 : 49;
+    base.k = index == 4 ? 7 : 6;
+    draw.reset(base.k);
+    return true;
+  };
+  o.gameTypes.extras = [](const BaseCombination& base) -> std::optional<std::pair<int, int>> {
+    if (base.gameType == 7 || base.gameType == 0) return std::make_pair(0, base.gameType == 7 ? 9 : 19);
+    return std::nullopt;
+  };
+  return o;
+}
+
+// A set-up with something in every field the file stores.
+BaseSetup PopulatedSetup() {
+  BaseSetup s;
+  BaseCombination& b = s.base;
+  b.gameType = 7;
+  b.highestNumber = 49;
+  b.k = 6;
+  for (int n : {1, 7, 13, 22, 34, 41, 49}) b.marked[n] = true;
+  b.markedExtras[3] = b.markedExtras[8] = true;
+  b.extraMode = ExtraNumberMode::Sequential;
+  b.attachExtras = true;
+  b.betFilePath = "/datos/mis apuestas & \"otras\" <viejas>.txt";
+  s.draw.reset(6);
+  const uint8_t drawn[] = {41, 3, 17, 22, 9, 30};  // kept in the order entered
+  std::copy(std::begin(drawn), std::end(drawn), s.draw.numbers.begin());
+  s.draw.complementary = 12;
+
+  FilterSettings& f = s.filters;
+  for (FilterId id : kAllFilters) SetEnabled(f, id, FilterIndex(id) % 2 == 0);
+  f.altosBajos.Bajos.flags[2] = f.altosBajos.Bajos.flags[3] = 1;
+  f.altosBajos.Altos.flags[0] = 1;
+  for (int d = 0; d < 5; ++d) f.decenas.decade(d).flags[d] = 1;
+  f.decenas.FigurasDecenas.set(3, true);
+  f.decenas.FigurasDecenas.set(10, true);
+  for (int i = 0; i < 6; ++i)
+    f.distancias.intervals[i] = {static_cast<int16_t>(i + 1), static_cast<int16_t>(20 + i)};
+  f.distancias.DistanciasOrdenadas = 1;
+  f.grupos[0].members[5] = f.grupos[0].members[90] = 1;
+  f.grupos[0].aciertos.flags[1] = 1;
+  f.grupos[209].members[3] = 1;
+  f.grupos[209].aciertos.flags[0] = f.grupos[209].aciertos.flags[12] = 1;
+  RelatedBlock& block = f.gruposRelacionados[59];
+  block.rows[0].members[1] = block.rows[1].members[2] = block.rows[1].members[3] = 1;
+  block.rows[0].condition.flags[1] = block.rows[3].condition.flags[2] = 1;
+  f.ParesActivos.flags[3] = 1;
+  f.seguidos.NumerosSeguidos.flags[1] = f.seguidos.NumerosSeguidos.flags[12] = 1;
+  f.seguidos.FigurasSeguidos.set(11, true);
+  for (int i = 0; i < 6; ++i) f.sumas[i] = {static_cast<int16_t>(100 + i), static_cast<int16_t>(200 + i)};
+  f.terminaciones.TerminadosEn[0].flags[1] = f.terminaciones.TerminadosEn[9].flags[2] = 1;
+  f.terminaciones.SumaTerminacionesMinima = 5;
+  f.terminaciones.SumaTerminacionesMaxima = 40;
+  f.terminaciones.FigurasTerminaciones.set(1, true);
+  f.posiciones[0].numbers[1] = f.posiciones[5].numbers[49] = 1;
+  f.HomologosAcertados.flags[1] = f.HomologosAcertados.flags[6] = 1;
+  BetGroup& group = f.gruposDeApuestas[4];
+  group.nombreFicheroGRUPOSdeAPUESTAS = "grupo 5 ñ.txt";
+  group.betCount = 12;  // loaded bets are never stored
+  group.aciertosMinimoGRUPOSdeAPUESTAS = 2;
+  group.aciertosMaximoGRUPOSdeAPUESTAS = 100000;
+
+  ReductionOptions& o = s.options;
+  o.Tipo = 1;
+  o.Porcentaje = 85;
+  o.ActivarNumeroApuestas = 1;
+  o.NuApuestas = 1234567;
+  o.ApuestasExactas = 1;
+  o.ActivarCiclos = 0;
+  o.Aleatorio = 1;
+  o.GuardarAuto = 1;
+  return s;
+}
+
+QByteArray Document(const BaseSetup& s) {
+  return BuildBaseDocument(s, kTexts);
+}
+
+TEST(BaseFile, RoundTripRestoresEverythingStored) {
+  QTemporaryDir dir;
+  BaseSetup saved = PopulatedSetup();
+  saved.base.SavedFlag = false;
+  const auto save = SaveBaseFile(saved, kTexts, dir.filePath(QStringLiteral("sistema")));
+  ASSERT_TRUE(save.saved);
+  EXPECT_EQ(save.path, dir.filePath(QStringLiteral("sistema.xml")));
+  EXPECT_EQ(saved.base.baseFileName, "sistema.xml");
+  EXPECT_TRUE(saved.base.SavedFlag);
+
+  BaseSetup opened;
+  opened.base.SavedFlag = false;
+  opened.filters.grupos[100].members[1] = 1;  // stale settings are cleared by the reading
+  const auto r = OpenBaseFile(save.path, opened, FullEdition());
+  ASSERT_TRUE(r.opened);
+  EXPECT_TRUE(r.errors.empty()) << r.errors.text();
+  EXPECT_TRUE(opened.base.SavedFlag);
+  EXPECT_EQ(opened.base.baseFileName, "sistema.xml");
+  EXPECT_EQ(opened.base.marked, saved.base.marked);
+  EXPECT_EQ(opened.base.markedExtras, saved.base.markedExtras);
+  EXPECT_EQ(opened.base.extraMode, ExtraNumberMode::Sequential);
+  EXPECT_TRUE(opened.base.attachExtras);
+  EXPECT_EQ(opened.draw.numbers, saved.draw.numbers);
+  EXPECT_EQ(opened.draw.complementary, 12);
+  EXPECT_EQ(opened.options, saved.options);
+  EXPECT_EQ(opened.base.guaranteeLevel, 1);
+  EXPECT_EQ(opened.filters.enabled, saved.filters.enabled);
+  EXPECT_EQ(opened.filters.gruposDeApuestas[4].nombreFicheroGRUPOSdeAPUESTAS, "grupo 5 ñ.txt");
+  EXPECT_EQ(opened.filters.gruposDeApuestas[4].betCount, 0);
+  // one imported-file warning, with the path read back unchanged despite & < > and quotes
+  ASSERT_EQ(r.messages.size(), 1u);
+  EXPECT_EQ(
+      r.messages[0].defaultText(),
+      "AVISO : La Base fue importada desde el fichero en ASCII: /datos/mis apuestas & \"otras\" "
+      "<viejas>.txt\r\n"
+      "Debe importarlo de nuevo con la opción 'Desde fichero' si quiere que su Combinación parta de dicho "
+      "fichero.");
+  // every other stored value: the document built from the reopened set-up is the same
+  saved.filters.gruposDeApuestas[4].betCount = 0;
+  saved.base.betFilePath.clear();  // only warned about, never taken back
+  EXPECT_EQ(QString::fromUtf8(Document(opened)).toStdString(),
+            QString::fromUtf8(Document(saved)).toStdString());
+}
+
+TEST(BaseFile, DocumentLayout) {
+  const QString xml = QString::fromUtf8(Document(PopulatedSetup()));
+  for (const char* piece :
+       {"<Base_Tipo descripcion=\"08: Primitiva con Reintegro\" tipoIndex=\"7\" V=\"49\" K=\"6\"/>",
+        "<Base_Numeros numeros=\"1,7,13,22,34,41,49\"/>",
+        "<Base_Estrellas estrellas=\"3,8\" tipo=\"1\" tipoDescripcion=\"Secuenciales\"/>",
+        "<CombinacionGanadora valor=\"41,3,17,22,9,30\"/>",
+        "<Programa nombre=\"BRONTEVASKIL\" version=\"7.0Z Mini\"/>",
+        "<Filtro nombre=\"ALTOSBAJOS\" activado=\"1\">", "<Bajos valores=\"2,3\"/>",
+        "<FigurasDecenas valores=\"0,0,1,0,0,0,0,0,0,1\"/>", "<Distancia16Maxima valor=\"25\"/>",
+        "<grupo numero=\"210\">", "<subgrupo numero=\"356\" numeros=\"2,3\"/>",
+        "<aciertos bloque=\"4\" valores=\"2\"/>", "<intervalo numero=\"6\" suma=\"105-205\"/>",
+        "<SumaTerminaciones suma=\"5-40\"/>", "<Bola id=\"6\" valores=\"49\"/>",
+        "<HomologosAcertados valores=\"1,6\"/>", "<numeroApuestasTotalesGRUPOSdeAPUESTAS valor=\"0\"/>",
+        "<Tipo descripcion=\"5 (n-1)\" valor=\"1\"/>", "<GuardarAuto valor=\"1\"/>"}) {
+    EXPECT_TRUE(xml.contains(QString::fromUtf8(piece))) << piece;
+  }
+  // a group with numbers but no accepted hits is not kept
+  BaseSetup s;
+  s.filters.grupos[4].members[9] = 1;
+  EXPECT_FALSE(QString::fromUtf8(Document(s)).contains(QStringLiteral("<grupo")));
+}
+
+TEST(BaseFile, SavePathRuleTouchesOnlyTheFileName) {
+  const struct {
+    const char* chosen;
+    const char* written;
+  } cases[] = {{"/d/base.XML", "/d/base.xml"},
+               {"/d/base.txt", "/d/base.xml"},
+               {"/d/base", "/d/base.xml"},
+               {"/d/v1.2/base", "/d/v1.2/base.xml"},
+               {"/d/ab.c/de", "/d/ab.c/de.xml"},
+               {"/d/base.backup", "/d/base.backup.xml"},
+               {"C:\\d.x\\base", "C:\\d.x\\base.xml"},
+               {"/d/a.b.xml", "/d/a.b.xml"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(BaseFileSavePath(QString::fromUtf8(c.chosen)), QString::fromUtf8(c.written));
+}
+
+TEST(BaseFile, SaveFailureChangesNothing) {
+  BaseSetup s = PopulatedSetup();
+  s.base.SavedFlag = false;
+  s.base.baseFileName = "antes.xml";
+  const auto r = SaveBaseFile(s, kTexts, QStringLiteral("/nonexistent/folder/base"));
+  EXPECT_FALSE(r.saved);
+  EXPECT_EQ(r.message.defaultText(), "ERROR AL GUARDAR EL FICHERO");
+  EXPECT_EQ(r.message.parts[0].id, "FPRINCIPAL0012");
+  EXPECT_FALSE(s.base.SavedFlag);
+  EXPECT_EQ(s.base.baseFileName, "antes.xml");
+}
+
+// A file that is not well-formed changes nothing at all.
+TEST(BaseFile, MalformedFilesKeepTheSetUp) {
+  for (const char* name : {"truncated.xml", "latin1_declared_utf8.xml", "missing.xml"}) {
+    BaseSetup s = PopulatedSetup();
+    s.base.SavedFlag = false;
+    s.base.baseFileName = "mio.xml";
+    const QByteArray before = Document(s);
+    const auto r = OpenBaseFile(Fixture(name), s, FullEdition());
+    EXPECT_FALSE(r.opened) << name;
+    ASSERT_EQ(r.messages.size(), 1u) << name;
+    EXPECT_EQ(r.messages[0].defaultText(), "ERROR AL ABRIR EL FICHERO");
+    EXPECT_EQ(r.messages[0].parts[0].id, "FPRINCIPAL0011");
+    EXPECT_FALSE(s.base.SavedFlag) << name;
+    EXPECT_EQ(s.base.baseFileName, "mio.xml");
+    EXPECT_EQ(Document(s), before) << name;
+  }
+}
+
+TEST(BaseFile, DeclaredEncodingIsHonoured) {
+  BaseSetup s;
+  const auto r = OpenBaseFile(Fixture("latin1_declared.xml"), s, FullEdition());
+  ASSERT_TRUE(r.opened);
+  EXPECT_EQ(r.importedFrom, "C:\\apuestas\\SEÑAL.txt");
+}
+
+TEST(BaseFile, HostileValuesAreSkippedAndReportedPerSection) {
+  BaseSetup s;
+  s.base.marked[30] = true;
+  const auto r = OpenBaseFile(Fixture("hostile_values.xml"), s, FullEdition());
+  ASSERT_TRUE(r.opened);
+  const std::string& list = r.errors.text();
+  for (const char* label : {"NUMEROS : ", "COMBINACION GANADORA : ", "COMPLEMENTARIO : ",
+                            "GRUPOS DE NUMEROS : ", "GRUPOSRELACIONADOS : ", "TERMINACIONES : ",
+                            "POSICIONES : ", "GRUPOSDEAPUESTAS : ", "DISTANCIAS : ", "REDUCCION : "}) {
+    EXPECT_NE(list.find(label), std::string::npos) << label << "\n" << list;
+  }
+  EXPECT_EQ(r.messages.at(0).parts[0].id, "FPRINCIPAL0016");
+  EXPECT_EQ(r.messages[0].defaultText(), "ERRORES detectados al abrir la BASE:\r\n\r\n" + list);
+  // game type, V and K out of range: kept as they were
+  EXPECT_EQ(s.base.gameType, 7);
+  EXPECT_EQ(s.base.highestNumber, 49);
+  EXPECT_EQ(s.base.k, 6);
+  EXPECT_EQ(s.base.numberList(), (std::vector<uint8_t>{1, 2}));  // 60 > 49 dropped, the rest faulty
+  EXPECT_EQ(s.base.extraList(), (std::vector<uint8_t>{1}));
+  EXPECT_EQ(s.base.extraMode, ExtraNumberMode::Direct);
+  EXPECT_FALSE(s.base.attachExtras);
+  EXPECT_EQ(s.draw.numbers[5], 6);  // the first K winning numbers only
+  EXPECT_EQ(s.draw.numbers[6], 0);
+  EXPECT_EQ(s.draw.complementary, 0);
+  const FilterSettings& f = s.filters;
+  EXPECT_EQ(f.grupos[2].members[1], 1);
+  EXPECT_EQ(f.grupos[2].members[2], 1);
+  EXPECT_EQ(f.grupos[2].aciertos.flags[1], 1);
+  for (int g : {0, 1, 209}) EXPECT_FALSE(f.grupos[g].hasNumbers()) << g;
+  const RelatedBlock& block = f.gruposRelacionados[1];
+  EXPECT_EQ(block.rows[5].members[6], 1);
+  EXPECT_EQ(block.rows[5].members[7], 0);
+  EXPECT_EQ(block.rows[1].condition.flags[1], 1);
+  EXPECT_FALSE(f.gruposRelacionados[59].rows[0].hasNumbers());
+  EXPECT_FALSE(IsEnabled(f, FilterId::TERMINACIONES));
+  EXPECT_EQ(f.terminaciones.TerminadosEn[3].flags[2], 1);
+  EXPECT_EQ(f.terminaciones.SumaTerminacionesMinima, 2);  // 300 does not fit: default kept
+  EXPECT_EQ(f.terminaciones.SumaTerminacionesMaxima, 53);
+  EXPECT_TRUE(f.terminaciones.FigurasTerminaciones.has(1));
+  EXPECT_FALSE(f.terminaciones.FigurasTerminaciones.has(10));  // the values beyond ten are skipped
+  EXPECT_EQ(f.posiciones[0].numbers[1], 1);
+  EXPECT_EQ(f.gruposDeApuestas[0].nombreFicheroGRUPOSdeAPUESTAS, "g1.txt");
+  EXPECT_EQ(f.gruposDeApuestas[0].betCount, 0);  // the stored count is not trusted
+  EXPECT_EQ(f.gruposDeApuestas[0].aciertosMinimoGRUPOSdeAPUESTAS, 0);
+  EXPECT_EQ(f.gruposDeApuestas[0].aciertosMaximoGRUPOSdeAPUESTAS, 4);
+  EXPECT_EQ(f.distancias.intervals[0].minimum, 0);
+  EXPECT_EQ(f.distancias.intervals[0].maximum, 9);
+  EXPECT_EQ(s.options.Tipo, 0);  // level 5 is not offered for K = 6
+  EXPECT_EQ(s.options.Porcentaje, 999);
+  EXPECT_EQ(s.options.NuApuestas, 1);
+  EXPECT_EQ(s.options.Aleatorio, 1);
+  EXPECT_TRUE(s.base.SavedFlag);
+}
+
+TEST(BaseFile, ElementNamesInAnyCaseAttributeNamesExact) {
+  BaseSetup s;
+  const auto r = OpenBaseFile(Fixture("related_rows.xml"), s, FullEdition());
+  ASSERT_TRUE(r.opened);
+  const RelatedBlock& block = s.filters.gruposRelacionados[1];
+  // subgroups numbered 7 and 9 come back in rows 1 and 2
+  EXPECT_EQ(block.rows[0].members[1], 1);
+  EXPECT_EQ(block.rows[1].members[10], 1);
+  EXPECT_FALSE(block.rows[2].hasNumbers());
+  EXPECT_EQ(block.rows[1].condition.flags[0], 1);
+  EXPECT_TRUE(IsEnabled(s.filters, FilterId::GRUPOSRELACIONADOS));
+  EXPECT_EQ(s.filters.posiciones[1].numbers[5], 1);
+  EXPECT_FALSE(s.filters.posiciones[2].inUse());  // "ID" is not "id"
+  EXPECT_EQ(r.errors.text(), "POSICIONES : Falta el atributo 'id' en Bola\r\n");
+}
+
+TEST(BaseFile, FromFileBaseKeepsItsCombination) {
+  BaseSetup saved = PopulatedSetup();
+  QTemporaryDir dir;
+  const auto save = SaveBaseFile(saved, kTexts, dir.filePath(QStringLiteral("b.xml")));
+  ASSERT_TRUE(save.saved);
+  BaseSetup s;
+  s.base.origin = BaseOrigin::FromFile;
+  s.base.marked[20] = true;
+  const auto r = OpenBaseFile(save.path, s, FullEdition());
+  ASSERT_TRUE(r.opened);
+  EXPECT_TRUE(r.reducedCountCleared);
+  EXPECT_FALSE(r.combinationRead);
+  EXPECT_EQ(s.base.numberList(), (std::vector<uint8_t>{20}));
+  EXPECT_TRUE(r.messages.empty());  // no imported-file warning
+  EXPECT_EQ(s.options, saved.options);
+  EXPECT_EQ(s.filters.enabled, saved.filters.enabled);
+}
+
+TEST(BaseFile, FixedEditionKeepsGameTypeAndDropsHigherNumbers) {
+  BaseSetup saved;
+  saved.base.gameType = 0;
+  saved.base.highestNumber = 90;
+  saved.base.k = 6;
+  for (int n : {2, 45, 70, 90}) saved.base.marked[n] = true;
+  QTemporaryDir dir;
+  const auto save = SaveBaseFile(saved, kTexts, dir.filePath(QStringLiteral("libre")));
+  ASSERT_TRUE(save.saved);
+  BaseSetup s;
+  BaseFileOpenOptions fixed = FullEdition();
+  fixed.fixedEdition = true;
+  const auto r = OpenBaseFile(save.path, s, fixed);
+  ASSERT_TRUE(r.opened);
+  EXPECT_TRUE(r.errors.empty()) << r.errors.text();
+  EXPECT_EQ(s.base.gameType, 7);
+  EXPECT_EQ(s.base.highestNumber, 49);
+  EXPECT_EQ(s.base.numberList(), (std::vector<uint8_t>{2, 45}));
+}
+
+TEST(BaseFile, OpeningTwiceGivesTheSameSetUp) {
+  BaseSetup saved = PopulatedSetup();
+  QTemporaryDir dir;
+  const auto save = SaveBaseFile(saved, kTexts, dir.filePath(QStringLiteral("dos")));
+  BaseSetup s;
+  OpenBaseFile(save.path, s, FullEdition());
+  const QByteArray first = Document(s);
+  OpenBaseFile(save.path, s, FullEdition());
+  EXPECT_EQ(Document(s), first);
+}
+
+}  // namespace
+}  // namespace brontevaskil
