@@ -100,6 +100,7 @@ TEST(ComputeSystem, LowerPercentageOrLevelAsksForReduction) {
     run.options.Tipo = c.tipo;
     run.options.Porcentaje = c.porcentaje;
     run.options.ActivarNumeroApuestas = c.bets;
+    run.options.ActivarCiclos = 0;  // one pass; with cycles a percentage run goes on until stopped
     const auto r = run.compute(FirstNumbers(9));
     EXPECT_EQ(r.reductionRan, c.reduces) << c.tipo << " " << c.porcentaje << " " << c.bets;
     EXPECT_EQ(r.conditionedCount, 84);
@@ -156,6 +157,48 @@ TEST(ComputeSystem, ExactCountLargerThanConditionedKeepsConditioned) {
   EXPECT_EQ(r.reducedCount, 0);
   EXPECT_TRUE(r.reduced.empty());
   EXPECT_FALSE(r.reductionRan);
+}
+
+TEST(ComputeSystem, ReductionCoversEveryConditionedBet) {
+  ComputeSetup run;
+  run.options.Tipo = 1;
+  run.options.ActivarCiclos = 0;
+  const BaseCombination base = FirstNumbers(9, 3);
+  const auto r = run.compute(base);
+  ASSERT_EQ(r.ending, ComputeEnding::Done);
+  EXPECT_TRUE(r.reductionRan);
+  EXPECT_EQ(r.cycles, 1);
+  ASSERT_GT(r.reducedCount, 0);
+  EXPECT_LT(r.reducedCount, 84);
+  EXPECT_EQ(r.reduced.count(), r.reducedCount);
+  // every bet of C(9,3) shares at least two numbers with a chosen bet
+  for (int a = 1; a <= 9; ++a)
+    for (int b = a + 1; b <= 9; ++b)
+      for (int c = b + 1; c <= 9; ++c) {
+        bool covered = false;
+        for (int32_t i = 1; i <= r.reduced.count() && !covered; ++i) {
+          int shared = 0;
+          for (int p = 1; p <= 3; ++p)
+            shared += r.reduced.at(i, p) == a || r.reduced.at(i, p) == b || r.reduced.at(i, p) == c;
+          covered = shared >= 2;
+        }
+        EXPECT_TRUE(covered) << a << " " << b << " " << c;
+      }
+}
+
+TEST(ComputeSystem, ExactCountTopsUpTheReduction) {
+  ComputeSetup run;
+  run.options.Tipo = 2;
+  run.options.ActivarNumeroApuestas = 1;
+  run.options.ApuestasExactas = 1;
+  run.options.NuApuestas = 40;
+  run.options.ActivarCiclos = 0;
+  const auto r = run.compute(FirstNumbers(10));
+  ASSERT_EQ(r.ending, ComputeEnding::Done) << Texts(r);
+  EXPECT_TRUE(r.exactCountAdjusted);
+  EXPECT_EQ(r.reducedCount, 40);
+  EXPECT_EQ(r.reduced.count(), 40);
+  EXPECT_EQ(run.progress.captions.back(), "Ajustando Apuestas ...");
 }
 
 TEST(ComputeSystem, ExactCountRefusedAbove49) {
