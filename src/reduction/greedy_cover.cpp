@@ -23,6 +23,9 @@ class GreedyCover {
     if (!computeInitialGains()) return run_.stop();
     const std::vector<int32_t> savedGains = gains_;
     const int32_t firstBound = *std::max_element(gains_.begin(), gains_.end());
+    std::vector<int64_t> savedHistogram(static_cast<size_t>(firstBound) + 1, 0);
+    for (int32_t d = 0; d < index.keySpace(); ++d)
+      if (index.multiplicity(d) > 0) ++savedHistogram[gains_[d]];
     covered_.assign(gains_.size(), 0);
     orderKey_.resize(static_cast<size_t>(run_.n));
 
@@ -31,6 +34,8 @@ class GreedyCover {
     run_.shuffleOrder();
     while (true) {
       refreshOrderKeys();
+      histogram_ = savedHistogram;
+      largestGain_ = firstBound;
       std::fill(covered_.begin(), covered_.end(), 0);
       chosen_.clear();
       int32_t c = 0;
@@ -104,28 +109,28 @@ class GreedyCover {
 
   // The first position of the candidate order with the largest gain (0 when every gain is
   // 0). `bound` is never below any current gain and no position before `resume` reaches it,
-  // so a scan from `resume` that meets the bound can stop there.
-  int32_t select(int32_t& bound, int32_t& resume) const {
-    const int32_t n = run_.n;
-    int32_t best = 0;
-    int32_t choice = 0;
-    while (true) {
-      for (int32_t q = resume; q <= n; ++q) {
-        const int32_t gain = gains_[orderKey_[q - 1]];
-        if (gain == bound) {
-          resume = q + 1;
-          return q;
-        }
-        if (gain > best) {
-          best = gain;
-          choice = q;
-        }
-      }
-      if (resume == 1) return choice;
+  // so while the largest gain equals the bound the scan resumes where the last one stopped;
+  // when the largest gain has dropped (the histogram tells), it starts again from the top.
+  int32_t select(int32_t& bound, int32_t& resume) {
+    while (largestGain_ > 0 && histogram_[largestGain_] == 0) --largestGain_;
+    if (largestGain_ == 0) return 0;
+    if (largestGain_ < bound) {
+      bound = largestGain_;
       resume = 1;
-      --bound;
-      --best;
     }
+    for (int32_t q = resume; q <= run_.n; ++q) {
+      if (gains_[orderKey_[q - 1]] == bound) {
+        resume = q + 1;
+        return q;
+      }
+    }
+    return 0;  // cannot happen: the histogram counts a bet with that gain
+  }
+
+  void lowerGain(int32_t key, int32_t by) {
+    --histogram_[gains_[key]];
+    gains_[key] -= by;
+    ++histogram_[gains_[key]];
   }
 
   // Covers every uncovered bet around the chosen one; each lowers the gains around itself.
@@ -134,7 +139,7 @@ class GreedyCover {
     if (swaps_ == 0) {
       if (!covered_[chosenKey]) {
         covered_[chosenKey] = 1;
-        gains_[chosenKey] -= index.multiplicity(chosenKey);
+        lowerGain(chosenKey, index.multiplicity(chosenKey));
       }
       return;
     }
@@ -142,7 +147,7 @@ class GreedyCover {
       if (covered_[dw]) return;
       covered_[dw] = 1;
       const int32_t copies = index.multiplicity(dw);
-      ForEachPresentNeighbour(index, w, v_, swaps_, [&](int32_t du, Mask) { gains_[du] -= copies; });
+      ForEachPresentNeighbour(index, w, v_, swaps_, [&](int32_t du, Mask) { lowerGain(du, copies); });
     });
   }
 
@@ -151,10 +156,12 @@ class GreedyCover {
   const int swaps_;
   const int k_;
   const int v_;
-  std::vector<int32_t> gains_;     // CoverGain, per distinct bet
-  std::vector<uint8_t> covered_;   // per distinct bet, in the current pass
-  std::vector<int32_t> orderKey_;  // distinct bet at each position of the candidate order
-  std::vector<int32_t> chosen_;    // bet numbers chosen in the current pass
+  std::vector<int32_t> gains_;      // CoverGain, per distinct bet
+  std::vector<int64_t> histogram_;  // how many present bets have each gain
+  int32_t largestGain_ = 0;         // no present bet has a larger gain
+  std::vector<uint8_t> covered_;    // per distinct bet, in the current pass
+  std::vector<int32_t> orderKey_;   // distinct bet at each position of the candidate order
+  std::vector<int32_t> chosen_;     // bet numbers chosen in the current pass
 };
 
 }  // namespace
