@@ -1,0 +1,144 @@
+// The base file commands, the bet-file import and the filter reports of the main window.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <QLocale>
+#include "app/common/dialogs.h"
+#include "app/common/number_grid.h"
+#include "app/main/background_run.h"
+#include "app/main/frm_principal.h"
+#include "app/main/principal_messages.h"
+#include "files/bet_import.h"
+#include "files/bet_import_apply.h"
+#include "files/file_dialog_filters.h"
+#include "files/text_report.h"
+#include "filters/filter_reports.h"
+
+namespace brontevaskil {
+
+QString frmPrincipal::askFileName(bool save, const QString& title, const QString& filterText,
+                                  const QString& defaultName) {
+  const QStringList filters = ToQtNameFilters(filterText);
+  SharedFilterIndex& shared = ProgramFilterIndex();
+  int index = shared.selectedFor(static_cast<int>(filters.size()));
+  const QString chosen = save ? dialogs_.saveFileName(title, defaultName, filters, &index)
+                              : dialogs_.openFileName(title, QString(), filters, &index);
+  const QString path = CleanDialogPath(chosen);
+  if (!path.isEmpty()) shared.remember(index, static_cast<int>(filters.size()));
+  return path;
+}
+
+void frmPrincipal::showFileInBox(QLineEdit* box, const QString& path) {
+  box->setText(QFileInfo(path).fileName());
+  box->setToolTip(path);
+}
+
+void frmPrincipal::newBase() {}
+void frmPrincipal::openBase() {}
+void frmPrincipal::saveBase() {}
+
+// --- bet-file import ---------------------------------------------------------------------
+
+void frmPrincipal::importBets() {
+  if (base_.BusyFlag || base_.origin != BaseOrigin::FromFile) return;
+  // 1. the file. Whatever filter is left selected, the file chosen is read.
+  QString title = QStringLiteral("Abrir Fichero Tipo Loto: ") + cboTipoJuego_->currentText();
+  if (base_.gameType == kFreeGame)
+    title += QStringLiteral(" (K=") + QString::number(base_.k) + QStringLiteral(")");
+  const QString path = askFileName(false, title, kBetFileFilter, QString());
+  if (path.isEmpty()) return;
+
+  // 2. busy; the base starts empty
+  base_.BusyFlag = true;
+  setControlsEnabled(false);
+  numbers_->clearMarks();
+  extras_->clearMarks();
+  refreshCounts();
+  chkGuardarREINTEGROS_->setChecked(chkCargarReintegros_->isChecked());
+  selectGuaranteeLevel(0);
+  // 3.
+  showFileInBox(txtFicheroASCII_, path);
+  base_.betFilePath = path.toStdString();
+  base_.betFileName = QFileInfo(path).fileName().toStdString();
+
+  // 4. read on the worker; the initial count shows the progress
+  auto job = std::make_shared<ImportJob>();
+  job->path = path;
+  job->options.k = base_.k;
+  job->options.highestNumber = base_.highestNumber;
+  job->options.readExtras = chkCargarReintegros_->isChecked() && !chkCargarReintegros_->isHidden();
+  currentImport_ = job;
+  run_->start([job](ProgressReporter& progress) {
+    job->result = ImportBetsFromText(job->path, job->options, progress);
+  });
+}
+
+void frmPrincipal::finishImport(ImportJob& job) {
+  BetImportResult& result = job.result;
+  // 5.
+  initialCount_ = result.count;
+  showCount(txtApuestasIniciales_, result.count);
+  for (const Message& message : result.messages) showMessage(RenderMessage(message), message.icon);
+  // 6.
+  imported_.clear();
+  importedExtras_.clear();
+  if (result.count > 0) {
+    const std::optional<Message> warning = ApplyImportToBase(result, job.options.readExtras, base_);
+    for (int n = 1; n <= kMaxNumber; ++n) numbers_->setMarked(n, base_.marked[static_cast<size_t>(n)]);
+    for (int e = 0; e <= kMaxExtra; ++e) extras_->setMarked(e, base_.markedExtras[static_cast<size_t>(e)]);
+    lblTipoCombinacion_->setText(QString::number(base_.markedCount()));
+    imported_.swap(result.bets);
+    importedExtras_ = std::move(result.extras);
+    // The imported bets are also the system until the next computation.
+    reduced_ = imported_;
+    reducedExtras_ = importedExtras_;
+    if (warning) showMessage(RenderMessage(*warning), warning->icon);
+  }
+  reducedCount_ = 0;
+  showCount(txtApuestasReducidas_, 0);
+  // 7.
+  conditionedCount_ = initialCount_;
+  txtApuestasCondicionadas_->setText(txtApuestasIniciales_->text());
+  rebuildNotationTexts();
+}
+
+// --- filter reports ----------------------------------------------------------------------
+
+namespace {
+std::string ThousandsSeparator() {
+  return QLocale().groupSeparator().toStdString();
+}
+}  // namespace
+
+void frmPrincipal::writeReport(const char* suffix, const std::string& text) {
+  if (std::optional<Message> error = WriteTextReport(suffix, text, opener_, ReportErrorText::Catalogue))
+    showMessage(RenderMessage(*error), error->icon);
+}
+
+void frmPrincipal::showFilterSummary() {
+  if (base_.BusyFlag) return;
+  syncMarksToBase();
+  FilterSummaryInput input{base_,
+                           filters_,
+                           txtFicheroBASE_->text().toStdString(),
+                           reducedCount_,
+                           lblTitReintegros_->text().toStdString(),
+                           cboTipoReintegros_->currentText().toStdString(),
+                           {},
+                           ThousandsSeparator()};
+  for (int e = 0; e <= kMaxExtra; ++e) input.extraShown[static_cast<size_t>(e)] = extras_->isShown(e);
+  writeReport(kFilterSummaryReportSuffix, WriteFilterSummaryReport(input));
+}
+
+void frmPrincipal::showEliminatedReport() {
+  if (base_.BusyFlag) return;
+  EliminatedBetsInput input{filters_,          eliminated_,   initialCount_,
+                            conditionedCount_, reducedCount_, ThousandsSeparator()};
+  writeReport(kEliminatedBetsReportSuffix, WriteEliminatedBetsReport(input));
+}
+
+}  // namespace brontevaskil

@@ -1,0 +1,115 @@
+#include "app/reduction/frm_ventana_proceso.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "app/common/click_image.h"
+#include "app/common/disable_close_box.h"
+#include "app/common/progress_panel.h"
+#include "i18n/number_format.h"
+
+namespace brontevaskil {
+
+namespace {
+
+QLabel* boldLabel(const QString& name, const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  QFont f = label->font();
+  f.setBold(true);
+  label->setFont(f);
+  return label;
+}
+
+QString Grouped(int64_t count) {
+  return FormatCount(count);
+}
+
+}  // namespace
+
+frmVentanaProceso::frmVentanaProceso(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmVentanaProceso"));
+  setWindowTitle(QStringLiteral("Reduciendo..."));
+  setModal(true);
+
+  auto* layout = new QVBoxLayout(this);
+  auto* grid = new QGridLayout;
+  grid->addWidget(boldLabel(QStringLiteral("lblTitTipo"), QStringLiteral("Tipo :"), this), 0, 0);
+  level_ = boldLabel(QStringLiteral("lblTipo"), QStringLiteral("n-1"), this);
+  grid->addWidget(level_, 0, 1);
+  grid->addWidget(boldLabel(QStringLiteral("lblTitApuestas"), QStringLiteral("Apuestas :"), this), 1, 0);
+  bets_ = boldLabel(QStringLiteral("lblApuestasVP"), QStringLiteral("0"), this);
+  grid->addWidget(bets_, 1, 1);
+  grid->addWidget(boldLabel(QStringLiteral("lblTitCicloActual"), QStringLiteral("Ciclo actual :"), this), 2,
+                  0);
+  cycles_ = boldLabel(QStringLiteral("lblCiclos"), QStringLiteral("0"), this);
+  grid->addWidget(cycles_, 2, 1);
+  grid->setColumnStretch(1, 1);
+  grid->setColumnMinimumWidth(1, 140);
+  layout->addLayout(grid);
+
+  panel_ = new ProgressPanel(this);
+  panel_->setObjectName(QStringLiteral("picProceso"));
+  panel_->caption()->hide();
+  layout->addWidget(panel_);
+  connect(panel_, &ProgressPanel::stopRequested, this, [this] {
+    stopRequested_ = true;
+    emit stopClicked();
+  });
+  setMinimumWidth(340);
+}
+
+QString frmVentanaProceso::LevelText(int k, int level) {
+  if (level <= 0) return QString::number(k) + QStringLiteral(" (n)");
+  return QString::number(k - level) + QStringLiteral(" (n-") + QString::number(level) + QStringLiteral(")");
+}
+
+void frmVentanaProceso::start(int k, int level, int32_t conditionedCount) {
+  stopRequested_ = false;
+  finished_ = false;
+  DisableCloseBox(this, true);
+  panel_->setPercent(0);
+  panel_->setStopVisible(true);
+  level_->setText(LevelText(k, level));
+  bets_->setText(Grouped(conditionedCount));
+  bets_->setToolTip(QString());
+  cycles_->setText(QStringLiteral("0"));
+}
+
+void frmVentanaProceso::setBetCount(int32_t count) {
+  bets_->setText(Grouped(count));
+}
+
+void frmVentanaProceso::setBestFound(int32_t count, const QString& foundInText) {
+  bets_->setText(Grouped(count));
+  bets_->setToolTip(foundInText);
+}
+
+void frmVentanaProceso::setCycleText(const QString& text) {
+  cycles_->setText(text);
+}
+
+void frmVentanaProceso::setPercent(int percent) {
+  panel_->setPercent(percent);
+}
+
+void frmVentanaProceso::beginAdjustment(const QString& caption) {
+  panel_->setStopVisible(false);
+  panel_->setPercent(0);
+  panel_->caption()->setText(caption);
+  panel_->caption()->show();
+}
+
+void frmVentanaProceso::finish() {
+  finished_ = true;
+  DisableCloseBox(this, false);
+  done(QDialog::Accepted);
+}
+
+void frmVentanaProceso::reject() {
+  // Esc and the close box end nothing while the run goes on.
+  if (finished_) QDialog::reject();
+}
+
+}  // namespace brontevaskil

@@ -1,0 +1,147 @@
+// The reduction options window: what it shows, its mode rule and what "&Volver" stores.
+#include <gtest/gtest.h>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "app/common/disable_close_box.h"
+#include "app/reduction/frm_reduccion.h"
+#include "app/reduction/frm_ventana_proceso.h"
+
+namespace brontevaskil {
+namespace {
+
+const QStringList kLevels6 = {QStringLiteral("6 (n)"), QStringLiteral("5 (n-1)"), QStringLiteral("4 (n-2)"),
+                              QStringLiteral("3 (n-3)"), QStringLiteral("2 (n-4)")};
+
+template <typename T>
+T* Find(QWidget& w, const char* name) {
+  return w.findChild<T*>(QLatin1String(name));
+}
+
+TEST(FrmReduccion, ShowsTheOptionsAndStoresThemOnVolver) {
+  ReductionOptions options;
+  options.Tipo = 1;
+  options.Porcentaje = 90;
+  options.NuApuestas = 25;
+  frmReduccion window(options, kLevels6, 6);
+  EXPECT_EQ(Find<QComboBox>(window, "cboTipoReduccion")->currentText(), QStringLiteral("5 (n-1)"));
+  EXPECT_EQ(Find<QLineEdit>(window, "txtPorcentaje")->text(), QStringLiteral("90"));
+  EXPECT_EQ(Find<QLineEdit>(window, "txtNColumnas")->text(), QStringLiteral("25"));
+  EXPECT_TRUE(Find<QRadioButton>(window, "optTipo_1")->isChecked());
+  EXPECT_FALSE(Find<QLineEdit>(window, "txtNColumnas")->isEnabled());
+
+  Find<QRadioButton>(window, "optTipo_0")->setChecked(true);
+  EXPECT_TRUE(Find<QLineEdit>(window, "txtNColumnas")->isEnabled());
+  EXPECT_FALSE(Find<QLineEdit>(window, "txtPorcentaje")->isEnabled());
+  EXPECT_TRUE(Find<QCheckBox>(window, "chkApuestasExactas")->isEnabled());
+  Find<QCheckBox>(window, "chkApuestasExactas")->setChecked(true);
+  Find<QLineEdit>(window, "txtNColumnas")->setText(QStringLiteral("12"));
+  Find<QComboBox>(window, "cboTipoReduccion")->setCurrentIndex(2);
+  Find<QCheckBox>(window, "chkAleatorio")->setChecked(true);
+  Find<QPushButton>(window, "cmdVolver")->click();
+  EXPECT_TRUE(window.stored());
+  EXPECT_EQ(options.Tipo, 2);
+  EXPECT_EQ(options.ActivarNumeroApuestas, 1);
+  EXPECT_EQ(options.NuApuestas, 12);
+  EXPECT_EQ(options.ApuestasExactas, 1);
+  EXPECT_EQ(options.Aleatorio, 1);
+  EXPECT_EQ(options.ActivarCiclos, 1);
+}
+
+TEST(FrmReduccion, PercentageModeUnticksTheExactCount) {
+  ReductionOptions options;
+  options.ActivarNumeroApuestas = 1;
+  options.ApuestasExactas = 1;
+  frmReduccion window(options, kLevels6, 6);
+  EXPECT_TRUE(Find<QCheckBox>(window, "chkApuestasExactas")->isChecked());
+  Find<QRadioButton>(window, "optTipo_1")->setChecked(true);
+  EXPECT_FALSE(Find<QCheckBox>(window, "chkApuestasExactas")->isChecked());
+  EXPECT_FALSE(Find<QCheckBox>(window, "chkApuestasExactas")->isEnabled());
+  EXPECT_TRUE(Find<QPushButton>(window, "cmdPorcentaje")->isEnabled());
+}
+
+struct StoreCase {
+  const char* percent;
+  const char* bets;
+  int16_t storedPercent;
+  int32_t storedBets;
+};
+
+class FrmReduccionStore : public ::testing::TestWithParam<StoreCase> {};
+
+TEST_P(FrmReduccionStore, EmptyBoxesStoreTheDefaults) {
+  const StoreCase c = GetParam();
+  ReductionOptions options;
+  frmReduccion window(options, kLevels6, 6);
+  Find<QLineEdit>(window, "txtPorcentaje")->setText(QString::fromLatin1(c.percent));
+  Find<QLineEdit>(window, "txtNColumnas")->setText(QString::fromLatin1(c.bets));
+  Find<QPushButton>(window, "cmdVolver")->click();
+  EXPECT_EQ(options.Porcentaje, c.storedPercent);
+  EXPECT_EQ(options.NuApuestas, c.storedBets);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, FrmReduccionStore,
+                         ::testing::Values(StoreCase{"", "", 100, 1}, StoreCase{"  ", " ", 100, 1},
+                                           StoreCase{"999", "99999999", 999, 99999999},
+                                           StoreCase{"0", "7", 0, 7}));
+
+TEST(FrmReduccion, KeystrokesOtherThanDigitsAreDropped) {
+  ReductionOptions options;
+  frmReduccion window(options, kLevels6, 6);
+  auto* percent = Find<QLineEdit>(window, "txtPorcentaje");
+  percent->clear();
+  QTest::keyClicks(percent, QStringLiteral("9a5"));
+  EXPECT_EQ(percent->text(), QStringLiteral("95"));
+  auto* bets = Find<QLineEdit>(window, "txtNColumnas");
+  EXPECT_EQ(bets->maxLength(), 8);
+  EXPECT_EQ(percent->maxLength(), 3);
+}
+
+TEST(FrmReduccion, KOtherThanSixHidesTheExactCount) {
+  ReductionOptions options;
+  options.ApuestasExactas = 1;
+  frmReduccion window(options, {QStringLiteral("5 (n)")}, 5);
+  EXPECT_TRUE(Find<QCheckBox>(window, "chkApuestasExactas")->isHidden());
+  EXPECT_TRUE(Find<QWidget>(window, "lblApuestasExactas")->isHidden());
+  EXPECT_EQ(options.ApuestasExactas, 0);
+}
+
+TEST(FrmReduccion, ClosingWithoutVolverStoresNothing) {
+  ReductionOptions options;
+  frmReduccion window(options, kLevels6, 6);
+  window.show();
+  Find<QLineEdit>(window, "txtPorcentaje")->setText(QStringLiteral("50"));
+  window.close();
+  EXPECT_FALSE(window.stored());
+  EXPECT_EQ(options.Porcentaje, 100);
+}
+
+TEST(FrmVentanaProceso, LevelTexts) {
+  EXPECT_EQ(frmVentanaProceso::LevelText(6, 0), QStringLiteral("6 (n)"));
+  EXPECT_EQ(frmVentanaProceso::LevelText(6, 1), QStringLiteral("5 (n-1)"));
+  EXPECT_EQ(frmVentanaProceso::LevelText(5, 4), QStringLiteral("1 (n-4)"));
+}
+
+TEST(FrmVentanaProceso, CannotBeClosedByTheUserWhileRunning) {
+  frmVentanaProceso window;
+  window.start(6, 1, 38760);
+  window.open();
+  EXPECT_TRUE(IsCloseBoxDisabled(&window));
+  EXPECT_EQ(Find<QLabel>(window, "lblTipo")->text(), QStringLiteral("5 (n-1)"));
+  EXPECT_FALSE(window.close());
+  QTest::keyClick(&window, Qt::Key_Escape);
+  EXPECT_TRUE(window.isVisible());
+  window.setBestFound(120, QStringLiteral("Obtenida en el ciclo: 2"));
+  EXPECT_EQ(Find<QLabel>(window, "lblApuestasVP")->toolTip(), QStringLiteral("Obtenida en el ciclo: 2"));
+  window.finish();
+  EXPECT_FALSE(window.isVisible());
+}
+
+}  // namespace
+}  // namespace brontevaskil
