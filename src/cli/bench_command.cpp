@@ -1,0 +1,128 @@
+// brontevaskil-cli bench: the fixed set of jobs, each timed against a baseline of the same size
+// measured in the same run, with a signature of its result (count and a hash of the output).
+// The signature changes only when behaviour changes.
+#include <chrono>
+#include <cstring>
+#include <functional>
+
+#include "cli/cli_args.h"
+#include "cli/cli_command.h"
+#include "cli/cli_output.h"
+#include "filters/apply_filters.h"
+#include "model/generation.h"
+#include "reduction/reduce_system.h"
+
+namespace brontevaskil::cli {
+
+namespace {
+
+const char* const kUsage = "bench";
+
+uint64_t Fnv1a(const uint8_t* data, size_t size, uint64_t hash = 1469598103934665603ull) {
+  for (size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * 1099511628211ull;
+  return hash;
+}
+
+double Seconds(const std::function<void()>& job) {
+  const auto start = std::chrono::steady_clock::now();
+  job();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The baseline every job is compared with: one plain read of `bytes` bytes.
+uint64_t Scan(const uint8_t* data, size_t bytes) {
+  uint64_t sum = 0;
+  for (size_t i = 0; i < bytes; ++i) sum += data[i];
+  return sum;
+}
+
+void Report(const char* job, double seconds, const char* baselineName, double baseline, int64_t count,
+            uint64_t hash) {
+  char line[256];
+  std::snprintf(line, sizeof line, "%-16s %8.3f s   %-22s %8.3f s   x%-7.1f firma %lld:%016llx\n", job,
+                seconds, baselineName, baseline, baseline > 0 ? seconds / baseline : 0.0,
+                static_cast<long long>(count), static_cast<unsigned long long>(hash));
+  PrintOut(line);
+}
+
+std::vector<uint8_t> FirstNumbers(int v) {
+  std::vector<uint8_t> list;
+  for (int n = 1; n <= v; ++n) list.push_back(static_cast<uint8_t>(n));
+  return list;
+}
+
+// A typical set of filters: counts, decades, even numbers, sums.
+FilterSettings BenchFilters() {
+  FilterSettings f;
+  ResetFilterSettings(f);
+  SetEnabled(f, FilterId::ALTOSBAJOS, true);
+  for (int c = 2; c <= 4; ++c) f.altosBajos.Bajos.flags[c] = 1;
+  SetEnabled(f, FilterId::DECENAS, true);
+  for (int d = 0; d < 5; ++d)
+    for (int c = 0; c <= 2; ++c) f.decenas.decade(d).flags[c] = 1;
+  SetEnabled(f, FilterId::PARESIMPARES, true);
+  for (int c = 2; c <= 4; ++c) f.ParesActivos.flags[c] = 1;
+  SetEnabled(f, FilterId::SUMAS, true);
+  f.sumas[0] = {100, 200};
+  return f;
+}
+
+int RunBench(const QStringList& args) {
+  Arguments a(args, {}, {});
+  if (!a.ok() || !a.positional().isEmpty()) return UsageError(a.error(), kUsage);
+  NullProgress progress;
+
+  // 1. The full system of 6 from 49 against a memset of the same table.
+  BetTable full;
+  GenerationResult generated;
+  const double generate = Seconds([&] { generated = GenerateFullSystem(49, 6, full, progress); });
+  if (!generated.ok()) {
+    PrintErr("ERROR: " + generated.error + "\n");
+    return kExitError;
+  }
+  // a fresh table of the same size, so that the baseline also pays for first touching its pages
+  BetTable scratch;
+  scratch.allocate(full.count(), full.width());
+  const double fill = Seconds([&] { std::memset(scratch.data(), 1, scratch.byteSize()); });
+  Report("generar 6/49", generate, "memset misma tabla", fill, generated.count,
+         Fnv1a(full.data(), full.byteSize()));
+
+  // 2. Four filters over it against one plain read of the table.
+  const std::vector<uint8_t> numbers = FirstNumbers(49);
+  FilterSettings filters = BenchFilters();
+  ApplyFiltersResult filtered;
+  const double filter = Seconds([&] {
+    filtered = ApplyFilters({full, full.count(), 6, numbers, filters, progress});
+  });
+  uint64_t sink = 0;
+  const double scan = Seconds([&] { sink = Scan(full.data(), full.byteSize()); });
+  Report("filtrar 6/49", filter, "lectura de la tabla", scan, full.count() - filtered.eliminated,
+         Fnv1a(filtered.marks.data(), filtered.marks.size()));
+
+  // 3. Reduction of the full system of 16 numbers at level n-1, one pass.
+  BetTable conditioned;
+  GenerateFullSystem(16, 6, conditioned, progress);
+  ReductionOptions options;
+  options.Tipo = 1;
+  options.ActivarCiclos = 0;
+  const std::vector<uint8_t> list16 = FirstNumbers(16);
+  RandomSource random;
+  ReductionResult reduced;
+  const double reduce = Seconds([&] {
+    reduced = ReduceSystem({conditioned, conditioned.count(), list16, 16, 6, 1,
+                            NormaliseReductionOptions(options, 6), true, random, progress});
+  });
+  const double scan16 = Seconds([&] {
+    for (int i = 0; i < 100; ++i) sink += Scan(conditioned.data(), conditioned.byteSize());
+  });
+  Report("reducir 16/6 n-1", reduce, "100 lecturas de tabla", scan16, reduced.count,
+         Fnv1a(reduced.reduced.data(), reduced.reduced.byteSize()));
+  if (sink == 42) PrintOut("");  // keeps the baseline reads from being optimised away
+  return kExitOk;
+}
+
+}  // namespace
+
+BRONTEVASKIL_CLI_COMMAND(bench, kUsage, RunBench);
+
+}  // namespace brontevaskil::cli

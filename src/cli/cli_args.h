@@ -1,0 +1,33 @@
+// Command-line arguments of one sub-command: positional values and "--name [value]" options.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace brontevaskil::cli {
+
+class Arguments {
+ public:
+  // `withValue`: options that take the next argument as their value; `flags`: options without.
+  // Anything else starting with "--" is an error.
+  Arguments(const QStringList& args, const std::set<QString>& withValue, const std::set<QString>& flags);
+
+  bool ok() const { return error_.isEmpty(); }
+  const QString& error() const { return error_; }
+  const QStringList& positional() const { return positional_; }
+  bool has(const QString& option) const { return values_.count(option) > 0; }
+  QString value(const QString& option) const;
+  // The option as a whole number in lo..hi, `fallback` when absent; sets the error when bad.
+  long long number(const QString& option, long long fallback, long long lo, long long hi);
+
+ private:
+  QStringList positional_;
+  std::map<QString, QString> values_;
+  QString error_;
+};
+
+}  // namespace brontevaskil::cli

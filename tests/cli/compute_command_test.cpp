@@ -1,0 +1,189 @@
+// End-to-end runs of the built brontevaskil-cli on small bases.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <set>
+
+namespace {
+
+QString Data(const char* name) {
+  return QStringLiteral(TEST_DATA_DIR "/cli/") + QString::fromLatin1(name);
+}
+
+struct CliRun {
+  int exitCode = -1;
+  QString out;
+  QString err;
+  QJsonObject json() const { return QJsonDocument::fromJson(out.toUtf8()).object(); }
+};
+
+CliRun Cli(const QStringList& args) {
+  QProcess process;
+  process.start(QStringLiteral(CLI_PATH), args);
+  EXPECT_TRUE(process.waitForFinished(60000));
+  CliRun run;
+  run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  run.out = QString::fromUtf8(process.readAllStandardOutput());
+  run.err = QString::fromUtf8(process.readAllStandardError());
+  return run;
+}
+
+std::vector<std::vector<int>> ReadBets(const QString& path) {
+  QFile f(path);
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+  std::vector<std::vector<int>> bets;
+  for (const QByteArray& line : f.readAll().split('\n')) {
+    const QByteArray trimmed = line.trimmed();
+    if (trimmed.isEmpty()) continue;
+    std::vector<int> bet;
+    for (const QByteArray& field : trimmed.split(' ')) {
+      EXPECT_EQ(field.size(), 2) << trimmed.toStdString();
+      bet.push_back(field.toInt());
+    }
+    bets.push_back(bet);
+  }
+  return bets;
+}
+
+TEST(CliCompute, JsonCountsEliminationsAndNotation) {
+  const CliRun run = Cli({QStringLiteral("compute"), Data("ten_numbers.xml"), QStringLiteral("--json")});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const QJsonObject o = run.json();
+  EXPECT_EQ(o.value(QStringLiteral("initial")).toInt(), 210);
+  // two to four even numbers out of 1..10: every bet except the 5 + 5 with one or five evens
+  EXPECT_EQ(o.value(QStringLiteral("conditioned")).toInt(), 200);
+  const int reduced = o.value(QStringLiteral("reduced")).toInt();
+  EXPECT_GT(reduced, 0);
+  EXPECT_LT(reduced, 200);
+  const QJsonObject eliminated = o.value(QStringLiteral("eliminated")).toObject();
+  EXPECT_EQ(eliminated.keys(), QStringList{QStringLiteral("PARESIMPARES")});
+  EXPECT_EQ(eliminated.value(QStringLiteral("PARESIMPARES")).toInt(), 10);
+  const QJsonArray notation = o.value(QStringLiteral("notation")).toArray();
+  ASSERT_EQ(notation.size(), 2);
+  EXPECT_EQ(notation[0].toString(), QStringLiteral("C(V,K,T,M L=1)=>C(10,6,5,6 L=1)"));
+  EXPECT_EQ(notation[1].toString(), QStringLiteral("IC(V,V-K,(V-M)-(K-T),V-M L=1)=>IC(10,4,3,4 L=1)"));
+  EXPECT_TRUE(o.value(QStringLiteral("messages")).toArray().isEmpty());
+}
+
+TEST(CliCompute, OutFileCoversTheConditionedSystemAndImportsBack) {
+  QTemporaryDir dir;
+  const QString out = dir.filePath(QStringLiteral("reducidas.txt"));
+  const CliRun run = Cli({QStringLiteral("compute"), Data("ten_numbers.xml"), QStringLiteral("--json"),
+                          QStringLiteral("--out"), out});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const auto bets = ReadBets(out);
+  ASSERT_EQ(static_cast<int>(bets.size()), run.json().value(QStringLiteral("reduced")).toInt());
+  for (const auto& bet : bets) {
+    ASSERT_EQ(bet.size(), 6u);
+    for (size_t i = 1; i < bet.size(); ++i) EXPECT_LT(bet[i - 1], bet[i]);
+  }
+  // level n-1: every conditioned bet shares five numbers with a reduced one
+  for (int mask = 0; mask < 1024; ++mask) {
+    if (__builtin_popcount(mask) != 6) continue;
+    int even = 0;
+    for (int n = 1; n <= 10; ++n) even += (mask >> (n - 1) & 1) && n % 2 == 0;
+    if (even < 2 || even > 4) continue;
+    bool covered = false;
+    for (const auto& bet : bets) {
+      int shared = 0;
+      for (int n : bet) shared += mask >> (n - 1) & 1;
+      covered = covered || shared >= 5;
+    }
+    EXPECT_TRUE(covered) << mask;
+  }
+
+  const CliRun again = Cli({QStringLiteral("compute"), Data("ten_numbers.xml"), QStringLiteral("--import"),
+                            out, QStringLiteral("--json")});
+  ASSERT_EQ(again.exitCode, 0) << again.err.toStdString();
+  EXPECT_EQ(again.json().value(QStringLiteral("initial")).toInt(), static_cast<int>(bets.size()));
+  EXPECT_EQ(again.json().value(QStringLiteral("notation")).toArray()[0].toString(),
+            QStringLiteral("C(V,K,T,M L=1)=>Combinación Importada"));
+}
+
+TEST(CliCompute, PlainTextCounts) {
+  const CliRun run = Cli({QStringLiteral("compute"), Data("five_per_bet.xml")});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_EQ(run.out,
+            QStringLiteral("Apuestas Iniciales: 56\nApuestas Condicionadas: 56\nApuestas Reducidas: 56\n"));
+}
+
+TEST(CliCompute, OnlyFiltersThatRanAreListed) {
+  const CliRun run = Cli({QStringLiteral("compute"), Data("five_per_bet.xml"), QStringLiteral("--json")});
+  ASSERT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.json().value(QStringLiteral("eliminated")).toObject().keys(),
+            QStringList{QStringLiteral("ALTOSBAJOS")});
+}
+
+struct FailingCase {
+  const char* name;
+  QStringList args;
+  int exitCode;
+  const char* stderrHas;
+};
+
+TEST(CliCompute, ErrorsAndUsage) {
+  const FailingCase cases[] = {
+      {"NoBetLeft",
+       {QStringLiteral("compute"), Data("every_bet_removed.xml")},
+       1,
+       "ERROR: Se han generado 0 apuestas después de condicionar, cambie las condiciones"},
+      {"NotWellFormed", {QStringLiteral("compute"), Data("truncated.xml")}, 1, "ERROR AL ABRIR EL FICHERO"},
+      {"MissingBase", {QStringLiteral("compute"), Data("none.xml")}, 1, "ERROR AL ABRIR EL FICHERO"},
+      {"TooFewNumbers",
+       {QStringLiteral("compute"), Data("too_few_numbers.xml")},
+       1,
+       "AVISO : DEBE SELECCIONAR MINIMO 6 NUMEROS"},
+      {"ImportRefused",
+       {QStringLiteral("compute"), Data("ten_numbers.xml"), QStringLiteral("--import"),
+        Data("bets_out_of_range.txt")},
+       1,
+       "ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO ( Apuestas con números fuera del intervalo 1-49 "
+       "(Apuesta "
+       "2))"},
+      {"NoArguments", {}, 2, "Uso:"},
+      {"NoBase", {QStringLiteral("compute")}, 2, "Uso: brontevaskil-cli compute"},
+      {"UnknownOption",
+       {QStringLiteral("compute"), Data("ten_numbers.xml"), QStringLiteral("--rapido")},
+       2,
+       "Opción desconocida: --rapido"},
+      {"ZeroCycles",
+       {QStringLiteral("compute"), Data("ten_numbers.xml"), QStringLiteral("--cycles"), QStringLiteral("0")},
+       2,
+       "--cycles"},
+      {"ExtrasWithoutImport",
+       {QStringLiteral("compute"), Data("ten_numbers.xml"), QStringLiteral("--with-extras")},
+       2,
+       "--with-extras"},
+      {"UnknownCommand", {QStringLiteral("calcular")}, 2, "Orden desconocida: calcular"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = Cli(c.args);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.name;
+    EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.stderrHas))) << c.name << ": " << run.err.toStdString();
+  }
+}
+
+TEST(CliCompute, ErrorMessageIsAlsoInTheJson) {
+  const CliRun run =
+      Cli({QStringLiteral("compute"), Data("every_bet_removed.xml"), QStringLiteral("--json")});
+  EXPECT_EQ(run.exitCode, 1);
+  const QJsonArray messages = run.json().value(QStringLiteral("messages")).toArray();
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_EQ(messages[0].toObject().value(QStringLiteral("id")).toString(), QStringLiteral("FPRINCIPAL0025"));
+  EXPECT_EQ(run.json().value(QStringLiteral("conditioned")).toInt(), 0);
+}
+
+TEST(CliCommands, EvaluationNamesAreReserved) {
+  for (const char* name : {"guarantees", "scrutiny", "analysis"}) {
+    const CliRun run = Cli({QString::fromLatin1(name), QStringLiteral("--help")});
+    EXPECT_NE(run.exitCode, 0) << name;
+    EXPECT_FALSE(run.err.contains(QStringLiteral("Orden desconocida"))) << name;
+  }
+}
+
+}  // namespace
