@@ -147,7 +147,9 @@ class GreedyCover {
       if (covered_[dw]) return;
       covered_[dw] = 1;
       const int32_t copies = index.multiplicity(dw);
-      ForEachPresentNeighbour(index, w, v_, swaps_, [&](int32_t du, Mask) { lowerGain(du, copies); });
+      ForEachPresentNeighbour(
+          index, w, v_, swaps_, [&](int32_t du, Mask) { lowerGain(du, copies); },
+          [&](int32_t du) { __builtin_prefetch(gains_.data() + du); });
     });
   }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "reduction/bet_mask.h"
 #include "reduction/key_index.h"
@@ -11,17 +12,22 @@
 namespace brontevaskil::reduction_detail {
 
 // Calls f(key, mask) for every present bet within `swaps` swaps of m (m included).
-template <typename Mask, typename F>
-void ForEachPresentNeighbour(const KeyIndex& index, Mask m, int v, int swaps, F&& f) {
+// `touch(key)` is called for the whole batch before f, so that f's own data can be
+// prefetched as well.
+template <typename Mask, typename F, typename Touch>
+void ForEachPresentNeighbour(const KeyIndex& index, Mask m, int v, int swaps, F&& f, Touch&& touch) {
   constexpr int kBatch = 64;
   uint64_t ranks[kBatch];
   Mask masks[kBatch];
+  int32_t keys[kBatch];
   int pending = 0;
   auto flush = [&] {
     for (int i = 0; i < pending; ++i) {
-      const int32_t key = index.find(ranks[i]);
-      if (key >= 0) f(key, masks[i]);
+      keys[i] = index.find(ranks[i]);
+      if (keys[i] >= 0) touch(keys[i]);
     }
+    for (int i = 0; i < pending; ++i)
+      if (keys[i] >= 0) f(keys[i], masks[i]);
     pending = 0;
   };
   ForEachNeighbour(m, v, swaps, [&](Mask w) {
@@ -32,6 +38,11 @@ void ForEachPresentNeighbour(const KeyIndex& index, Mask m, int v, int swaps, F&
     if (++pending == kBatch) flush();
   });
   flush();
+}
+
+template <typename Mask, typename F>
+void ForEachPresentNeighbour(const KeyIndex& index, Mask m, int v, int swaps, F&& f) {
+  ForEachPresentNeighbour(index, m, v, swaps, std::forward<F>(f), [](int32_t) {});
 }
 
 }  // namespace brontevaskil::reduction_detail

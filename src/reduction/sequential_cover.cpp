@@ -88,11 +88,14 @@ class SequentialCover {
       }
       return;
     }
-    ForEachPresentNeighbour(index, chosen, v_, swaps_, [&](int32_t key, Mask) {
-      if (covered_[key]) return;
-      covered_[key] = 1;
-      covered_count_ += index.multiplicity(key);
-    });
+    ForEachPresentNeighbour(
+        index, chosen, v_, swaps_,
+        [&](int32_t key, Mask) {
+          if (covered_[key]) return;
+          covered_[key] = 1;
+          covered_count_ += index.multiplicity(key);
+        },
+        [&](int32_t key) { __builtin_prefetch(covered_.data() + key); });
   }
 
   CoverRun& run_;
