@@ -18,22 +18,6 @@ constexpr int kPackedExtraAt = 12;  // the extra number is characters 13 and 14 
 constexpr int kSeparatedExtraField = 7;
 constexpr uint32_t kNotANumber = UINT32_MAX;
 
-// Digits only (blanks and tabs around them allowed); saturates far above any valid number.
-uint32_t ParseField(std::string_view field) {
-  size_t b = 0;
-  size_t e = field.size();
-  while (b < e && (field[b] == ' ' || field[b] == '\t')) ++b;
-  while (e > b && (field[e - 1] == ' ' || field[e - 1] == '\t')) --e;
-  if (b == e) return kNotANumber;
-  uint32_t value = 0;
-  for (size_t i = b; i < e; ++i) {
-    const auto d = static_cast<unsigned char>(field[i]) - static_cast<unsigned>('0');
-    if (d > 9) return kNotANumber;
-    value = std::min<uint32_t>(value * 10 + d, 1000000000u);
-  }
-  return value;
-}
-
 uint32_t ParseTwoDigits(const char* p) {
   const auto hi = static_cast<unsigned char>(p[0]) - static_cast<unsigned>('0');
   const auto lo = static_cast<unsigned char>(p[1]) - static_cast<unsigned>('0');
@@ -80,6 +64,7 @@ class BetLineReader {
       if (line.empty()) return true;
       result_.format = ChooseFormat(line);
       formatChosen_ = true;
+      chooseClasses();
     }
     return result_.format == BetTextFormat::Packed ? readPacked(line) : readSeparated(line);
   }
@@ -88,42 +73,85 @@ class BetLineReader {
   const std::string& refusalDetail() const { return detail_; }
 
  private:
-  bool isSeparator(char c) const { return c == separator() || c == '*' || c == '+' || c == '-'; }
-  char separator() const { return result_.format == BetTextFormat::Blanks ? ' ' : ','; }
+  // Byte classes of the separated formats, so that a line is split and parsed in one pass.
+  enum ByteClass : uint8_t { kOther, kDigit, kSeparator, kBlank };
+
+  void chooseClasses() {
+    classes_.fill(kOther);
+    for (char c = '0'; c <= '9'; ++c) classes_[static_cast<uint8_t>(c)] = kDigit;
+    classes_['\t'] = kBlank;
+    classes_[' '] = kBlank;
+    for (const char c : {'*', '+', '-'}) classes_[static_cast<uint8_t>(c)] = kSeparator;
+    classes_[result_.format == BetTextFormat::Blanks ? ' ' : ','] = kSeparator;
+  }
+
+  // The layout the program itself writes, "01 02 03 04 05 06": K two-digit fields, one
+  // separator after each. Gives the same numbers as the general reading, only faster.
+  bool readTwoDigitFields(const uint8_t* p, const uint8_t* end, std::array<uint32_t, kMaxK>& numbers) const {
+    if (end - p < 3 * k_ - 1) return false;
+    for (int i = 0; i < k_; ++i, p += 3) {
+      if (classes_[p[0]] != kDigit || classes_[p[1]] != kDigit) return false;
+      if ((i + 1 < k_ || p + 2 < end) && classes_[p[2]] != kSeparator) return false;
+      numbers[i] = static_cast<uint32_t>((p[0] - '0') * 10 + (p[1] - '0'));
+    }
+    return true;
+  }
 
   bool readSeparated(std::string_view line) {
     // Separators are only replaced, so the prepared line is as long as the line itself.
     if (line.size() < static_cast<size_t>(k_)) return true;
     if (!startBet()) return false;
-    std::array<std::string_view, kMaxK> numbers;
-    std::string_view extraField;
+    std::array<uint32_t, kMaxK> numbers{};
+    uint32_t extra = kNotANumber;
     int fields = 0;
-    size_t i = 0;
-    const size_t n = line.size();
-    while (i < n) {
-      while (i < n && isSeparator(line[i])) ++i;
-      if (i == n) break;
-      const size_t start = i;
-      while (i < n && !isSeparator(line[i])) ++i;
+    const auto* p = reinterpret_cast<const uint8_t*>(line.data());
+    const uint8_t* const end = p + line.size();
+    const int wanted = readExtras_ ? std::max(k_, kSeparatedExtraField) : k_;
+    if (!readExtras_ && readTwoDigitFields(p, end, numbers)) fields = k_;
+    while (fields < wanted) {
+      while (p < end && classes_[*p] == kSeparator) ++p;
+      if (p == end) break;
+      // a field: digits, with blanks (and tabs) allowed around them
+      uint32_t value = 0;
+      int state = 0;  // 0 before the digits, 1 in them, 2 after them, 3 not a number
+      for (; p < end; ++p) {
+        const uint8_t c = classes_[*p];
+        if (c == kSeparator) break;
+        if (c == kDigit && state <= 1) {
+          state = 1;
+          value = std::min<uint32_t>(value * 10 + static_cast<uint32_t>(*p - '0'), 1000000000u);
+        } else if (c == kBlank) {
+          if (state == 1) state = 2;
+        } else {
+          state = 3;
+        }
+      }
       ++fields;
-      if (fields <= k_) numbers[fields - 1] = line.substr(start, i - start);
-      if (fields == kSeparatedExtraField) extraField = line.substr(start, i - start);
-      if (fields >= k_ && (!readExtras_ || fields >= kSeparatedExtraField)) break;
+      const uint32_t parsed = (state == 1 || state == 2) ? value : kNotANumber;
+      if (fields <= k_) numbers[fields - 1] = parsed;
+      if (fields == kSeparatedExtraField) extra = parsed;
     }
     if (fields < k_) {
       return refuse("Ha elegido K=" + std::to_string(k_) + ") y hay apuestas con " + std::to_string(fields) +
                     " números" + AtBet(bets_));
     }
     uint8_t* bet = out_ + static_cast<size_t>(bets_ - 1) * k_;
-    uint32_t previous = 0;
-    for (int p = 0; p < k_; ++p) {
-      const uint32_t value = ParseField(numbers[p]);
-      if (!takeNumber(value, previous, bet[p])) return false;
-      previous = value;
+    // common case first: every number in range and ascending (kNotANumber is above any range)
+    bool good = numbers[0] >= 1;
+    for (int i = 0; i < k_; ++i) {
+      good &= numbers[i] <= highest_ && (i == 0 || numbers[i] > numbers[i - 1]);
+      bet[i] = static_cast<uint8_t>(numbers[i]);
+    }
+    if (!good) {
+      uint32_t previous = 0;
+      for (int i = 0; i < k_; ++i) {
+        if (!takeNumber(numbers[i], previous, bet[i])) return false;
+        previous = numbers[i];
+      }
     }
     if (readExtras_) {
       if (fields < kSeparatedExtraField) return refuse("Apuestas sin reintegro" + AtBet(bets_));
-      if (!takeExtra(ParseField(extraField))) return false;
+      if (!takeExtra(extra)) return false;
     }
     return finishBet(bet);
   }
@@ -183,8 +211,7 @@ class BetLineReader {
     return true;
   }
 
-  bool finishBet(const uint8_t* bet) {
-    for (int p = 0; p < k_; ++p) ++result_.numberCounts[bet[p]];
+  bool finishBet(const uint8_t* /*bet*/) {
     if (bets_ % kImportProgressEvery == 0) {
       progress_.showBetCount(bets_);
       if (progress_.checkpoint()) {
@@ -214,6 +241,7 @@ class BetLineReader {
   BetImportResult& result_;
   ProgressReporter& progress_;
   uint8_t* out_;
+  std::array<uint8_t, 256> classes_{};
   bool atFileStart_ = true;
   bool formatChosen_ = false;
   int32_t bets_ = 0;
@@ -231,6 +259,24 @@ void Refuse(BetImportResult& result, const std::string& description, const std::
   result.numberCounts.fill(0);
   result.refused = true;
   result.messages.push_back(Refusal(description, detail));
+}
+
+// How many bets hold each number: four partial counts break the chains of increments of one
+// counter that consecutive bets of a sorted file would make.
+void CountNumbers(const BetTable& bets, std::array<int32_t, kMaxNumber + 1>& counts) {
+  std::array<std::array<int32_t, 256>, 4> partial{};
+  const uint8_t* p = bets.data();
+  const size_t n = bets.byteSize();
+  size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    ++partial[0][p[i]];
+    ++partial[1][p[i + 1]];
+    ++partial[2][p[i + 2]];
+    ++partial[3][p[i + 3]];
+  }
+  for (; i < n; ++i) ++partial[0][p[i]];
+  for (int v = 0; v <= kMaxNumber; ++v)
+    counts[v] = partial[0][v] + partial[1][v] + partial[2][v] + partial[3][v];
 }
 
 std::string ReadFault(ReadStatus status, const QFile& file) {
@@ -253,7 +299,7 @@ BetImportResult ImportBetsFromText(const QString& path, const BetImportOptions& 
   }
 
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
     Refuse(result, "No se puede abrir el fichero: " + file.errorString().toStdString(), "");
     return result;
   }
@@ -305,6 +351,7 @@ BetImportResult ImportBetsFromText(const QString& path, const BetImportOptions& 
 
   result.count = reader.bets();
   result.bets.truncate(result.count);
+  CountNumbers(result.bets, result.numberCounts);
   if (options.readExtras) result.extras.resize(static_cast<size_t>(result.count));
   if (result.count == 0) {
     result.messages.push_back(

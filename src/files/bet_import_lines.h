@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QFile>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -17,34 +20,54 @@ inline constexpr qint64 kChunkBytes = qint64{1} << 20;
 
 enum class ReadStatus { Done, Stopped, ReadError, LineTooLong };
 
-// Counts the lines the way forEachLine() hands them out: every line end counts, and a last
+// Line ends in one block: every LF, and every CR that is not followed by an LF. `next` is the
+// byte after the block (0 when unknown).
+inline int64_t CountLineEnds(const unsigned char* p, size_t n, unsigned char next) {
+  int64_t ends = 0;
+  size_t i = 0;
+#ifdef __SSE2__
+  const __m128i lf = _mm_set1_epi8('\n');
+  const __m128i cr = _mm_set1_epi8('\r');
+  // 16 bytes at a time; the LF mask is read one byte ahead to see what follows each CR
+  for (; i + 17 <= n; i += 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    const __m128i ahead = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
+    const unsigned lfs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, lf)));
+    const unsigned crs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, cr)));
+    const unsigned lfAhead = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(ahead, lf)));
+    ends += __builtin_popcount(lfs) + __builtin_popcount(crs & ~lfAhead);
+  }
+#endif
+  for (; i < n; ++i) {
+    const unsigned char following = i + 1 < n ? p[i + 1] : next;
+    ends += (p[i] == '\n') + (p[i] == '\r' && following != '\n');
+  }
+  return ends;
+}
+
+// Counts the lines the way ForEachLine() hands them out: every line end counts, and a last
 // line without an end counts when it holds anything.
 inline ReadStatus CountLines(QFile& file, int64_t& lines) {
-  std::vector<char> buffer(static_cast<size_t>(kChunkBytes));
+  // one spare byte in front keeps the last byte of the previous block
+  std::vector<unsigned char> buffer(static_cast<size_t>(kChunkBytes) + 1);
   lines = 0;
-  bool pendingCR = false;  // the previous chunk ended in CR: an LF right after belongs to it
-  bool openLine = false;   // bytes seen since the last line end
+  bool havePrevious = false;
+  unsigned char previous = 0;
   for (;;) {
-    const qint64 got = file.read(buffer.data(), kChunkBytes);
+    const qint64 got = file.read(reinterpret_cast<char*>(buffer.data() + 1), kChunkBytes);
     if (got < 0) return ReadStatus::ReadError;
     if (got == 0) break;
-    const auto* p = reinterpret_cast<const unsigned char*>(buffer.data());
+    // the previous block's last byte is counted now that its follower is known
+    if (havePrevious) lines += CountLineEnds(&previous, 1, buffer[1]);
     const auto n = static_cast<size_t>(got);
-    // CR and LF each end a line, except the LF of a CR LF pair; plain sums vectorise well.
-    int64_t cr = 0;
-    int64_t lf = 0;
-    int64_t pairs = 0;
-    for (size_t i = 0; i < n; ++i) {
-      cr += p[i] == '\r';
-      lf += p[i] == '\n';
-    }
-    for (size_t i = 0; i + 1 < n; ++i) pairs += (p[i] == '\r') & (p[i + 1] == '\n');
-    if (pendingCR && p[0] == '\n') ++pairs;
-    lines += cr + lf - pairs;
-    pendingCR = p[n - 1] == '\r';
-    openLine = p[n - 1] != '\r' && p[n - 1] != '\n';
+    lines += CountLineEnds(buffer.data() + 1, n - 1, buffer[n]);
+    previous = buffer[n];
+    havePrevious = true;
   }
-  if (openLine) ++lines;
+  if (havePrevious) {
+    lines += CountLineEnds(&previous, 1, 0);
+    if (previous != '\r' && previous != '\n') ++lines;
+  }
   return ReadStatus::Done;
 }
 
@@ -77,18 +100,29 @@ ReadStatus ForEachLine(QFile& file, Fn&& fn) {
     size_t i = carried;
     if (skipLF && carried == 0 && data[0] == '\n') lineStart = i = 1;
     skipLF = false;
-    for (; i < end; ++i) {
-      const char c = data[i];
-      if (c != '\r' && c != '\n') continue;
-      if (!fn(std::string_view(data + lineStart, i - lineStart))) return ReadStatus::Stopped;
-      if (c == '\r') {
-        if (i + 1 < end) {
-          if (data[i + 1] == '\n') ++i;
-        } else {
-          skipLF = true;
-        }
+    // Lines end at LF, CR LF or a lone CR. memchr finds the next LF; a CR can only end a line
+    // before it. The LF position is kept until passed, so a file of lone CRs stays linear.
+    const char* const stop = data + end;
+    const char* nextLF = nullptr;
+    const char* searchedTo = data + i;  // no LF in [.., searchedTo) besides nextLF
+    const char* at = data + i;
+    for (;;) {
+      if (nextLF == nullptr && searchedTo < stop) {
+        nextLF = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(stop - at)));
+        searchedTo = nextLF ? nextLF : stop;
       }
-      lineStart = i + 1;
+      const char* limit = nextLF ? nextLF : stop;
+      const auto* cr = static_cast<const char*>(std::memchr(at, '\r', static_cast<size_t>(limit - at)));
+      const char* lineEnd = cr ? cr : nextLF;
+      if (lineEnd == nullptr) break;  // the rest is an unfinished line
+      if (!fn(std::string_view(data + lineStart, static_cast<size_t>(lineEnd - (data + lineStart)))))
+        return ReadStatus::Stopped;
+      const char* next = lineEnd + 1;
+      if (cr && next == stop) skipLF = true;  // an LF starting the next chunk belongs to this CR
+      if (cr && next == nextLF) ++next;       // CR LF
+      if (nextLF && next > nextLF) nextLF = nullptr;
+      at = next;
+      lineStart = static_cast<size_t>(next - data);
     }
     carried = end - lineStart;
     if (carried > 0 && lineStart > 0) std::memmove(buffer.data(), data + lineStart, carried);

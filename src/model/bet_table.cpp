@@ -4,9 +4,31 @@
 #include <cstring>
 #include <new>
 
+#include <sys/mman.h>
+
 #include "model/memory_budget.h"
 
 namespace brontevaskil {
+
+namespace {
+
+// A full system is tens of megabytes written once: with 2 MB pages its first touch costs
+// hundreds instead of tens of thousands of page faults. Only advice; ignored where unsupported.
+void AdviseLargePages(uint8_t* data, uint64_t bytes) {
+#ifdef MADV_HUGEPAGE
+  constexpr uint64_t kLarge = uint64_t{4} << 20;
+  if (bytes < kLarge) return;
+  constexpr uintptr_t kPage = uintptr_t{2} << 20;
+  const uintptr_t begin = (reinterpret_cast<uintptr_t>(data) + kPage - 1) & ~(kPage - 1);
+  const uintptr_t end = (reinterpret_cast<uintptr_t>(data) + bytes) & ~(kPage - 1);
+  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+  (void)data;
+  (void)bytes;
+#endif
+}
+
+}  // namespace
 
 bool BetTable::allocate(int32_t count, int width, std::string* error) {
   clear();
@@ -24,6 +46,7 @@ bool BetTable::allocate(int32_t count, int width, std::string* error) {
     data_ = ByteBuffer();
     return false;
   }
+  AdviseLargePages(data_.data(), bytes);
   count_ = count;
   return true;
 }

@@ -214,6 +214,30 @@ TEST(ImportBetsFromText, LongLineAcrossChunks) {
   EXPECT_EQ(Bets(r), "1 2 3 4 5 6;7 8 9 10 11 12;");
 }
 
+TEST(ImportBetsFromText, LineEndsOnTheChunkBoundary) {
+  // the first line end falls on the last byte of the first 1 MB chunk, then on its first byte
+  const struct {
+    std::string padding;
+    std::string bet;
+  } cases[] = {{std::string(5, '\n'), "01 02 03 04 05 06\r\n"},
+               {std::string(4, '\r'), "01 02 03 04 05 06\r"},
+               {std::string(6, '\n'), "01 02 03 04 05 06\r\n"},
+               {std::string(5, '\r'), "01 02 03 04 05 06\r"}};
+  for (const auto& c : cases) {
+    std::string content = c.padding;
+    int bets = 0;
+    while (content.size() < (1u << 20) + 100) {
+      content += c.bet;
+      ++bets;
+    }
+    QTemporaryDir dir;
+    RecordingProgress progress;
+    const auto r = ImportBetsFromText(WriteFile(dir, content), {6, 49, false}, progress);
+    EXPECT_TRUE(r.messages.empty()) << Messages(r);
+    EXPECT_EQ(r.count, bets);
+  }
+}
+
 TEST(ApplyImportToBase, MarksUsedNumbersAndWarnsForSeveralExtras) {
   QTemporaryDir dir;
   RecordingProgress progress;
