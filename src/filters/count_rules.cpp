@@ -43,13 +43,17 @@ bool AltosBajosRule::prepare(const RuleContext& ctx, const FilterSettings& s) {
 bool DecenasRule::prepare(const RuleContext& ctx, const FilterSettings& s) {
   k_ = ctx.k;
   const DecenasSettings& d = s.decenas;
-  // Numbers above 49 are in no decade.
+  // The decade counts as the digits of one number in base K + 1 (a count never exceeds K),
+  // so that a bet's key is the sum of its numbers' weights. Numbers above 49 are in no decade.
+  const uint32_t base = static_cast<uint32_t>(k_) + 1;
+  uint32_t weight[6] = {1};
+  for (int i = 1; i < 6; ++i) weight[i] = weight[i - 1] * base;
   for (int v = 0; v < 256; ++v) {
     const int n = ctx.number[v];
-    decade_[v] = n >= 1 && n <= 49 ? 1u << (4 * (n / 10)) : 0;
+    decade_[v] = n >= 1 && n <= 49 ? weight[n / 10] : 0;
   }
   // The verdict of every reachable combination of decade counts (each 0..K, total ≤ K).
-  rejects_.assign(1u << 20, 1);
+  rejects_.assign(weight[5], 1);
   const bool figures = d.FigurasDecenas.inUse();
   const int k = k_;
   int c[5];
@@ -64,8 +68,9 @@ bool DecenasRule::prepare(const RuleContext& ctx, const FilterSettings& s) {
               reject = figure != 0 && !d.FigurasDecenas.has(figure);
             }
             for (int i = 0; i < 5 && !reject; ++i) reject = RejectedBy(d.decade(i), k, c[i]);
-            const uint32_t packed = c[0] | c[1] << 4 | c[2] << 8 | c[3] << 12 | c[4] << 16;
-            rejects_[packed] = reject ? 1 : 0;
+            uint32_t key = 0;
+            for (int i = 0; i < 5; ++i) key += c[i] * weight[i];
+            rejects_[key] = reject ? 1 : 0;
           }
   return true;
 }
@@ -81,36 +86,38 @@ bool ParesImparesRule::prepare(const RuleContext& ctx, const FilterSettings& s) 
 bool TerminacionesRule::prepare(const RuleContext& ctx, const FilterSettings& s) {
   k_ = ctx.k;
   const TerminacionesSettings& t = s.terminaciones;
-  // Only the numbers 1..49 are counted.
+  // The counts of digits 0..4 and of digits 5..9 as two numbers in base K + 1 (a count
+  // never exceeds K), side by side, then the digit sum. Only the numbers 1..49 are counted.
+  const uint64_t base = static_cast<uint64_t>(k_) + 1;
+  uint64_t weight[6] = {1};
+  for (int i = 1; i < 6; ++i) weight[i] = weight[i - 1] * base;
+  halfSize_ = static_cast<size_t>(weight[5]);
   for (int v = 0; v < 256; ++v) {
     const int n = ctx.number[v];
-    ending_[v] = n >= 1 && n <= 49 ? (uint64_t{1} << (4 * (n % 10))) | (uint64_t(n % 10) << kSumShift) : 0;
+    const int digit = n % 10;
+    ending_[v] = n >= 1 && n <= 49
+                     ? (weight[digit % 5] << (digit < 5 ? 0 : kHighShift)) | (uint64_t(digit) << kSumShift)
+                     : 0;
   }
   // the ending-sum range always applies
   for (int sum = 0; sum < 256; ++sum)
     sumRejects_[sum] = sum < t.SumaTerminacionesMinima || sum > t.SumaTerminacionesMaxima ? 1 : 0;
-  // Every digit of 1..49 ends at most five numbers, so each count is 0..5.
-  half_.assign(2 * kHalfSize, 0);
+  half_.assign(2 * halfSize_, 0);
   for (int part = 0; part < 2; ++part) {
-    int c[5];
-    for (c[0] = 0; c[0] <= 5; ++c[0])
-      for (c[1] = 0; c[1] <= 5; ++c[1])
-        for (c[2] = 0; c[2] <= 5; ++c[2])
-          for (c[3] = 0; c[3] <= 5; ++c[3])
-            for (c[4] = 0; c[4] <= 5; ++c[4]) {
-              uint8_t info = 0;
-              int present = 0;
-              uint32_t packed = 0;
-              for (int i = 0; i < 5; ++i) {
-                const CountSet& set = t.TerminadosEn[part * 5 + i];
-                if (RejectedBy(set, k_, c[i])) info |= 1;
-                if (c[i] != 0) ++present;
-                if (c[i] >= 3) info |= static_cast<uint8_t>(1u << (4 + c[i] - 3));
-                packed |= static_cast<uint32_t>(c[i]) << (4 * i);
-              }
-              info |= static_cast<uint8_t>(present << 1);
-              half_[part * kHalfSize + packed] = info;
-            }
+    for (size_t key = 0; key < halfSize_; ++key) {
+      uint8_t info = 0;
+      int present = 0;
+      size_t rest = key;
+      for (int i = 0; i < 5; ++i, rest /= base) {
+        const int c = static_cast<int>(rest % base);
+        if (RejectedBy(t.TerminadosEn[part * 5 + i], k_, c)) info |= 1;
+        if (c != 0) ++present;
+        if (c >= 3 && c <= 5) info |= static_cast<uint8_t>(1u << (4 + c - 3));
+      }
+      // (more than five digits can only come from a bet naming a number twice)
+      info |= static_cast<uint8_t>(std::min(present, 5) << 1);
+      half_[part * halfSize_ + key] = info;
+    }
   }
   // The endings table looks at the text's length and at whether it holds a 3, 4 or 5.
   const bool figures = t.FigurasTerminaciones.inUse();

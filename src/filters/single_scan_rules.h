@@ -30,12 +30,12 @@ class DecenasRule {
  public:
   bool prepare(const RuleContext& ctx, const FilterSettings& s);
   bool rejects(const uint8_t* bet) const { return rejects_[SumOverBet(decade_.data(), bet, k_)] != 0; }
-  uint32_t feature(int value) const { return decade_[value]; }  // 20 bits
+  uint32_t feature(int value) const { return decade_[value]; }  // below 2^20
   bool rejectsCounts(uint32_t packed) const { return rejects_[packed] != 0; }
 
  private:
   int k_ = 0;
-  std::array<uint32_t, 256> decade_{};  // one nibble per decade
+  std::array<uint32_t, 256> decade_{};  // the decade counts as digits in base K + 1
   std::vector<uint8_t> rejects_;        // by packed decade counts
 };
 
@@ -108,23 +108,25 @@ class TerminacionesRule {
  public:
   bool prepare(const RuleContext& ctx, const FilterSettings& s);
   bool rejects(const uint8_t* bet) const { return rejectsPacked(SumOverBet(ending_.data(), bet, k_)); }
-  // Nibble d counts the numbers 1..49 ending in digit d (at most 5 each); the digit sum from bit 40.
+  // The counts of the bet's last digits (numbers 1..49) and their sum, packed.
   uint64_t feature(int value) const { return ending_[value]; }
   bool rejectsPacked(uint64_t packed) const {
-    const uint8_t low = half_[packed & 0xFFFFF];
-    const uint8_t high = half_[kHalfSize + ((packed >> 20) & 0xFFFFF)];
+    const uint8_t low = half_[packed & kKeyMask];
+    const uint8_t high = half_[halfSize_ + ((packed >> kHighShift) & kKeyMask)];
     const int length = ((low >> 1) & 7) + ((high >> 1) & 7);
     return ((low | high) & 1) != 0 || sumRejects_[(packed >> kSumShift) & 0xFF] != 0 ||
            figureRejects_[length][((low | high) >> 4) & 7] != 0;
   }
 
  private:
+  static constexpr int kHighShift = 20;
+  static constexpr uint64_t kKeyMask = (uint64_t{1} << 20) - 1;  // 13^5 keys fit in 20 bits
   static constexpr int kSumShift = 40;
-  static constexpr size_t kHalfSize = size_t{1} << 20;
   int k_ = 0;
   std::array<uint64_t, 256> ending_{};
   // Per five digits' counts (digits 0..4, then 5..9): bit 0 a digit's set rejects its count,
   // bits 1..3 how many digits occur, bits 4..6 whether a count is 3, 4 or 5.
+  size_t halfSize_ = 0;
   std::vector<uint8_t> half_;
   std::array<uint8_t, 256> sumRejects_{};
   // By the figure text's length (each count is one digit) and which of 3, 4, 5 it holds.
