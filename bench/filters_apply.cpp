@@ -119,10 +119,10 @@ void OneBetGroupOfThousand(FilterSettings& s) {
   }
 }
 
-BENCHMARK(BM_PlainScanSum)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PlainScanSum)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK_CAPTURE(RunFilters, SixTypicalFilters, SixTypicalFilters)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(10);
 BENCHMARK_CAPTURE(RunFilters, TwentyGroups, TwentyGroups)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_CAPTURE(RunFilters, FiveRelatedBlocks, FiveRelatedBlocks)
     ->Unit(benchmark::kMillisecond)
