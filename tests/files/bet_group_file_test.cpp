@@ -51,6 +51,14 @@ TEST(LoadBetGroupText, KeepsNumbersOutsideThePool) {
   EXPECT_EQ(s->gruposDeApuestas[0].bets[1].numbers, (std::array<uint8_t, 6>{0, 95, 99, 1, 2, 3}));
 }
 
+TEST(LoadBetGroupText, AByteOrderMarkIsNotPartOfTheFirstBet) {
+  auto s = Fresh();
+  const auto r = LoadBetGroupText(*s, 1, Data("utf8_bom.txt"));
+  EXPECT_EQ(s->gruposDeApuestas[0].betCount, 2);
+  EXPECT_EQ(s->gruposDeApuestas[0].bets[0].numbers, (std::array<uint8_t, 6>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(r.message->icon, MessageIcon::Warning);
+}
+
 TEST(LoadBetGroupText, ABadPairFailsTheLoad) {
   auto s = Fresh();
   LoadBetGroupText(*s, 1, Data("three_bets.txt"));
