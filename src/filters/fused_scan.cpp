@@ -113,7 +113,8 @@ class FusedRules {
   }
 
  private:
-  // bits 0..3 numbers above 24, 4..23 a nibble per decade, 24..27 even numbers, 28..39 the sum
+  // bits 0..3 numbers above 24, 4..23 the decade key (below 13^5), 24..27 even numbers,
+  // 28..39 the sum
   static constexpr int kDecadeShift = 4;
   static constexpr int kEvenShift = 24;
   static constexpr int kSumShift = 28;
