@@ -8,6 +8,7 @@
 #include "cli/cli_args.h"
 #include "cli/cli_command.h"
 #include "cli/cli_output.h"
+#include "evaluation/guarantee_engine.h"
 #include "filters/apply_filters.h"
 #include "model/generation.h"
 #include "reduction/reduce_system.h"
@@ -117,6 +118,26 @@ int RunBench(const QStringList& args) {
   });
   Report("reducir 16/6 n-1", reduce, "100 lecturas de tabla", scan16, reduced.count,
          Fnv1a(reduced.reduced.data(), reduced.reduced.byteSize()));
+  // 4. Guarantees over the full 6/49 system for 1,000 of its bets, against one plain read of
+  // the candidate table.
+  BetTable evaluated(6, BetCoding::Number);
+  for (int32_t b = 1; b <= full.count() && evaluated.count() < 1000; b += full.count() / 1000)
+    evaluated.append(full.bet(b));  // positions in 1..49 are the numbers themselves
+  GuaranteeBasis basis;
+  basis.numberList = numbers;
+  GuaranteeResult guarantees;
+  const double guarantee = Seconds([&] { guarantees = CalculateGuarantees(basis, evaluated, 6, progress); });
+  if (!guarantees.table) {
+    PrintErr(guarantees.error.defaultText() + "\n");
+    return kExitError;
+  }
+  std::vector<int32_t> rows;
+  for (const GuaranteeRow& row : guarantees.table->rows) {
+    rows.push_back(row.count);
+    for (const GuaranteeCell& cell : row.cells) rows.insert(rows.end(), {cell.minimum, cell.maximum});
+  }
+  Report("garantías 6/49", guarantee, "lectura de la tabla", scan, guarantees.table->total,
+         Fnv1a(reinterpret_cast<const uint8_t*>(rows.data()), rows.size() * sizeof(int32_t)));
   if (sink == 42) PrintOut("");  // keeps the baseline reads from being optimised away
   return kExitOk;
 }
