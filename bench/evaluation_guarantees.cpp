@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 #include <vector>
 
 #include "evaluation/candidate_draws.h"
@@ -54,11 +55,15 @@ void BM_Guarantees_649_1000Bets(benchmark::State& state) {
   options.threads = static_cast<int>(state.range(0));
   NullProgress progress;
   GuaranteeTable last;
+  // CPU time of the whole process, workers included: on a busy machine the wall time of two
+  // threads says more about the other load than about the engine.
+  const std::clock_t cpuStart = std::clock();
   for (auto _ : state) {
     auto result = CalculateGuarantees(FullBasis(49), bets, 6, progress, options);
     last = result.table.value_or(GuaranteeTable{});
     benchmark::DoNotOptimize(last);
   }
+  state.counters["process_cpu_s"] = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
   SetSignature(state, last);
 }
 BENCHMARK(BM_Guarantees_649_1000Bets)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
