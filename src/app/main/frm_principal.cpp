@@ -26,7 +26,11 @@
 namespace brontevaskil {
 
 frmPrincipal::frmPrincipal(const AppEdition& edition, Dialogs& dialogs, Opener& opener, QWidget* parent)
-    : QMainWindow(parent), edition_(edition), dialogs_(dialogs), opener_(opener), run_(new BackgroundRun(this)) {
+    : QMainWindow(parent),
+      edition_(edition),
+      dialogs_(dialogs),
+      opener_(opener),
+      run_(new BackgroundRun(this)) {
   setObjectName(QStringLiteral("frmPrincipal"));
   applyLook();
   buildMenus();
@@ -97,7 +101,7 @@ void frmPrincipal::startUp() {
   picFondoPrimitiva_->setVisible(fixed);
   txtTipologiaCombinacion_->setVisible(!fixed);
   txtInversaCombinacion_->setVisible(!fixed);
-  games_ = LoadGameList(fixed);
+  games_ = LoadGameList(fixed, catalogue_);
   for (const GameListEntry& game : games_) cboTipoJuego_->addItem(game.listText);
   cboTipoJuego_->setCurrentIndex(-1);
   highestForV_ = fixed ? 49 : kMaxNumber;
@@ -148,20 +152,20 @@ void frmPrincipal::buildMenus() {
   };
   menuArchivo_ = menuBar()->addMenu(QStringLiteral("&Archivo"));
   menuArchivo_->setObjectName(QStringLiteral("menuArchivo"));
-  connect(action(menuArchivo_, "menuNuevaBaseXML", QStringLiteral("Nueva Base en XML")), &QAction::triggered, this,
-          &frmPrincipal::newBase);
-  connect(action(menuArchivo_, "menuAbrirBaseXML", QStringLiteral("Abrir Base en XML")), &QAction::triggered, this,
-          &frmPrincipal::openBase);
-  connect(action(menuArchivo_, "menuGuardarBaseXML", QStringLiteral("Guardar Base en XML")), &QAction::triggered,
-          this, &frmPrincipal::saveBase);
+  connect(action(menuArchivo_, "menuNuevaBaseXML", QStringLiteral("Nueva Base en XML")), &QAction::triggered,
+          this, &frmPrincipal::newBase);
+  connect(action(menuArchivo_, "menuAbrirBaseXML", QStringLiteral("Abrir Base en XML")), &QAction::triggered,
+          this, &frmPrincipal::openBase);
+  connect(action(menuArchivo_, "menuGuardarBaseXML", QStringLiteral("Guardar Base en XML")),
+          &QAction::triggered, this, &frmPrincipal::saveBase);
   menuArchivo_->addSeparator();
   connect(action(menuArchivo_, "menuSalir", QStringLiteral("Salir")), &QAction::triggered, this,
           &frmPrincipal::exitProgram);
 
   menuDesarrollos_ = menuBar()->addMenu(QStringLiteral("&Desarrollos"));
   menuDesarrollos_->setObjectName(QStringLiteral("menuDesarrollos"));
-  connect(action(menuDesarrollos_, "menuCalcular", QStringLiteral("Calcular Combinación")), &QAction::triggered, this,
-          &frmPrincipal::computeSystem);
+  connect(action(menuDesarrollos_, "menuCalcular", QStringLiteral("Calcular Combinación")),
+          &QAction::triggered, this, &frmPrincipal::computeSystem);
   menuAnalisis_ = action(menuDesarrollos_, "menuAnalisis", QStringLiteral("Análisis"));
   connect(menuAnalisis_, &QAction::triggered, this, [this] { openEvaluation(2); });
   menuGarantias_ = action(menuDesarrollos_, "menuGarantias", QStringLiteral("Garantías y Premios"));
@@ -171,20 +175,21 @@ void frmPrincipal::buildMenus() {
   menuUtilidades_->setObjectName(QStringLiteral("menuUtilidades"));
   menuEscrutador_ = action(menuUtilidades_, "menuEscrutador", QStringLiteral("Escrutador Simple"));
   connect(menuEscrutador_, &QAction::triggered, this, [this] { openEvaluation(1); });
-  connect(action(menuUtilidades_, "menuResumenFiltros", QStringLiteral("Ver Resumen de Filtros")), &QAction::triggered,
-          this, &frmPrincipal::showFilterSummary);
-  connect(action(menuUtilidades_, "menuInformeEliminadas", QStringLiteral("Ver Informe de Apuestas Eliminadas")),
-          &QAction::triggered, this, &frmPrincipal::showEliminatedReport);
+  connect(action(menuUtilidades_, "menuResumenFiltros", QStringLiteral("Ver Resumen de Filtros")),
+          &QAction::triggered, this, &frmPrincipal::showFilterSummary);
+  connect(
+      action(menuUtilidades_, "menuInformeEliminadas", QStringLiteral("Ver Informe de Apuestas Eliminadas")),
+      &QAction::triggered, this, &frmPrincipal::showEliminatedReport);
 
   menuAyuda_ = menuBar()->addMenu(QStringLiteral("A&yuda"));
   menuAyuda_->setObjectName(QStringLiteral("menuAyuda"));
   connect(action(menuAyuda_, "menuManual", QStringLiteral("Manual del programa")), &QAction::triggered, this,
           &frmPrincipal::openManual);
   const MakerLinks links = LoadMakerLinks();
-  connect(action(menuAyuda_, "menuWeb", QStringLiteral("Web: ") + links.webAddress), &QAction::triggered, this,
-          &frmPrincipal::openWebSite);
-  connect(action(menuAyuda_, "menuTwitter", QStringLiteral("Twitter: ") + links.twitterAccount), &QAction::triggered,
-          this, &frmPrincipal::openTwitter);
+  connect(action(menuAyuda_, "menuWeb", QStringLiteral("Web: ") + links.webAddress), &QAction::triggered,
+          this, &frmPrincipal::openWebSite);
+  connect(action(menuAyuda_, "menuTwitter", QStringLiteral("Twitter: ") + links.twitterAccount),
+          &QAction::triggered, this, &frmPrincipal::openTwitter);
   menuAyuda_->addSeparator();
   connect(action(menuAyuda_, "menuAcercade", QStringLiteral("Acerca de ...")), &QAction::triggered, this,
           &frmPrincipal::showAbout);
@@ -258,6 +263,8 @@ void frmPrincipal::hideHighlights() {
   BordeCalcular_->hide();
 }
 
-void frmPrincipal::showMessage(const QString& text, MessageIcon icon) { dialogs_.showMessage(text, icon); }
+void frmPrincipal::showMessage(const QString& text, MessageIcon icon) {
+  dialogs_.showMessage(text, icon);
+}
 
 }  // namespace brontevaskil

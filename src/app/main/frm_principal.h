@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "app/main/game_list.h"
+#include "files/base_file.h"
 #include "files/bet_import.h"
 #include "filters/apply_filters.h"
 #include "filters/filter_settings.h"
 #include "model/base_combination.h"
 #include "model/bet_table.h"
+#include "model/game_type.h"
 #include "model/message.h"
 #include "reduction/reduction_options.h"
 
@@ -75,6 +77,8 @@ class frmPrincipal : public QMainWindow {
   bool isBusy() const { return base_.BusyFlag; }
   BackgroundRun* backgroundRun() const { return run_; }
   frmVentanaProceso* reductionWindow() const { return reductionWindow_; }
+  // How many reduction windows this window has opened (one per reducing computation).
+  int reductionWindowsOpened() const { return reductionWindowsOpened_; }
 
   // Commands, as the menus and images run them.
   void markNumber(int number);  // a click on a number of the grid
@@ -156,6 +160,8 @@ class frmPrincipal : public QMainWindow {
   QString askFileName(bool save, const QString& title, const QString& filterText, const QString& defaultName);
   void showFileInBox(QLineEdit* box, const QString& path);
   void writeReport(const char* suffix, const std::string& text);
+  void showOpenedSetup(const BaseSetup& setup, bool gameTypeApplied, bool combinationRead);
+  BaseSetup currentSetup();
 
   // Hover frames of the toolbar and of "Calcular".
   void hideHighlights();
@@ -179,6 +185,7 @@ class frmPrincipal : public QMainWindow {
   std::vector<uint8_t> importedExtras_;
   std::vector<uint8_t> reducedExtras_;
 
+  GameCatalogue catalogue_;
   std::vector<GameListEntry> games_;
   bool closingByProgram_ = false;
   bool changeHandling_ = false;  // handlers that undo a user change switch it off first
@@ -188,6 +195,7 @@ class frmPrincipal : public QMainWindow {
   std::shared_ptr<ComputeJob> currentJob_;
   std::shared_ptr<ImportJob> currentImport_;
   frmVentanaProceso* reductionWindow_ = nullptr;
+  int reductionWindowsOpened_ = 0;
 
   // Widgets (objectNames as the program's language files know them).
   std::array<ToolbarImage*, 6> toolbar_{};

@@ -17,14 +17,10 @@
 #include "app/reduction/frm_ventana_proceso.h"
 #include "model/random_source.h"
 
-#if __has_include("model/pipeline/compute_system.h")
 #include "model/pipeline/compute_system.h"
-#define BRONTEVASKIL_HAS_PIPELINE 1
-#endif
 
 namespace brontevaskil {
 
-#ifdef BRONTEVASKIL_HAS_PIPELINE
 struct ComputeJob {
   BaseCombination base;
   FilterSettings filters;
@@ -32,12 +28,6 @@ struct ComputeJob {
   bool generateToDisk = false;
   ComputeResult result;
 };
-#else
-struct ComputeJob {
-  FilterSettings filters;
-  ReductionOptions options;
-};
-#endif
 
 void frmPrincipal::resetSettingsForNewBase() {
   options_.reset();
@@ -90,7 +80,6 @@ void frmPrincipal::computeSystem() {
   base_.guaranteeLevel = static_cast<GuaranteeLevel>(std::max(0, cboT_->currentIndex()));
   options_.Tipo = base_.guaranteeLevel;
 
-#ifdef BRONTEVASKIL_HAS_PIPELINE
   // 2.-3. the checks made before anything changes
   ComputeResult before;
   const bool goOn = CheckBeforeCompute(base_, filters_, before);
@@ -133,13 +122,6 @@ void frmPrincipal::computeSystem() {
                            [](const Message& m) { return RenderMessage(m).toStdString(); }};
     job->result = ComputeSystem(request);
   });
-#else
-  if (base_.markedCount() < base_.k) {
-    showMessage(Msg("FPRINCIPAL0001", "AVISO : DEBE SELECCIONAR MINIMO") + QStringLiteral(" ") +
-                    QString::number(base_.k) + Msg("FPRINCIPAL0027", " NUMEROS"),
-                MessageIcon::Warning);
-  }
-#endif
 }
 
 void frmPrincipal::onImportProgress(int count) {
@@ -168,6 +150,7 @@ frmVentanaProceso* frmPrincipal::ensureReductionWindow(int32_t conditioned) {
     reductionWindow_->start(base_.k, effective.level, conditioned);
     connect(reductionWindow_, &frmVentanaProceso::stopClicked, this, &frmPrincipal::stopRun);
     reductionWindow_->open();
+    ++reductionWindowsOpened_;
   }
   return reductionWindow_;
 }
@@ -190,17 +173,11 @@ void frmPrincipal::onRunFinished() {
   base_.BusyFlag = false;
   // 14.
   restoreAfterRun();
-#ifdef BRONTEVASKIL_HAS_PIPELINE
   if (job != nullptr)
     for (const Message& message : job->result.messages) showMessage(RenderMessage(message), message.icon);
-#endif
 }
 
 void frmPrincipal::applyComputeResult(ComputeJob& job) {
-#ifndef BRONTEVASKIL_HAS_PIPELINE
-  (void)job;
-}
-#else
   ComputeResult& result = job.result;
   // The run may have switched filters off for good.
   filters_ = job.filters;
@@ -217,6 +194,5 @@ void frmPrincipal::applyComputeResult(ComputeJob& job) {
   showCount(txtApuestasCondicionadas_, conditionedCount_);
   showCount(txtApuestasReducidas_, reducedCount_);
 }
-#endif
 
 }  // namespace brontevaskil

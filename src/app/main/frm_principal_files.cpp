@@ -12,11 +12,14 @@
 #include "app/main/background_run.h"
 #include "app/main/frm_principal.h"
 #include "app/main/principal_messages.h"
+#include "files/base_file.h"
+#include "files/base_file_reader.h"
 #include "files/bet_import.h"
 #include "files/bet_import_apply.h"
 #include "files/file_dialog_filters.h"
 #include "files/text_report.h"
 #include "filters/filter_reports.h"
+#include "model/apply_game_type.h"
 
 namespace brontevaskil {
 
@@ -37,9 +40,145 @@ void frmPrincipal::showFileInBox(QLineEdit* box, const QString& path) {
   box->setToolTip(path);
 }
 
-void frmPrincipal::newBase() {}
-void frmPrincipal::openBase() {}
-void frmPrincipal::saveBase() {}
+// --- base files ----------------------------------------------------------------------------
+
+void frmPrincipal::newBase() {
+  if (base_.BusyFlag) return;
+  if (!base_.SavedFlag &&
+      !dialogs_.askYesNo(
+          Msg("FPRINCIPAL0010",
+              "NO HA GUARDADO LA COMBINACION ACTUAL EN XML, ¿ DESEA INICIALIZARLA DE TODAS FORMAS ?"),
+          MessageIcon::Question, false))
+    return;
+  numbers_->clearMarks();
+  extras_->clearMarks();
+  cboTipoReintegros_->setCurrentIndex(0);
+  chkGuardarREINTEGROS_->setChecked(false);
+  base_.baseFileName = "Sin guardar.xml";
+  base_.baseFilePath.clear();
+  txtFicheroBASE_->setText(QStringLiteral("Sin guardar.xml"));
+  txtFicheroBASE_->setToolTip(QString());
+  txtFicheroASCII_->clear();
+  txtFicheroASCII_->setToolTip(QString());
+  base_.betFileName.clear();
+  base_.betFilePath.clear();
+  refreshCounts();
+  conditionedCount_ = 0;
+  showCount(txtApuestasCondicionadas_, 0);
+  base_.SavedFlag = true;
+  resetSettingsForNewBase();
+  selectGuaranteeLevel(0);
+  chkCargarReintegros_->setChecked(false);
+}
+
+BaseSetup frmPrincipal::currentSetup() {
+  syncMarksToBase();
+  BaseSetup setup;
+  setup.base = base_;
+  setup.draw = draw_;
+  setup.filters = filters_;
+  setup.options = options_;
+  setup.options.Tipo = static_cast<int16_t>(std::max(0, cboT_->currentIndex()));
+  setup.options.GuardarAuto = chkGuardarAutomaticamente_->isChecked() ? 1 : 0;
+  return setup;
+}
+
+void frmPrincipal::saveBase() {
+  if (base_.BusyFlag) return;
+  const QString defaultName =
+      txtFicheroBASE_->text().isEmpty() ? QStringLiteral("Sin guardar.xml") : txtFicheroBASE_->text();
+  const QString chosen =
+      askFileName(true, Msg("FPRINCIPAL0018", "Guardar una BASE en XML"), kBaseFileFilter, defaultName);
+  if (chosen.isEmpty()) return;
+  BaseSetup setup = currentSetup();
+  const BaseDocumentTexts texts{cboTipoJuego_->currentText().toStdString(),
+                                cboT_->currentText().toStdString()};
+  const BaseFileSaveResult saved = SaveBaseFile(setup, texts, chosen);
+  if (!saved.saved) {
+    showMessage(RenderMessage(saved.message), MessageIcon::Error);
+    return;
+  }
+  showFileInBox(txtFicheroBASE_, saved.path);
+  base_.baseFileName = setup.base.baseFileName;
+  base_.baseFilePath = setup.base.baseFilePath;
+  base_.SavedFlag = true;
+}
+
+void frmPrincipal::openBase() {
+  if (base_.BusyFlag) return;
+  if (!base_.SavedFlag &&
+      !dialogs_.askYesNo(
+          Msg("FPRINCIPAL0010",
+              "NO HA GUARDADO LA COMBINACION ACTUAL EN XML, ¿ DESEA CONTINUAR DE TODAS FORMAS ?"),
+          MessageIcon::Question, false))
+    return;
+  const QString path =
+      askFileName(false, Msg("FPRINCIPAL0015", "Abrir una BASE en XML"), kBaseFileFilter, QString());
+  if (path.isEmpty()) return;
+
+  BaseSetup setup = currentSetup();
+  BaseFileOpenOptions options;
+  options.fixedEdition = edition_.fixed;
+  options.highestNumberLimit = highestForV_;
+  options.gameTypes.apply = [this](int16_t index, BaseCombination& base, WinningDraw& draw) {
+    return ApplyGameType(catalogue_, index, base, draw).found;
+  };
+  options.gameTypes.extras = [this](const BaseCombination& base) -> std::optional<std::pair<int, int>> {
+    const std::optional<GameType> type = catalogue_.find(base.gameType);
+    if (!type || !type->hasExtras) return std::nullopt;
+    return std::make_pair<int, int>(type->extrasFirst, type->extrasLast);
+  };
+  const BaseFileOpenResult result = OpenBaseFile(path, setup, options);
+  if (result.opened) {
+    showOpenedSetup(setup, result.gameTypeApplied, result.combinationRead);
+    showFileInBox(txtFicheroBASE_, path);
+    if (result.reducedCountCleared) {
+      reducedCount_ = 0;
+      showCount(txtApuestasReducidas_, 0);
+    }
+    base_.SavedFlag = true;
+  }
+  for (const Message& message : result.messages) showMessage(RenderMessage(message), message.icon);
+}
+
+void frmPrincipal::showOpenedSetup(const BaseSetup& setup, bool gameTypeApplied, bool combinationRead) {
+  // The game type first: it decides which numbers, extras and lists are shown.
+  if (gameTypeApplied && setup.base.gameType != base_.gameType) {
+    const bool was = changeHandling_;
+    changeHandling_ = false;
+    cboTipoJuego_->setCurrentIndex(setup.base.gameType);
+    changeHandling_ = was;
+    applyGameType(setup.base.gameType);
+  }
+  if (combinationRead) {
+    {
+      QSignalBlocker blockV(cboV_);
+      QSignalBlocker blockK(cboK_);
+      cboV_->setCurrentIndex(cboV_->findText(QString::number(setup.base.highestNumber)));
+      cboK_->setCurrentIndex(cboK_->findText(QString::number(setup.base.k)));
+    }
+    base_.highestNumber = setup.base.highestNumber;
+    if (base_.k != setup.base.k) {
+      base_.k = setup.base.k;
+      rebuildGuaranteeList(base_.k);
+    }
+    numbers_->setHighestShown(base_.highestNumber);
+    for (int n = 1; n <= kMaxNumber; ++n) numbers_->setMarked(n, setup.base.marked[static_cast<size_t>(n)]);
+    for (int e = 0; e <= kMaxExtra; ++e)
+      extras_->setMarked(e, setup.base.markedExtras[static_cast<size_t>(e)]);
+    cboTipoReintegros_->setCurrentIndex(static_cast<int>(setup.base.extraMode));
+    chkGuardarREINTEGROS_->setChecked(setup.base.attachExtras);
+    refreshCounts();
+  }
+  draw_ = setup.draw;
+  base_.betFilePath = setup.base.betFilePath;
+  base_.betFileName = setup.base.betFileName;
+  filters_ = setup.filters;
+  options_ = setup.options;
+  chkGuardarAutomaticamente_->setChecked(options_.GuardarAuto == 1);
+  refreshFilterCounter();
+  selectGuaranteeLevel(options_.Tipo);
+}
 
 // --- bet-file import ---------------------------------------------------------------------
 

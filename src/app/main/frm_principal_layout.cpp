@@ -18,7 +18,8 @@ namespace brontevaskil {
 
 namespace {
 
-ClickImage* Image(QWidget* parent, QStyle::StandardPixmap pixmap, const QString& name, const QString& toolTip) {
+ClickImage* Image(QWidget* parent, QStyle::StandardPixmap pixmap, const QString& name,
+                  const QString& toolTip) {
   auto* image = new ClickImage(parent->style()->standardIcon(pixmap), 24, toolTip, parent);
   image->setObjectName(name);
   return image;
@@ -53,8 +54,9 @@ QWidget* frmPrincipal::buildToolbar() {
   };
   for (size_t i = 0; i < toolbar_.size(); ++i) {
     const QString caption = QString::fromUtf8(entries[i].caption);
-    toolbar_[i] = new ToolbarImage(QString::fromLatin1(entries[i].name), style()->standardIcon(entries[i].pixmap),
-                                   caption, caption, static_cast<int>(i), bar);
+    toolbar_[i] =
+        new ToolbarImage(QString::fromLatin1(entries[i].name), style()->standardIcon(entries[i].pixmap),
+                         caption, caption, static_cast<int>(i), bar);
     layout->addWidget(toolbar_[i]);
   }
   layout->addStretch(1);
@@ -86,16 +88,17 @@ QWidget* frmPrincipal::buildBasePanel() {
   origins->addStretch(1);
   grid->addLayout(origins, 0, 0, 1, 3);
 
-  txtFicheroBASE_ = ReadOnlyBox(QStringLiteral("txtFicheroBASE"), QStringLiteral("Sin guardar.xml"), picBase_);
+  txtFicheroBASE_ =
+      ReadOnlyBox(QStringLiteral("txtFicheroBASE"), QStringLiteral("Sin guardar.xml"), picBase_);
   cmdAbrirBASE_ = Image(picBase_, QStyle::SP_DialogOpenButton, QStringLiteral("cmdAbrirBASE"),
                         QStringLiteral("Abrir una BASE y filtros en XML"));
   cmdGuardarBASE_ = Image(picBase_, QStyle::SP_DialogSaveButton, QStringLiteral("cmdGuardarBASE"),
                           QStringLiteral("Guardar una BASE y filtros en XML"));
   imgINICombinacion_ = Image(picBase_, QStyle::SP_FileIcon, QStringLiteral("imgINICombinacion"),
                              QStringLiteral("Inicializa toda la combinación y los filtros"));
-  cmdVerResumenFiltros_ =
-      Image(picBase_, QStyle::SP_FileDialogContentsView, QStringLiteral("cmdVerResumenFiltros"),
-            QStringLiteral("Muestra en el Bloc de Notas un resumen de la combinación BASE y sus filtros activos"));
+  cmdVerResumenFiltros_ = Image(
+      picBase_, QStyle::SP_FileDialogContentsView, QStringLiteral("cmdVerResumenFiltros"),
+      QStringLiteral("Muestra en el Bloc de Notas un resumen de la combinación BASE y sus filtros activos"));
   auto* fileRow = new QHBoxLayout;
   fileRow->addWidget(BoldLabel(QStringLiteral("lblTitFicheroBASE"), QStringLiteral("XML :"), picBase_));
   fileRow->addWidget(txtFicheroBASE_, 1);
@@ -129,9 +132,9 @@ QWidget* frmPrincipal::buildBasePanel() {
   extraRow->addWidget(lblIdioma_);
   extraRow->addWidget(cboIdioma_);
   grid->addLayout(extraRow, 3, 0, 1, 3);
-  for (QWidget* w : std::initializer_list<QWidget*>{lblTitFichero_, txtFicheroASCII_, cmdDesdeFichero_,
-                                                     lblTitCargarReintegros_, chkCargarReintegros_, lblIdioma_,
-                                                     cboIdioma_})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{lblTitFichero_, txtFicheroASCII_, cmdDesdeFichero_,
+                                       lblTitCargarReintegros_, chkCargarReintegros_, lblIdioma_, cboIdioma_})
     w->hide();
 
   connect(optBase_[0], &QRadioButton::toggled, this, [this](bool on) {
@@ -193,20 +196,22 @@ QWidget* frmPrincipal::buildNumbersPanel() {
 }
 
 QWidget* frmPrincipal::buildCombinationPanel() {
-  picCombinacion_ = Panel(QStringLiteral("picCombinacion"), QStringLiteral("PARAMETROS DE LA COMBINACION (C)"), this);
+  picCombinacion_ =
+      Panel(QStringLiteral("picCombinacion"), QStringLiteral("PARAMETROS DE LA COMBINACION (C)"), this);
   auto* grid = new QGridLayout(picCombinacion_);
   cboTipoJuego_ = NamedCombo(QStringLiteral("cboTipoJuego"), picCombinacion_);
   cboTipoJuego_->setMinimumWidth(220);
   cboTipoJuego_->installEventFilter(this);  // remembers the index when the list opens
-  lblTipoJuegoFIJO_ = BoldLabel(QStringLiteral("lblTipoJuegoFIJO"), QStringLiteral(" Tipo de Juego: PRIMITIVA/BONOLOTO "),
-                                picCombinacion_);
-  lblTipoJuegoFIJO_->setStyleSheet(QStringLiteral("QLabel { color: white; background: #1e4f8a; padding: 3px; }"));
+  lblTipoJuegoFIJO_ = BoldLabel(QStringLiteral("lblTipoJuegoFIJO"),
+                                QStringLiteral(" Tipo de Juego: PRIMITIVA/BONOLOTO "), picCombinacion_);
+  lblTipoJuegoFIJO_->setStyleSheet(
+      QStringLiteral("QLabel { color: white; background: #1e4f8a; padding: 3px; }"));
   picFondoPrimitiva_ = new QFrame(picCombinacion_);
   picFondoPrimitiva_->setObjectName(QStringLiteral("picFondoPrimitiva"));
   picFondoPrimitiva_->setFixedSize(60, 26);
-  picFondoPrimitiva_->setStyleSheet(
-      QStringLiteral("QFrame { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #2a7a2a, stop:1 #1e4f8a);"
-                     " border-radius: 4px; }"));
+  picFondoPrimitiva_->setStyleSheet(QStringLiteral(
+      "QFrame { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #2a7a2a, stop:1 #1e4f8a);"
+      " border-radius: 4px; }"));
   auto* gameRow = new QHBoxLayout;
   gameRow->addWidget(cboTipoJuego_, 1);
   gameRow->addWidget(lblTipoJuegoFIJO_);
@@ -240,15 +245,16 @@ QWidget* frmPrincipal::buildCombinationPanel() {
   cboT_->setMinimumWidth(80);
 
   chkGenerarADISCO_ = NamedCheck(QStringLiteral("chkGenerarADISCO"), QString(), QString(), picCombinacion_);
-  lblModoGenerarADISCO_ =
-      BoldLabel(QStringLiteral("lblModoGenerarADISCO"), QStringLiteral("Activar Modo generar a Disco"), picCombinacion_);
+  lblModoGenerarADISCO_ = BoldLabel(QStringLiteral("lblModoGenerarADISCO"),
+                                    QStringLiteral("Activar Modo generar a Disco"), picCombinacion_);
   auto* diskRow = new QHBoxLayout;
   diskRow->addWidget(chkGenerarADISCO_);
   diskRow->addWidget(lblModoGenerarADISCO_);
   diskRow->addStretch(1);
   grid->addLayout(diskRow, 6, 0, 1, 3);
 
-  txtTipologiaCombinacion_ = ReadOnlyBox(QStringLiteral("txtTipologiaCombinacion"), QString(), picCombinacion_);
+  txtTipologiaCombinacion_ =
+      ReadOnlyBox(QStringLiteral("txtTipologiaCombinacion"), QString(), picCombinacion_);
   txtInversaCombinacion_ = ReadOnlyBox(QStringLiteral("txtInversaCombinacion"), QString(), picCombinacion_);
   txtInversaCombinacion_->setToolTip(QStringLiteral("Combinación Inversa"));
   grid->addWidget(txtTipologiaCombinacion_, 7, 0, 1, 3);
@@ -266,11 +272,13 @@ QWidget* frmPrincipal::buildCombinationPanel() {
 QWidget* frmPrincipal::buildExtrasPanel() {
   picREINTEGROS_ = Panel(QStringLiteral("picREINTEGROS"), QString(), this);
   auto* layout = new QVBoxLayout(picREINTEGROS_);
-  lblTitReintegros_ = BoldLabel(QStringLiteral("lblTitReintegros"), QStringLiteral("Reintegros"), picREINTEGROS_);
+  lblTitReintegros_ =
+      BoldLabel(QStringLiteral("lblTitReintegros"), QStringLiteral("Reintegros"), picREINTEGROS_);
   cboTipoReintegros_ = NamedCombo(QStringLiteral("cboTipoReintegros"), picREINTEGROS_);
-  cboTipoReintegros_->addItems({QStringLiteral("Al directo"), QStringLiteral("Secuenciales"), QStringLiteral("Aleatorios")});
-  chkGuardarREINTEGROS_ =
-      NamedCheck(QStringLiteral("chkGuardarREINTEGROS"), QStringLiteral("Activar generar números"), QString(), picREINTEGROS_);
+  cboTipoReintegros_->addItems(
+      {QStringLiteral("Al directo"), QStringLiteral("Secuenciales"), QStringLiteral("Aleatorios")});
+  chkGuardarREINTEGROS_ = NamedCheck(QStringLiteral("chkGuardarREINTEGROS"),
+                                     QStringLiteral("Activar generar números"), QString(), picREINTEGROS_);
   auto* row = new QHBoxLayout;
   row->addWidget(lblTitReintegros_);
   row->addWidget(cboTipoReintegros_);
@@ -288,9 +296,8 @@ QWidget* frmPrincipal::buildExtrasPanel() {
   extras_->setObjectName(QStringLiteral("grdEstrellas"));
   layout->addWidget(extras_, 0, Qt::AlignLeft);
   connect(extras_, &NumberGrid::valueClicked, this, &frmPrincipal::onExtraClicked);
-  connect(cboTipoReintegros_, &QComboBox::currentIndexChanged, this, [this](int index) {
-    base_.extraMode = static_cast<ExtraNumberMode>(std::max(0, index));
-  });
+  connect(cboTipoReintegros_, &QComboBox::currentIndexChanged, this,
+          [this](int index) { base_.extraMode = static_cast<ExtraNumberMode>(std::max(0, index)); });
   connect(chkGuardarREINTEGROS_, &QCheckBox::toggled, this, &frmPrincipal::onAttachExtrasToggled);
   return picREINTEGROS_;
 }
@@ -300,23 +307,28 @@ QWidget* frmPrincipal::buildBetsPanel() {
   picApuestas_->setMouseTracking(true);
   picApuestas_->installEventFilter(this);
   auto* grid = new QGridLayout(picApuestas_);
-  txtApuestasIniciales_ = ReadOnlyBox(QStringLiteral("txtApuestasIniciales"), QStringLiteral("0"), picApuestas_, true);
+  txtApuestasIniciales_ =
+      ReadOnlyBox(QStringLiteral("txtApuestasIniciales"), QStringLiteral("0"), picApuestas_, true);
   txtApuestasCondicionadas_ =
       ReadOnlyBox(QStringLiteral("txtApuestasCondicionadas"), QStringLiteral("0"), picApuestas_, true);
-  txtApuestasReducidas_ = ReadOnlyBox(QStringLiteral("txtApuestasReducidas"), QStringLiteral("0"), picApuestas_, true);
-  const QString captions[] = {QStringLiteral("Apuestas Iniciales :"), QStringLiteral("Apuestas Condicionadas :"),
+  txtApuestasReducidas_ =
+      ReadOnlyBox(QStringLiteral("txtApuestasReducidas"), QStringLiteral("0"), picApuestas_, true);
+  const QString captions[] = {QStringLiteral("Apuestas Iniciales :"),
+                              QStringLiteral("Apuestas Condicionadas :"),
                               QStringLiteral("Apuestas Reducidas :")};
   QLineEdit* boxes[] = {txtApuestasIniciales_, txtApuestasCondicionadas_, txtApuestasReducidas_};
   for (int r = 0; r < 3; ++r) {
     boxes[r]->setMinimumWidth(110);
-    grid->addWidget(BoldLabel(QStringLiteral("lblTitApuestas_") + QString::number(r), captions[r], picApuestas_), r, 0);
+    grid->addWidget(
+        BoldLabel(QStringLiteral("lblTitApuestas_") + QString::number(r), captions[r], picApuestas_), r, 0);
     grid->addWidget(boxes[r], r, 1, 1, 2);
   }
 
   cmdFiltros_ = new QPushButton(QStringLiteral("Filtros"), picApuestas_);
   cmdFiltros_->setObjectName(QStringLiteral("cmdFiltros"));
   cmdFiltros_->setToolTip(QStringLiteral("Activa o desactiva los filtros de condiciones"));
-  lblNumeroFiltrosActivados_ = BoldLabel(QStringLiteral("lblNumeroFiltrosActivados"), QStringLiteral("(0)"), picApuestas_);
+  lblNumeroFiltrosActivados_ =
+      BoldLabel(QStringLiteral("lblNumeroFiltrosActivados"), QStringLiteral("(0)"), picApuestas_);
   cmdVerOpcionesReduccion_ = new QPushButton(QStringLiteral("Opciones"), picApuestas_);
   cmdVerOpcionesReduccion_->setObjectName(QStringLiteral("cmdVerOpcionesReduccion"));
   cmdVerOpcionesReduccion_->setToolTip(QStringLiteral("Ver opciones de reducción"));
@@ -358,16 +370,22 @@ QWidget* frmPrincipal::buildBetsPanel() {
   picOpcionesGuardar_->installEventFilter(this);
   auto* save = new QHBoxLayout(picOpcionesGuardar_);
   save->setContentsMargins(0, 0, 0, 0);
-  save->addWidget(BoldLabel(QStringLiteral("lblGuardarAuto"), QStringLiteral("Guardar modo Auto :"), picOpcionesGuardar_));
-  chkGuardarAutomaticamente_ =
-      NamedCheck(QStringLiteral("chkGuardarAutomaticamente"), QString(),
-                 QStringLiteral("Guardar automáticamente en ASCII al terminar de calcular"), picOpcionesGuardar_);
+  save->addWidget(BoldLabel(QStringLiteral("lblGuardarAuto"), QStringLiteral("Guardar modo Auto :"),
+                            picOpcionesGuardar_));
+  chkGuardarAutomaticamente_ = NamedCheck(
+      QStringLiteral("chkGuardarAutomaticamente"), QString(),
+      QStringLiteral("Guardar automáticamente en ASCII al terminar de calcular"), picOpcionesGuardar_);
   save->addWidget(chkGuardarAutomaticamente_);
   save->addStretch(1);
   grid->addWidget(picOpcionesGuardar_, 5, 0, 1, 3);
   grid->setColumnStretch(2, 1);
 
-  connect(cmdFiltros_, &QPushButton::clicked, this, [] {});
+  connect(chkGuardarAutomaticamente_, &QCheckBox::toggled, this, [this](bool on) {
+    options_.GuardarAuto = on ? 1 : 0;
+    base_.SavedFlag = false;
+  });
+  // The filter list window comes later; until then the button stays off.
+  cmdFiltros_->setEnabled(false);
   connect(cmdVerOpcionesReduccion_, &QPushButton::clicked, this, &frmPrincipal::showReductionOptions);
   connect(cmdVerInformeEliminadas_, &ClickImage::clicked, this, &frmPrincipal::showEliminatedReport);
   return picApuestas_;
@@ -379,10 +397,11 @@ void frmPrincipal::applyLook() {
   p.setColor(QPalette::Window, QColor(0xd4, 0xd0, 0xc8));
   p.setColor(QPalette::Button, QColor(0xd4, 0xd0, 0xc8));
   setPalette(p);
-  setStyleSheet(QStringLiteral(
-      "QGroupBox { font-weight: bold; border: 1px solid #909090; border-radius: 4px; margin-top: 10px; padding-top: 6px; }"
-      "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }"
-      "QRadioButton, QCheckBox, QPushButton { font-weight: bold; }"));
+  setStyleSheet(
+      QStringLiteral("QGroupBox { font-weight: bold; border: 1px solid #909090; border-radius: 4px; "
+                     "margin-top: 10px; padding-top: 6px; }"
+                     "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }"
+                     "QRadioButton, QCheckBox, QPushButton { font-weight: bold; }"));
 }
 
 }  // namespace brontevaskil

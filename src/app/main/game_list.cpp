@@ -25,8 +25,7 @@ GameListEntry FromGameType(const GameType& type) {
 
 }  // namespace
 
-std::vector<GameListEntry> LoadGameList(bool fixedEdition) {
-  GameCatalogue catalogue;
+std::vector<GameListEntry> LoadGameList(bool fixedEdition, GameCatalogue& catalogue) {
   // The full edition reads the custom types beside the program; a missing or broken file
   // leaves the built-in ones.
   LoadCatalogue(catalogue, fixedEdition ? Edition::fixedPrimitiva() : Edition::full());

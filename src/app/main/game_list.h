@@ -20,8 +20,10 @@ struct GameListEntry {
   bool hasExtras() const { return extrasFirst >= 0 && extrasLast >= extrasFirst; }
 };
 
-// The list for an edition: the fixed edition reads no catalogue.
-std::vector<GameListEntry> LoadGameList(bool fixedEdition);
+class GameCatalogue;
+// The list for an edition: the fixed edition reads no catalogue. `catalogue` receives the
+// game types behind the list.
+std::vector<GameListEntry> LoadGameList(bool fixedEdition, GameCatalogue& catalogue);
 
 // Game types named by their list index.
 inline constexpr int kFreeGame = 0;
