@@ -134,7 +134,7 @@ GuaranteeResult ScoreOnThisThread(const BetTable& draws, const BetIndex& index, 
 GuaranteeResult ScoreOnWorkers(const BetTable& draws, const BetIndex& index, int k, int threads,
                                ProgressReporter& progress) {
   const int32_t total = draws.count();
-  std::atomic<int32_t> nextChunk{0};
+  std::atomic<int64_t> nextChunk{0};  // 64 bits: workers keep asking past a total near 2^31
   std::atomic<bool> stop{false};
   std::mutex mutex;
   std::condition_variable wake;
@@ -145,6 +145,8 @@ GuaranteeResult ScoreOnWorkers(const BetTable& draws, const BetIndex& index, int
 
   const auto work = [&](int worker) {
     DrawScorer scorer(index);
+    // Counted apart from the other workers' (no shared cache lines), handed over at the end.
+    GuaranteeTally tally(k);
     CheckpointClock clock(index.betCount());
     int32_t since = 0;
     const auto checkpoint = [&](int32_t scored) {
@@ -157,15 +159,16 @@ GuaranteeResult ScoreOnWorkers(const BetTable& draws, const BetIndex& index, int
       return stop.load(std::memory_order_relaxed);
     };
     for (;;) {
-      const int32_t from = nextChunk.fetch_add(kChunk);
+      const int64_t from = nextChunk.fetch_add(kChunk);
       if (from >= total || stop.load(std::memory_order_relaxed)) break;
       scorer.reset();
-      if (!ScoreRange(draws, from, std::min(total, from + kChunk), scorer, tallies[worker], clock, since,
-                      checkpoint))
-        break;
+      const auto first = static_cast<int32_t>(from);
+      const auto last = static_cast<int32_t>(std::min<int64_t>(total, from + kChunk));
+      if (!ScoreRange(draws, first, last, scorer, tally, clock, since, checkpoint)) break;
     }
     {
       std::lock_guard lock(mutex);
+      tallies[worker] = tally;
       --running;
     }
     wake.notify_one();
