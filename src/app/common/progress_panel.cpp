@@ -1,7 +1,7 @@
 #include "app/common/progress_panel.h"
 
-#include <QHBoxLayout>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QStyle>
 #include <QTimer>
@@ -15,6 +15,8 @@ namespace brontevaskil {
 ProgressPanel::ProgressPanel(QWidget* parent) : QFrame(parent) {
   setObjectName(QStringLiteral("picVentanaEspera"));
   setFrameShape(QFrame::StyledPanel);
+  setStyleSheet(QStringLiteral(
+      "QFrame#picVentanaEspera { background: #e8e6e0; border: 2px solid #1e4f8a; border-radius: 4px; }"));
   auto* outer = new QHBoxLayout(this);
   outer->setContentsMargins(8, 6, 8, 6);
 
@@ -31,7 +33,8 @@ ProgressPanel::ProgressPanel(QWidget* parent) : QFrame(parent) {
   barBackground_ = new QFrame(this);
   barBackground_->setObjectName(QStringLiteral("picFondoProgressBar"));
   barBackground_->setFixedHeight(16);
-  barBackground_->setStyleSheet(QStringLiteral("QFrame#picFondoProgressBar { background: white; border: 1px solid #808080; }"));
+  barBackground_->setStyleSheet(
+      QStringLiteral("QFrame#picFondoProgressBar { background: white; border: 1px solid #808080; }"));
   bar_ = new QLabel(barBackground_);
   bar_->setObjectName(QStringLiteral("lblProgressBar"));
   bar_->setStyleSheet(QStringLiteral("QLabel { background: #1e4f8a; }"));
@@ -43,8 +46,8 @@ ProgressPanel::ProgressPanel(QWidget* parent) : QFrame(parent) {
   stopPanel_->setObjectName(QStringLiteral("picDetener"));
   auto* stopLayout = new QVBoxLayout(stopPanel_);
   stopLayout->setContentsMargins(0, 0, 0, 0);
-  stop_ = new ClickImage(style()->standardIcon(QStyle::SP_BrowserStop), 32, QStringLiteral("Detener el proceso"),
-                         stopPanel_);
+  stop_ = new ClickImage(style()->standardIcon(QStyle::SP_BrowserStop), 32,
+                         QStringLiteral("Detener el proceso"), stopPanel_);
   stop_->setObjectName(QStringLiteral("cmdDETENER"));
   stopLayout->addWidget(stop_);
   outer->addWidget(stopPanel_);
@@ -64,14 +67,18 @@ ProgressPanel::ProgressPanel(QWidget* parent) : QFrame(parent) {
   setPercent(0);
 }
 
-void ProgressPanel::setCaption(const QString& text) { caption_->setText(text); }
+void ProgressPanel::setCaption(const QString& text) {
+  caption_->setText(text);
+}
 
 void ProgressPanel::setPercent(int percent) {
   percent_ = std::clamp(percent, 0, 100);
   layoutBar();
 }
 
-void ProgressPanel::setBarVisible(bool visible) { barBackground_->setVisible(visible); }
+void ProgressPanel::setBarVisible(bool visible) {
+  barBackground_->setVisible(visible);
+}
 
 void ProgressPanel::setStopVisible(bool visible) {
   stopPanel_->setVisible(visible);
@@ -88,7 +95,9 @@ void ProgressPanel::stopBlinking() {
   caption_->setPalette(palette());
 }
 
-bool ProgressPanel::isBlinking() const { return blinkTimer_->isActive(); }
+bool ProgressPanel::isBlinking() const {
+  return blinkTimer_->isActive();
+}
 
 bool ProgressPanel::eventFilter(QObject* watched, QEvent* event) {
   if (watched == barBackground_ && event->type() == QEvent::Resize) layoutBar();

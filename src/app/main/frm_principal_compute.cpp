@@ -51,6 +51,7 @@ void frmPrincipal::setControlsEnabled(bool enabled) {
            cmdVerOpcionesReduccion_, cmdDesdeFichero_, cboIdioma_, cboK_, cboT_})
     w->setEnabled(enabled);
   for (ToolbarImage* image : toolbar_) image->setEnabled(enabled);
+  if (!enabled) hideHighlights();
 }
 
 void frmPrincipal::restoreAfterRun() {
@@ -129,6 +130,7 @@ void frmPrincipal::onImportProgress(int count) {
 }
 
 void frmPrincipal::onRunCaption(const QString& text) {
+  if (text.isEmpty()) return;  // the panel keeps its last caption until the run ends
   if (reductionWindow_ != nullptr) {
     if (text == Msg("FPRINCIPAL0039", "Ajustando Apuestas ...")) reductionWindow_->beginAdjustment(text);
     return;

@@ -355,7 +355,8 @@ QWidget* frmPrincipal::buildBetsPanel() {
   big.setPointSize(big.pointSize() + 6);
   lblCalcular_->setFont(big);
   lblCalcular_->setMinimumHeight(40);
-  lblCalcular_->setStyleSheet(QStringLiteral("QLabel { color: #1e4f8a; }"));
+  lblCalcular_->setStyleSheet(
+      QStringLiteral("QLabel { color: #1e4f8a; } QLabel:disabled { color: #909090; }"));
   lblCalcular_->installEventFilter(this);
   BordeCalcular_ = new QFrame(lblCalcular_);
   BordeCalcular_->setObjectName(QStringLiteral("BordeCalcular"));
