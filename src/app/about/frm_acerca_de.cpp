@@ -1,11 +1,12 @@
 #include "app/about/frm_acerca_de.h"
 
 #include <QLabel>
-#include <functional>
 #include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <functional>
 
+#include "app/common/window_texts.h"
 #include "files/opener.h"
 
 namespace brontevaskil {
@@ -37,7 +38,8 @@ QLabel* greyLabel(QLabel* label, int pointDelta, bool bold) {
 
 }  // namespace
 
-frmAcercaDe::frmAcercaDe(const QString& versionLabel, const MakerLinks& links, Opener& opener, QWidget* parent)
+frmAcercaDe::frmAcercaDe(const QString& versionLabel, const MakerLinks& links, Opener& opener,
+                         QWidget* parent)
     : QDialog(parent) {
   setObjectName(QStringLiteral("frmAcercaDe"));
   setWindowTitle(QStringLiteral("Acerca de ..."));
@@ -53,12 +55,15 @@ frmAcercaDe::frmAcercaDe(const QString& versionLabel, const MakerLinks& links, O
   auto* program = greyLabel(new QLabel(QStringLiteral("BRONTEVASKIL ") + versionLabel, this), 8, true);
   program->setObjectName(QStringLiteral("lblPrograma"));
   layout->addWidget(program);
-  auto* date = greyLabel(new QLabel(QStringLiteral("(") + QLatin1String(kVersionDate) + QStringLiteral(")"), this), 0, false);
+  auto* date = greyLabel(
+      new QLabel(QStringLiteral("(") + QLatin1String(kVersionDate) + QStringLiteral(")"), this), 0, false);
   date->setObjectName(QStringLiteral("lblFecha"));
   layout->addWidget(date);
   layout->addStretch(1);
   const QUrl webUrl = links.webUrl();
-  auto* link = greyLabel(new LinkLabel(links.webAddress, [&opener, webUrl] { opener.openUrl(webUrl); }, this), 0, false);
+  auto* link = greyLabel(new LinkLabel(
+                             links.webAddress, [&opener, webUrl] { opener.openUrl(webUrl); }, this),
+                         0, false);
   link->setObjectName(QStringLiteral("lblLinkTolviran"));
   link->setCursor(Qt::PointingHandCursor);
   link->setToolTip(QStringLiteral("Ir a ") + links.webAddress);
@@ -67,6 +72,7 @@ frmAcercaDe::frmAcercaDe(const QString& versionLabel, const MakerLinks& links, O
   link->setFont(f);
   layout->addWidget(link);
 
+  ApplyWindowTexts(this, QStringLiteral("FACERCADE"));
   random_.seedFromClock();
   timer_ = new QTimer(this);
   timer_->setInterval(16);

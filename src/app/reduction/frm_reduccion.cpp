@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "app/common/digits_only_key_filter.h"
+#include "app/common/window_texts.h"
 #include "app/main/widget_helpers.h"
 
 namespace brontevaskil {
@@ -25,7 +26,7 @@ frmReduccion::frmReduccion(ReductionOptions& options, const QStringList& levels,
 
   auto* layout = new QVBoxLayout(this);
   auto* typeRow = new QHBoxLayout;
-  typeRow->addWidget(BoldLabel(QStringLiteral("lblTipoReduccionTit"), QStringLiteral("Tipo :"), this));
+  typeRow->addWidget(BoldLabel(QStringLiteral("lblTipo"), QStringLiteral("Tipo :"), this));
   cboTipoReduccion_ = NamedCombo(QStringLiteral("cboTipoReduccion"), this);
   typeRow->addWidget(cboTipoReduccion_, 1);
   layout->addLayout(typeRow);
@@ -33,14 +34,19 @@ frmReduccion::frmReduccion(ReductionOptions& options, const QStringList& levels,
   auto* modes = new QGroupBox(this);
   modes->setObjectName(QStringLiteral("picModo"));
   auto* grid = new QGridLayout(modes);
-  optTipo_[0] = new QRadioButton(QStringLiteral("Nº de Apuestas"), modes);
+  optTipo_[0] = new QRadioButton(modes);
   optTipo_[0]->setObjectName(QStringLiteral("optTipo_0"));
+  auto* betsLabel = BoldLabel(QStringLiteral("lblNApuestas"), QStringLiteral("Nº de Apuestas"), modes);
   txtNColumnas_ = new QLineEdit(QStringLiteral("1"), modes);
   txtNColumnas_->setObjectName(QStringLiteral("txtNColumnas"));
   txtNColumnas_->setMaxLength(8);
   txtNColumnas_->setAlignment(Qt::AlignRight);
   txtNColumnas_->setEnabled(false);
-  grid->addWidget(optTipo_[0], 0, 0);
+  auto* betsOption = new QHBoxLayout;
+  betsOption->addWidget(optTipo_[0]);
+  betsOption->addWidget(betsLabel);
+  betsOption->addStretch(1);
+  grid->addLayout(betsOption, 0, 0);
   grid->addWidget(txtNColumnas_, 0, 1, 1, 2);
 
   optTipo_[1] = new QRadioButton(QStringLiteral("Porcentaje"), modes);
@@ -61,14 +67,17 @@ frmReduccion::frmReduccion(ReductionOptions& options, const QStringList& levels,
   DigitsOnlyKeyFilter::install(txtNColumnas_);
   DigitsOnlyKeyFilter::install(txtPorcentaje_);
 
-  chkActivarCiclos_ = NamedCheck(QStringLiteral("chkActivarCiclos"), QStringLiteral("Ciclos"),
+  chkActivarCiclos_ = NamedCheck(QStringLiteral("chkActivarCiclos"), QString(),
                                  QStringLiteral("Activa y desactiva los ciclos en la reducción"), this);
   chkActivarCiclos_->setChecked(true);
-  chkAleatorio_ = NamedCheck(QStringLiteral("chkAleatorio"), QStringLiteral("Aleatorio"),
+  chkAleatorio_ = NamedCheck(QStringLiteral("chkAleatorio"), QString(),
                              QStringLiteral("Activa y desactiva el modo aleatorio de reducción"), this);
   auto* checks = new QHBoxLayout;
   checks->addWidget(chkActivarCiclos_);
+  checks->addWidget(BoldLabel(QStringLiteral("lblCiclos"), QStringLiteral("Ciclos"), this));
+  checks->addSpacing(16);
   checks->addWidget(chkAleatorio_);
+  checks->addWidget(BoldLabel(QStringLiteral("lblAleatorio"), QStringLiteral("Aleatorio"), this));
   checks->addStretch(1);
   layout->addLayout(checks);
 
@@ -104,6 +113,8 @@ frmReduccion::frmReduccion(ReductionOptions& options, const QStringList& levels,
   const int mode = options_.ActivarNumeroApuestas == 1 ? 0 : 1;
   optTipo_[mode]->setChecked(true);
   applyMode(mode);
+
+  ApplyWindowTexts(this, QStringLiteral("FREDUCCION"));
 
   connect(optTipo_[0], &QRadioButton::toggled, this, [this](bool on) {
     if (on) applyMode(0);

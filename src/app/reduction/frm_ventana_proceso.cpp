@@ -7,6 +7,7 @@
 #include "app/common/click_image.h"
 #include "app/common/disable_close_box.h"
 #include "app/common/progress_panel.h"
+#include "app/common/window_texts.h"
 #include "i18n/number_format.h"
 
 namespace brontevaskil {
@@ -69,6 +70,7 @@ void frmVentanaProceso::start(int k, int level, int32_t conditionedCount) {
   stopRequested_ = false;
   finished_ = false;
   DisableCloseBox(this, true);
+  ApplyWindowTexts(this, QStringLiteral("FVENTANAPROCESO"));
   panel_->setPercent(0);
   panel_->setStopVisible(true);
   level_->setText(LevelText(k, level));
