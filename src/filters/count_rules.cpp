@@ -17,19 +17,6 @@ bool RejectedBy(const CountSet& set, int k, int count) {
   return set.inUse(k) && !set.accepts(count);
 }
 
-// Bits of the counts 0..15 that an in-use set rejects; 0 for a set out of use.
-uint16_t RejectMask(const CountSet& set, int k) {
-  if (!set.inUse(k)) return 0;
-  uint16_t mask = 0;
-  for (int c = 0; c < 16; ++c)
-    if (!set.accepts(c)) mask |= static_cast<uint16_t>(1u << c);
-  return mask;
-}
-
-int Nibble(uint64_t packed, int i) {
-  return static_cast<int>((packed >> (4 * i)) & 0xF);
-}
-
 }  // namespace
 
 bool AltosBajosRule::prepare(const RuleContext& ctx, const FilterSettings& s) {

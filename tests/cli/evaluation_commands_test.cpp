@@ -1,6 +1,8 @@
 // End-to-end runs of brontevaskil-cli guarantees, scrutiny and analysis on small bases.
 #include <gtest/gtest.h>
 
+#include "support/cli_run.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,23 +14,8 @@ QString Data(const char* name) {
   return QStringLiteral(TEST_DATA_DIR "/evaluation/") + QString::fromLatin1(name);
 }
 
-struct CliRun {
-  int exitCode = -1;
-  QString out;
-  QString err;
-  QJsonObject json() const { return QJsonDocument::fromJson(out.toUtf8()).object(); }
-};
-
-CliRun Cli(const QStringList& args) {
-  QProcess process;
-  process.start(QStringLiteral(CLI_PATH), args);
-  EXPECT_TRUE(process.waitForFinished(60000));
-  CliRun run;
-  run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  run.out = QString::fromUtf8(process.readAllStandardOutput());
-  run.err = QString::fromUtf8(process.readAllStandardError());
-  return run;
-}
+using brontevaskil::testing::Cli;
+using brontevaskil::testing::CliRun;
 
 // Counts of the rows, index 6 first.
 std::vector<int> RowCounts(const QJsonObject& o) {
