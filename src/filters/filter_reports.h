@@ -21,11 +21,11 @@ std::string FormatCount(int64_t value, const std::string& separator);
 struct FilterSummaryInput {
   const BaseCombination& base;  // highest number, K, marked numbers and extras, origin
   const FilterSettings& settings;
-  std::string baseFileText;  // the main window's base file box
-  int32_t reducedCount = 0;  // the reduced-bet count shown on the main window
+  std::string baseFileText{};  // the main window's base file box
+  int32_t reducedCount = 0;    // the reduced-bet count shown on the main window
   // The extra-number panel, used when the extras are attached to the bets.
-  std::string extraPanelTitle;
-  std::string extraModeText;
+  std::string extraPanelTitle{};
+  std::string extraModeText{};
   std::array<bool, kMaxExtra + 1> extraShown{};  // extra numbers whose labels are shown
   std::string thousandsSeparator = ".";
 };

@@ -160,7 +160,9 @@ TEST(ParseGroupBet, PairsOfDigitsWithBlanks) {
   for (const ParseCase& c : cases) {
     std::array<uint8_t, 6> numbers{};
     EXPECT_EQ(ParseGroupBet(c.text, numbers), c.ok) << c.text;
-    if (c.ok) EXPECT_EQ(numbers, c.numbers) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(numbers, c.numbers) << c.text;
+    }
   }
 }
 
