@@ -16,6 +16,11 @@ class ProgressReporter {
   // Called at the fixed intervals of each run; returns true when a stop was requested.
   // Implementations keep it cheap: it is called from hot loops.
   virtual bool checkpoint() = 0;
+  // Whether a stop was requested, asked by the set-up phases of a run (indexes, orders,
+  // tables over millions of bets) that come before its first checkpoint. Unlike checkpoint()
+  // it is no yield point of the run: hosts that count checkpoints do not see it. Hosts
+  // stopped from another thread answer from their stop flag; the default never stops.
+  virtual bool stopPending() { return false; }
 
   // Displays of the reduction run; hosts that show none of them keep the empty defaults.
   // The text of the cycle display: the finished cycles, or "Analizando ..." while the

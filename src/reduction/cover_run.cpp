@@ -3,6 +3,8 @@
 #include <numeric>
 #include <string>
 
+#include "reduction/set_up_stop.h"
+
 namespace brontevaskil::reduction_detail {
 
 CoverRun::CoverRun(const ReductionInputs& inputs, GuaranteeLevel lvl, const KeyIndex& idx)
@@ -11,7 +13,7 @@ CoverRun::CoverRun(const ReductionInputs& inputs, GuaranteeLevel lvl, const KeyI
   std::iota(order.begin(), order.end(), 1);
 }
 
-void CoverRun::shuffleOrder() {
+bool CoverRun::shuffleOrder() {
   if (in.options.random) {
     in.random.seedFromClock();
   } else {
@@ -19,9 +21,11 @@ void CoverRun::shuffleOrder() {
     in.random.seed(static_cast<uint64_t>(cycles + 1234));
   }
   for (int32_t i = 1; i <= n; ++i) {
+    if (StopDuringSetUp(in.progress, i)) return false;
     const auto r = static_cast<int32_t>(in.random.draw() * n) + 1;
     std::swap(order[i - 1], order[r - 1]);
   }
+  return true;
 }
 
 void CoverRun::recordBest(const std::vector<int32_t>& chosen, int64_t cycle) {

@@ -35,7 +35,8 @@ class CoverRun {
   ReductionResult result;
 
   // Reshuffles the candidate order: clock seed with Aleatorio, otherwise cycles + 1234.
-  void shuffleOrder();
+  // Returns false, leaving the order half shuffled, when a stop is pending.
+  [[nodiscard]] bool shuffleOrder();
   // ⌊covered × 100 / N⌋, in 64-bit integers so that no count overflows or rounds up.
   int percentCovered(int64_t covered) const { return static_cast<int>(covered * 100 / n); }
   // A pass improved on the best: the chosen bets (bet numbers) become the reduced table.

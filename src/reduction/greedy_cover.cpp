@@ -7,6 +7,7 @@
 #include "reduction/bet_mask.h"
 #include "reduction/cover_run.h"
 #include "reduction/present_neighbours.h"
+#include "reduction/set_up_stop.h"
 
 namespace brontevaskil::reduction_detail {
 
@@ -19,21 +20,28 @@ class GreedyCover {
 
   ReductionResult reduce() {
     const KeyIndex& index = run_.index;
+    // The set-up walks tables as large as the key space: it looks for a stop between its
+    // phases and within its long loops.
+    ProgressReporter& progress = in_.progress;
     gains_.assign(static_cast<size_t>(index.keySpace()), 0);
     if (!computeInitialGains()) return run_.stop();
+    if (progress.stopPending()) return run_.stop();
     const std::vector<int32_t> savedGains = gains_;
     const int32_t firstBound = *std::max_element(gains_.begin(), gains_.end());
+    if (progress.stopPending()) return run_.stop();
     std::vector<int64_t> savedHistogram(static_cast<size_t>(firstBound) + 1, 0);
-    for (int32_t d = 0; d < index.keySpace(); ++d)
+    for (int32_t d = 0; d < index.keySpace(); ++d) {
+      if (StopDuringSetUp(progress, d)) return run_.stop();
       if (index.multiplicity(d) > 0) ++savedHistogram[gains_[d]];
+    }
     covered_.assign(gains_.size(), 0);
     orderKey_.resize(static_cast<size_t>(run_.n));
 
     const EffectiveReductionOptions& options = in_.options;
     const int target = options.targetPercentage();
-    run_.shuffleOrder();
+    if (!run_.shuffleOrder()) return run_.stop();
     while (true) {
-      refreshOrderKeys();
+      if (!refreshOrderKeys()) return run_.stop();
       histogram_ = savedHistogram;
       largestGain_ = firstBound;
       std::fill(covered_.begin(), covered_.end(), 0);
@@ -72,7 +80,7 @@ class GreedyCover {
       }
       if (!options.cycles) break;
       gains_ = savedGains;
-      run_.shuffleOrder();
+      if (!run_.shuffleOrder()) return run_.stop();
     }
     in_.progress.setProgress(0);
     return run_.finish();
@@ -103,8 +111,13 @@ class GreedyCover {
     return true;
   }
 
-  void refreshOrderKeys() {
-    for (int32_t q = 0; q < run_.n; ++q) orderKey_[q] = run_.index.keyOfBet(run_.order[q]);
+  // Returns false when a stop is pending.
+  bool refreshOrderKeys() {
+    for (int32_t q = 0; q < run_.n; ++q) {
+      if (StopDuringSetUp(in_.progress, q)) return false;
+      orderKey_[q] = run_.index.keyOfBet(run_.order[q]);
+    }
+    return true;
   }
 
   // The first position of the candidate order with the largest gain (0 when every gain is

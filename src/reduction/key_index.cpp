@@ -4,6 +4,7 @@
 
 #include "model/memory_budget.h"
 #include "reduction/bet_mask.h"
+#include "reduction/set_up_stop.h"
 
 namespace brontevaskil::reduction_detail {
 
@@ -30,18 +31,15 @@ int32_t KeyIndex::insertHashed(uint64_t rank) {
 }
 
 template <typename Mask>
-bool KeyIndex::build(const BetTable& table, int32_t count, int v, int k, KeyIndexKind kind,
-                     std::string* error) {
+KeyIndexBuild KeyIndex::build(const BetTable& table, int32_t count, int v, int k, KeyIndexKind kind,
+                              ProgressReporter& progress) {
   const uint64_t possible = kBinomial.value[v][k];
   constexpr uint64_t kLargestDense = uint64_t{1} << 27;
   dense_ = possible <= kLargestDense && (kind == KeyIndexKind::Dense || (kind == KeyIndexKind::Automatic &&
                                                                          DenseIsAffordable(possible, count)));
   const uint64_t slots = std::bit_ceil(static_cast<uint64_t>(count) * 2 + 2);
   const uint64_t bytes = dense_ ? possible * 4 : slots * 12;
-  if (!FitsInMemory(bytes + static_cast<uint64_t>(count) * 8)) {
-    if (error) *error = "No hay memoria suficiente para reducir el sistema";
-    return false;
-  }
+  if (!FitsInMemory(bytes + static_cast<uint64_t>(count) * 8)) return KeyIndexBuild::OutOfMemory;
   keyOfBet_.assign(static_cast<size_t>(count), kAbsent);
   multiplicity_.clear();
   distinct_ = 0;
@@ -53,16 +51,20 @@ bool KeyIndex::build(const BetTable& table, int32_t count, int v, int k, KeyInde
     hashKeys_.assign(slots, kAbsent);
     hashMask_ = slots - 1;
   }
+  if (progress.stopPending()) return KeyIndexBuild::Stopped;
   for (int32_t b = 1; b <= count; ++b) {
+    if (StopDuringSetUp(progress, b)) return KeyIndexBuild::Stopped;
     const uint64_t rank = ColexRank(MaskOfBet<Mask>(table.bet(b), k));
     const int32_t key = dense_ ? static_cast<int32_t>(rank) : insertHashed(rank);
     if (multiplicity_[key]++ == 0) ++distinct_;
     keyOfBet_[b - 1] = key;
   }
-  return true;
+  return KeyIndexBuild::Built;
 }
 
-template bool KeyIndex::build<uint64_t>(const BetTable&, int32_t, int, int, KeyIndexKind, std::string*);
-template bool KeyIndex::build<Mask128>(const BetTable&, int32_t, int, int, KeyIndexKind, std::string*);
+template KeyIndexBuild KeyIndex::build<uint64_t>(const BetTable&, int32_t, int, int, KeyIndexKind,
+                                                 ProgressReporter&);
+template KeyIndexBuild KeyIndex::build<Mask128>(const BetTable&, int32_t, int, int, KeyIndexKind,
+                                                ProgressReporter&);
 
 }  // namespace brontevaskil::reduction_detail

@@ -7,23 +7,25 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "model/bet_table.h"
+#include "model/progress_reporter.h"
 
 namespace brontevaskil::reduction_detail {
 
 enum class KeyIndexKind { Automatic, Dense, Hashed };
+enum class KeyIndexBuild { Built, OutOfMemory, Stopped };
 
 class KeyIndex {
  public:
   static constexpr int32_t kAbsent = -1;
 
-  // Indexes bets 1..count of `table` (positions already checked to be valid).
-  // Returns false when the index does not fit in memory.
+  // Indexes bets 1..count of `table` (positions already checked to be valid). Fails when
+  // the index does not fit in memory, and gives up when `progress` has a stop pending.
   template <typename Mask>
-  bool build(const BetTable& table, int32_t count, int v, int k, KeyIndexKind kind, std::string* error);
+  KeyIndexBuild build(const BetTable& table, int32_t count, int v, int k, KeyIndexKind kind,
+                      ProgressReporter& progress);
 
   int32_t find(uint64_t rank) const {
     if (dense_)

@@ -10,6 +10,7 @@ namespace {
 
 using reduction_detail::CoverRun;
 using reduction_detail::KeyIndex;
+using reduction_detail::KeyIndexBuild;
 using reduction_detail::Mask128;
 using reduction_detail::ReductionTuning;
 
@@ -39,15 +40,28 @@ Message CheckInputs(const ReductionInputs& in) {
   return {};
 }
 
+// A stop during the set-up: no pass ran, so there is no result.
+ReductionResult StoppedBeforeAnyPass() {
+  ReductionResult stopped;
+  stopped.stopped = true;
+  return stopped;
+}
+
 template <typename Mask>
 ReductionResult RunWithMask(const ReductionInputs& in, GuaranteeLevel level, ReductionStrategy strategy,
                             const ReductionTuning& tuning) {
   KeyIndex index;
-  std::string error;
-  if (!index.build<Mask>(in.conditioned, in.count, in.v, in.k, tuning.index, &error)) {
-    ReductionResult failed;
-    failed.error = Message::fixed(MessageIcon::Error, "ERROR: " + error);
-    return failed;
+  switch (index.build<Mask>(in.conditioned, in.count, in.v, in.k, tuning.index, in.progress)) {
+    case KeyIndexBuild::OutOfMemory: {
+      ReductionResult failed;
+      failed.error =
+          Message::fixed(MessageIcon::Error, "ERROR: No hay memoria suficiente para reducir el sistema");
+      return failed;
+    }
+    case KeyIndexBuild::Stopped:
+      return StoppedBeforeAnyPass();
+    case KeyIndexBuild::Built:
+      break;
   }
   CoverRun run(in, level, index);
   return strategy == ReductionStrategy::Greedy
@@ -73,6 +87,8 @@ ReductionResult ReduceSystemUsing(const ReductionInputs& in, ReductionStrategy s
     if (auto refusal = ExactCountRefusal(in.options, in.numberList)) result.error = std::move(*refusal);
   }
   if (!result.error.empty() || in.count == 0) return result;
+  // the input check alone walks the whole table
+  if (in.progress.stopPending()) return StoppedBeforeAnyPass();
 
   in.random.reset();
   in.random.seed(1234);

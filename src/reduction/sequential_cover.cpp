@@ -67,7 +67,7 @@ class SequentialCover {
       ++run_.cycles;
       in_.progress.setCycleText(std::to_string(run_.cycles));
       in_.progress.setProgress(0);
-      run_.shuffleOrder();
+      if (!run_.shuffleOrder()) return run_.stop();
     }
     in_.progress.setProgress(0);
     return run_.finish();

@@ -21,6 +21,7 @@ class BackgroundRun::Reporter final : public ProgressReporter {
     post([caption](BackgroundRun* o) { emit o->captionChanged(caption); });
   }
   bool checkpoint() override { return stop_.load(std::memory_order_relaxed); }
+  bool stopPending() override { return stop_.load(std::memory_order_relaxed); }
   void setCycleText(const std::string& text) override {
     const QString cycle = QString::fromStdString(text);
     post([cycle](BackgroundRun* o) { emit o->cycleTextChanged(cycle); });
