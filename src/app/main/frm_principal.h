@@ -136,6 +136,8 @@ class frmPrincipal : public QMainWindow {
   void onBaseOriginChanged(int origin);
   void onGenerateToDiskToggled(bool on);
   void onAttachExtrasToggled(bool on);
+  void onExtraModeChanged(int index);
+  void onLoadExtrasToggled(bool on);
   void showCount(QLineEdit* box, int64_t count);
   void syncMarksToBase();
   void fillHighestNumberList();

@@ -48,8 +48,8 @@ void frmPrincipal::refreshCounts() {
 }
 
 void frmPrincipal::rebuildNotationTexts() {
-  const NotationTexts texts = BuildNotationTexts(base_.markedCount(), base_.k, base_.guaranteeLevel, base_.origin,
-                                                 lblL_->text().toStdString());
+  const NotationTexts texts = BuildNotationTexts(base_.markedCount(), base_.k, base_.guaranteeLevel,
+                                                 base_.origin, lblL_->text().toStdString());
   lblM_->setText(QString::fromStdString(texts.m));
   txtTipologiaCombinacion_->setText(QString::fromStdString(texts.tipologia));
   txtInversaCombinacion_->setText(QString::fromStdString(texts.inversa));
@@ -72,6 +72,8 @@ void frmPrincipal::selectGuaranteeLevel(int level) {
 
 void frmPrincipal::onGuaranteeLevelChanged(int index) {
   if (index < 0) return;
+  // The base file keeps the level; flows that end saved set the flag after choosing it.
+  if (base_.guaranteeLevel != static_cast<GuaranteeLevel>(index)) base_.SavedFlag = false;
   base_.guaranteeLevel = static_cast<GuaranteeLevel>(index);
   options_.Tipo = static_cast<int16_t>(index);
   lblTipoReduccion_->setText(cboT_->currentText());
@@ -98,6 +100,7 @@ void frmPrincipal::onKChanged() {
   if (k < kMinK) return;
   draw_.reset(k);
   base_.k = static_cast<int16_t>(k);
+  base_.SavedFlag = false;
   refreshCounts();
   rebuildGuaranteeList(k);
   selectGuaranteeLevel(0);
@@ -195,7 +198,8 @@ void frmPrincipal::applyGameType(int index) {
     changeHandling_ = true;
     return;
   }
-  // 2. the extra-number panel back to its empty state
+  // 2. the extra-number panel back to its empty state; the base is no longer the saved one
+  base_.SavedFlag = false;
   extras_->clearMarks();
   extras_->setHighestShown(-1);
   cboTipoReintegros_->hide();
@@ -254,15 +258,25 @@ void frmPrincipal::applyGameType(int index) {
     txtFicheroBASE_->setToolTip(QString());
     txtFicheroASCII_->clear();
     txtFicheroASCII_->setToolTip(QString());
-    base_.SavedFlag = true;
     resetSettingsForNewBase();
     selectGuaranteeLevel(0);
     lblTitCargarReintegros_->setText(QStringLiteral("Cargar ") + lblTitReintegros_->text() +
                                      QStringLiteral(" :"));
     refreshCounts();
+    base_.SavedFlag = true;  // last: the steps above clear it
   }
   rememberedGameType_ = index;
   changeHandling_ = true;
+}
+
+void frmPrincipal::onExtraModeChanged(int index) {
+  base_.extraMode = static_cast<ExtraNumberMode>(std::max(0, index));
+  base_.SavedFlag = false;
+}
+
+void frmPrincipal::onLoadExtrasToggled(bool on) {
+  base_.SavedFlag = false;
+  chkGuardarREINTEGROS_->setChecked(on);
 }
 
 // --- base origin and switches --------------------------------------------------------------
@@ -299,7 +313,6 @@ void frmPrincipal::onBaseOriginChanged(int origin) {
   base_.betFileName.clear();
   base_.betFilePath.clear();
   refreshCounts();
-  base_.SavedFlag = true;
   selectGuaranteeLevel(0);
   // 3./4. the two layouts
   picREINTEGROS_->setEnabled(!fromFile);
@@ -333,12 +346,14 @@ void frmPrincipal::onBaseOriginChanged(int origin) {
   chkCargarReintegros_->setVisible(offerExtras);
   if (!offerExtras) chkCargarReintegros_->setChecked(false);
   rebuildNotationTexts();
+  base_.SavedFlag = true;  // last: the steps above clear it
   // 5.
   changeHandling_ = true;
 }
 
 void frmPrincipal::onAttachExtrasToggled(bool on) {
   base_.attachExtras = on;
+  base_.SavedFlag = false;
   // The extras attached to the reduced bets no longer match the switch.
   if (base_.origin == BaseOrigin::FromScratch) reducedExtras_.clear();
 }

@@ -65,10 +65,10 @@ void frmPrincipal::newBase() {
   refreshCounts();
   conditionedCount_ = 0;
   showCount(txtApuestasCondicionadas_, 0);
-  base_.SavedFlag = true;
   resetSettingsForNewBase();
   selectGuaranteeLevel(0);
   chkCargarReintegros_->setChecked(false);
+  base_.SavedFlag = true;  // last: the steps above clear it
 }
 
 BaseSetup frmPrincipal::currentSetup() {
@@ -199,8 +199,9 @@ void frmPrincipal::importBets() {
   refreshCounts();
   chkGuardarREINTEGROS_->setChecked(chkCargarReintegros_->isChecked());
   selectGuaranteeLevel(0);
-  // 3.
+  // 3. the bet file's path is kept in the base file
   showFileInBox(txtFicheroASCII_, path);
+  base_.SavedFlag = false;
   base_.betFilePath = path.toStdString();
   base_.betFileName = QFileInfo(path).fileName().toStdString();
 

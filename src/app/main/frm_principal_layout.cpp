@@ -148,8 +148,7 @@ QWidget* frmPrincipal::buildBasePanel() {
   connect(imgINICombinacion_, &ClickImage::clicked, this, &frmPrincipal::newBase);
   connect(cmdVerResumenFiltros_, &ClickImage::clicked, this, &frmPrincipal::showFilterSummary);
   connect(cmdDesdeFichero_, &ClickImage::clicked, this, &frmPrincipal::importBets);
-  connect(chkCargarReintegros_, &QCheckBox::toggled, this,
-          [this](bool on) { chkGuardarREINTEGROS_->setChecked(on); });
+  connect(chkCargarReintegros_, &QCheckBox::toggled, this, &frmPrincipal::onLoadExtrasToggled);
   return picBase_;
 }
 
@@ -296,8 +295,7 @@ QWidget* frmPrincipal::buildExtrasPanel() {
   extras_->setObjectName(QStringLiteral("grdEstrellas"));
   layout->addWidget(extras_, 0, Qt::AlignLeft);
   connect(extras_, &NumberGrid::valueClicked, this, &frmPrincipal::onExtraClicked);
-  connect(cboTipoReintegros_, &QComboBox::currentIndexChanged, this,
-          [this](int index) { base_.extraMode = static_cast<ExtraNumberMode>(std::max(0, index)); });
+  connect(cboTipoReintegros_, &QComboBox::currentIndexChanged, this, &frmPrincipal::onExtraModeChanged);
   connect(chkGuardarREINTEGROS_, &QCheckBox::toggled, this, &frmPrincipal::onAttachExtrasToggled);
   return picREINTEGROS_;
 }
