@@ -104,10 +104,65 @@ void BM_StopDuringSetUp_6of49_n1(benchmark::State& state) {
   state.counters["stopped"] = result.stopped;
 }
 
+// Times every look for a stop through an unstopped set-up, up to the pass's first checkpoint
+// (where it stops): the longest stretch without a look bounds how late a stop is seen.
+class LookTimer final : public ProgressReporter {
+ public:
+  void setProgress(int) override {}
+  void setCaption(const std::string&) override {}
+  bool checkpoint() override {
+    times.push_back(Clock::now());
+    return true;
+  }
+  bool stopPending() override {
+    times.push_back(Clock::now());
+    return false;
+  }
+  std::vector<Clock::time_point> times;
+};
+
+void BM_SetUpLongestStretch_6of49_n1(benchmark::State& state) {
+  const BetTable& table = FullSystem49();
+  std::vector<uint8_t> numbers(49);
+  std::iota(numbers.begin(), numbers.end(), 1);
+  EffectiveReductionOptions options;
+  options.level = 1;
+  options.cycles = true;
+  RandomSource random;
+  double longest = 0;
+  double setUp = 0;
+  size_t longestAfter = 0;
+  size_t looks = 0;
+  for (auto _ : state) {
+    LookTimer timer;
+    const auto start = Clock::now();
+    ReduceSystem(ReductionInputs{table, table.count(), numbers, 49, 6, 1, options, true, random, timer});
+    Clock::time_point previous = start;
+    longest = 0;
+    for (size_t i = 0; i < timer.times.size(); ++i) {
+      const double gap = std::chrono::duration<double>(timer.times[i] - previous).count();
+      if (gap > longest) {
+        longest = gap;
+        longestAfter = i;
+      }
+      previous = timer.times[i];
+    }
+    looks = timer.times.size();
+    setUp = std::chrono::duration<double>(timer.times.back() - start).count();
+    state.SetIterationTime(longest);
+  }
+  const double baseline = BaselineSeconds(table);
+  state.counters["longest_ms"] = longest * 1000;
+  state.counters["longest_after_look"] = static_cast<double>(longestAfter);
+  state.counters["looks"] = static_cast<double>(looks);
+  state.counters["set_up_ms"] = setUp * 1000;
+  state.counters["baseline_ms"] = baseline * 1000;
+  state.counters["ratio"] = longest / baseline;
+}
+
+BENCHMARK(BM_SetUpLongestStretch_6of49_n1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StopDuringSetUp_6of49_n1)
-    ->Arg(0)
-    ->Arg(500)
-    ->Arg(1500)
+    ->DenseRange(0, 2000, 250)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);

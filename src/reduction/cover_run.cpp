@@ -1,6 +1,5 @@
 #include "reduction/cover_run.h"
 
-#include <numeric>
 #include <string>
 
 #include "reduction/set_up_stop.h"
@@ -8,9 +7,16 @@
 namespace brontevaskil::reduction_detail {
 
 CoverRun::CoverRun(const ReductionInputs& inputs, GuaranteeLevel lvl, const KeyIndex& idx)
-    : in(inputs), level(lvl), index(idx), n(inputs.count), bestCount(inputs.count + 1) {
-  order.resize(static_cast<size_t>(n));
-  std::iota(order.begin(), order.end(), 1);
+    : in(inputs), level(lvl), index(idx), n(inputs.count), bestCount(inputs.count + 1) {}
+
+bool CoverRun::setUpOrder() {
+  order.clear();
+  order.reserve(static_cast<size_t>(n));
+  for (int32_t b = 1; b <= n; ++b) {
+    if (StopDuringSetUp(in.progress, b)) return false;
+    order.push_back(b);
+  }
+  return true;
 }
 
 bool CoverRun::shuffleOrder() {

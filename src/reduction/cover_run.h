@@ -34,6 +34,8 @@ class CoverRun {
   std::vector<int32_t> order;  // CandidateOrder: bet numbers, a permutation of 1..N
   ReductionResult result;
 
+  // The first candidate order, 1..N. Returns false when a stop is pending.
+  [[nodiscard]] bool setUpOrder();
   // Reshuffles the candidate order: clock seed with Aleatorio, otherwise cycles + 1234.
   // Returns false, leaving the order half shuffled, when a stop is pending.
   [[nodiscard]] bool shuffleOrder();

@@ -23,10 +23,9 @@ class GreedyCover {
     // The set-up walks tables as large as the key space: it looks for a stop between its
     // phases and within its long loops.
     ProgressReporter& progress = in_.progress;
-    gains_.assign(static_cast<size_t>(index.keySpace()), 0);
     if (!computeInitialGains()) return run_.stop();
-    if (progress.stopPending()) return run_.stop();
-    const std::vector<int32_t> savedGains = gains_;
+    std::vector<int32_t> savedGains;
+    if (!CopyInStretches(gains_, savedGains, progress)) return run_.stop();
     const int32_t firstBound = *std::max_element(gains_.begin(), gains_.end());
     if (progress.stopPending()) return run_.stop();
     std::vector<int64_t> savedHistogram(static_cast<size_t>(firstBound) + 1, 0);
@@ -34,8 +33,9 @@ class GreedyCover {
       if (StopDuringSetUp(progress, d)) return run_.stop();
       if (index.multiplicity(d) > 0) ++savedHistogram[gains_[d]];
     }
-    covered_.assign(gains_.size(), 0);
-    orderKey_.resize(static_cast<size_t>(run_.n));
+    if (!FillInStretches(covered_, gains_.size(), uint8_t{0}, progress) ||
+        !FillInStretches(orderKey_, static_cast<size_t>(run_.n), 0, progress))
+      return run_.stop();
 
     const EffectiveReductionOptions& options = in_.options;
     const int target = options.targetPercentage();
@@ -91,13 +91,14 @@ class GreedyCover {
   // Returns false when a stop was requested.
   bool computeInitialGains() {
     const KeyIndex& index = run_.index;
+    const auto keySpace = static_cast<size_t>(index.keySpace());
     const uint64_t full = kBinomial.value[v_][k_];
     const bool everyBetOnce = in_.allPresent && static_cast<uint64_t>(run_.n) == full &&
                               static_cast<uint64_t>(index.distinctCount()) == full;
-    if (everyBetOnce) {
-      std::fill(gains_.begin(), gains_.end(), static_cast<int32_t>(NeighbourhoodSize(v_, k_, swaps_)));
-      return true;
-    }
+    if (everyBetOnce)
+      return FillInStretches(gains_, keySpace, static_cast<int32_t>(NeighbourhoodSize(v_, k_, swaps_)),
+                             in_.progress);
+    if (!FillInStretches(gains_, keySpace, 0, in_.progress)) return false;
     in_.progress.setCycleText("Analizando ...");
     for (int32_t b = 1; b <= run_.n; ++b) {
       ForEachPresentNeighbour(index, MaskOfBet<Mask>(in_.conditioned.bet(b), k_), v_, swaps_,

@@ -40,18 +40,19 @@ KeyIndexBuild KeyIndex::build(const BetTable& table, int32_t count, int v, int k
   const uint64_t slots = std::bit_ceil(static_cast<uint64_t>(count) * 2 + 2);
   const uint64_t bytes = dense_ ? possible * 4 : slots * 12;
   if (!FitsInMemory(bytes + static_cast<uint64_t>(count) * 8)) return KeyIndexBuild::OutOfMemory;
-  keyOfBet_.assign(static_cast<size_t>(count), kAbsent);
   multiplicity_.clear();
   distinct_ = 0;
+  if (!FillInStretches(keyOfBet_, static_cast<size_t>(count), kAbsent, progress))
+    return KeyIndexBuild::Stopped;
   if (dense_) {
-    multiplicity_.assign(possible, 0);
+    if (!FillInStretches(multiplicity_, possible, 0, progress)) return KeyIndexBuild::Stopped;
   } else {
     multiplicity_.reserve(static_cast<size_t>(count));
-    hashRanks_.assign(slots, 0);
-    hashKeys_.assign(slots, kAbsent);
+    if (!FillInStretches(hashRanks_, slots, uint64_t{0}, progress) ||
+        !FillInStretches(hashKeys_, slots, kAbsent, progress))
+      return KeyIndexBuild::Stopped;
     hashMask_ = slots - 1;
   }
-  if (progress.stopPending()) return KeyIndexBuild::Stopped;
   for (int32_t b = 1; b <= count; ++b) {
     if (StopDuringSetUp(progress, b)) return KeyIndexBuild::Stopped;
     const uint64_t rank = ColexRank(MaskOfBet<Mask>(table.bet(b), k));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "reduction/cover_run.h"
+#include "reduction/set_up_stop.h"
 
 namespace brontevaskil {
 
@@ -13,6 +14,7 @@ using reduction_detail::KeyIndex;
 using reduction_detail::KeyIndexBuild;
 using reduction_detail::Mask128;
 using reduction_detail::ReductionTuning;
+using reduction_detail::StopDuringSetUp;
 
 constexpr int kWidestMask = 128;
 
@@ -21,14 +23,19 @@ Message InvalidInput(const std::string& what) {
 }
 
 // Bad tables never reach the strategies: every position must lie within the base and
-// ascend within its bet, so that masks and lookups never go out of range.
-Message CheckInputs(const ReductionInputs& in) {
+// ascend within its bet, so that masks and lookups never go out of range. The walk over the
+// bets gives up, setting `stopped`, when a stop is pending.
+Message CheckInputs(const ReductionInputs& in, bool& stopped) {
   if (in.k < kMinK || in.k > kMaxK) return InvalidInput("K fuera de rango");
   if (in.v < in.k || in.v > kWidestMask || static_cast<size_t>(in.v) != in.numberList.size())
     return InvalidInput("la base no corresponde a la tabla");
   if (in.count < 0 || in.count > in.conditioned.count() || (in.count > 0 && in.conditioned.width() != in.k))
     return InvalidInput("la tabla condicionada no corresponde a su cuenta");
   for (int32_t b = 1; b <= in.count; ++b) {
+    if (StopDuringSetUp(in.progress, b)) {
+      stopped = true;
+      return {};
+    }
     const uint8_t* positions = in.conditioned.bet(b);
     int previous = 0;
     for (int p = 0; p < in.k; ++p) {
@@ -64,6 +71,7 @@ ReductionResult RunWithMask(const ReductionInputs& in, GuaranteeLevel level, Red
       break;
   }
   CoverRun run(in, level, index);
+  if (!run.setUpOrder()) return StoppedBeforeAnyPass();
   return strategy == ReductionStrategy::Greedy
              ? reduction_detail::GreedyCoverReduction<Mask>(run)
              : reduction_detail::SequentialCoverReduction<Mask>(run, tuning.search);
@@ -82,13 +90,13 @@ namespace reduction_detail {
 ReductionResult ReduceSystemUsing(const ReductionInputs& in, ReductionStrategy strategy,
                                   const ReductionTuning& tuning) {
   ReductionResult result;
-  result.error = CheckInputs(in);
+  bool stopped = false;
+  result.error = CheckInputs(in, stopped);
+  if (stopped) return StoppedBeforeAnyPass();
   if (result.error.empty()) {
     if (auto refusal = ExactCountRefusal(in.options, in.numberList)) result.error = std::move(*refusal);
   }
   if (!result.error.empty() || in.count == 0) return result;
-  // the input check alone walks the whole table
-  if (in.progress.stopPending()) return StoppedBeforeAnyPass();
 
   in.random.reset();
   in.random.seed(1234);

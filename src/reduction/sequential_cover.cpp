@@ -6,6 +6,7 @@
 #include "reduction/bet_mask.h"
 #include "reduction/cover_run.h"
 #include "reduction/present_neighbours.h"
+#include "reduction/set_up_stop.h"
 
 namespace brontevaskil::reduction_detail {
 
@@ -26,7 +27,8 @@ class SequentialCover {
     const KeyIndex& index = run_.index;
     const EffectiveReductionOptions& options = in_.options;
     const int target = options.targetPercentage();
-    covered_.resize(static_cast<size_t>(index.keySpace()));
+    if (!FillInStretches(covered_, static_cast<size_t>(index.keySpace()), uint8_t{0}, in_.progress))
+      return run_.stop();
     while (true) {
       std::fill(covered_.begin(), covered_.end(), 0);
       covered_count_ = 0;
