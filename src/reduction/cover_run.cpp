@@ -1,5 +1,6 @@
 #include "reduction/cover_run.h"
 
+#include <numeric>
 #include <string>
 
 #include "reduction/set_up_stop.h"
@@ -10,12 +11,8 @@ CoverRun::CoverRun(const ReductionInputs& inputs, GuaranteeLevel lvl, const KeyI
     : in(inputs), level(lvl), index(idx), n(inputs.count), bestCount(inputs.count + 1) {}
 
 bool CoverRun::setUpOrder() {
-  order.clear();
-  order.reserve(static_cast<size_t>(n));
-  for (int32_t b = 1; b <= n; ++b) {
-    if (StopDuringSetUp(in.progress, b)) return false;
-    order.push_back(b);
-  }
+  if (!FillInStretches(order, static_cast<size_t>(n), 0, in.progress)) return false;
+  std::iota(order.begin(), order.end(), 1);  // a plain pass over memory already touched
   return true;
 }
 
@@ -26,12 +23,10 @@ bool CoverRun::shuffleOrder() {
     in.random.reset();
     in.random.seed(static_cast<uint64_t>(cycles + 1234));
   }
-  for (int32_t i = 1; i <= n; ++i) {
-    if (StopDuringSetUp(in.progress, i)) return false;
+  return ForEachInStretches(1, int64_t{n} + 1, in.progress, [&](int64_t i) {
     const auto r = static_cast<int32_t>(in.random.draw() * n) + 1;
     std::swap(order[i - 1], order[r - 1]);
-  }
-  return true;
+  });
 }
 
 void CoverRun::recordBest(const std::vector<int32_t>& chosen, int64_t cycle) {

@@ -29,10 +29,10 @@ class GreedyCover {
     const int32_t firstBound = *std::max_element(gains_.begin(), gains_.end());
     if (progress.stopPending()) return run_.stop();
     std::vector<int64_t> savedHistogram(static_cast<size_t>(firstBound) + 1, 0);
-    for (int32_t d = 0; d < index.keySpace(); ++d) {
-      if (StopDuringSetUp(progress, d)) return run_.stop();
-      if (index.multiplicity(d) > 0) ++savedHistogram[gains_[d]];
-    }
+    if (!ForEachInStretches(0, index.keySpace(), progress, [&](int64_t d) {
+          if (index.multiplicity(static_cast<int32_t>(d)) > 0) ++savedHistogram[gains_[d]];
+        }))
+      return run_.stop();
     if (!FillInStretches(covered_, gains_.size(), uint8_t{0}, progress) ||
         !FillInStretches(orderKey_, static_cast<size_t>(run_.n), 0, progress))
       return run_.stop();
@@ -114,11 +114,8 @@ class GreedyCover {
 
   // Returns false when a stop is pending.
   bool refreshOrderKeys() {
-    for (int32_t q = 0; q < run_.n; ++q) {
-      if (StopDuringSetUp(in_.progress, q)) return false;
-      orderKey_[q] = run_.index.keyOfBet(run_.order[q]);
-    }
-    return true;
+    return ForEachInStretches(0, run_.n, in_.progress,
+                              [&](int64_t q) { orderKey_[q] = run_.index.keyOfBet(run_.order[q]); });
   }
 
   // The first position of the candidate order with the largest gain (0 when every gain is

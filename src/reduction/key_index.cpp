@@ -53,14 +53,13 @@ KeyIndexBuild KeyIndex::build(const BetTable& table, int32_t count, int v, int k
       return KeyIndexBuild::Stopped;
     hashMask_ = slots - 1;
   }
-  for (int32_t b = 1; b <= count; ++b) {
-    if (StopDuringSetUp(progress, b)) return KeyIndexBuild::Stopped;
-    const uint64_t rank = ColexRank(MaskOfBet<Mask>(table.bet(b), k));
+  const bool built = ForEachInStretches(1, int64_t{count} + 1, progress, [&](int64_t b) {
+    const uint64_t rank = ColexRank(MaskOfBet<Mask>(table.bet(static_cast<int32_t>(b)), k));
     const int32_t key = dense_ ? static_cast<int32_t>(rank) : insertHashed(rank);
     if (multiplicity_[key]++ == 0) ++distinct_;
     keyOfBet_[b - 1] = key;
-  }
-  return KeyIndexBuild::Built;
+  });
+  return built ? KeyIndexBuild::Built : KeyIndexBuild::Stopped;
 }
 
 template KeyIndexBuild KeyIndex::build<uint64_t>(const BetTable&, int32_t, int, int, KeyIndexKind,

@@ -13,12 +13,24 @@
 
 namespace brontevaskil::reduction_detail {
 
-// Bets handled between two looks: a look costs one virtual call, a stretch a few ms at most.
+// Entries handled between two looks: a look costs one virtual call, a stretch a few ms at most.
 inline constexpr int64_t kSetUpStopInterval = 65536;
 
 // True when `done` (items handled so far) ends a stretch and a stop is pending.
 inline bool StopDuringSetUp(ProgressReporter& progress, int64_t done) {
   return done % kSetUpStopInterval == 0 && progress.stopPending();
+}
+
+// Calls f(i) for i in [begin, end), looking for a stop before each stretch so that the
+// stretch itself stays a plain loop. Returns false, part done, when a stop is pending.
+template <typename F>
+bool ForEachInStretches(int64_t begin, int64_t end, ProgressReporter& progress, F&& f) {
+  for (int64_t from = begin; from < end; from += kSetUpStopInterval) {
+    if (progress.stopPending()) return false;
+    const int64_t to = std::min(end, from + kSetUpStopInterval);
+    for (int64_t i = from; i < to; ++i) f(i);
+  }
+  return true;
 }
 
 // Makes `v` hold `size` copies of `value`, a stretch at a time: on tables of millions of
