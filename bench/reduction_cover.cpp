@@ -12,29 +12,17 @@
 #include "reduction/bet_mask.h"
 #include "reduction/cover_run.h"
 #include "reduction/exact_count.h"
+#include "reduction_timing.h"
 
 namespace brontevaskil {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::BaselineSeconds;
+using bench::Clock;
+using bench::Seconds;
 using reduction_detail::ColexRank;
 using reduction_detail::ForEachNeighbour;
 using reduction_detail::MaskOfBet;
-
-double Seconds(Clock::time_point from) {
-  return std::chrono::duration<double>(Clock::now() - from).count();
-}
-
-// A memset and a byte sum over the table: what any pass over these bets costs at least.
-double BaselineSeconds(const BetTable& table) {
-  const auto start = Clock::now();
-  std::vector<uint8_t> copy(table.byteSize());
-  std::memset(copy.data(), 1, copy.size());
-  uint64_t sum = std::accumulate(table.data(), table.data() + table.byteSize(), uint64_t{0});
-  benchmark::DoNotOptimize(sum);
-  benchmark::DoNotOptimize(copy.data());
-  return Seconds(start);
-}
 
 // Share of the full system within `level` swaps of a reduced bet, counted by marking the
 // neighbourhoods of the reduced bets in a bitmap of all ranks (independent of the engine).

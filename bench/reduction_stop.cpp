@@ -15,26 +15,14 @@
 
 #include "model/generation.h"
 #include "reduction/cover_run.h"
+#include "reduction_timing.h"
 
 namespace brontevaskil {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point from) {
-  return std::chrono::duration<double>(Clock::now() - from).count();
-}
-
-// A memset and a byte sum over the table: what any pass over these bets costs at least.
-double BaselineSeconds(const BetTable& table) {
-  const auto start = Clock::now();
-  std::vector<uint8_t> copy(table.byteSize());
-  std::memset(copy.data(), 1, copy.size());
-  uint64_t sum = std::accumulate(table.data(), table.data() + table.byteSize(), uint64_t{0});
-  benchmark::DoNotOptimize(sum);
-  benchmark::DoNotOptimize(copy.data());
-  return Seconds(start);
-}
+using bench::BaselineSeconds;
+using bench::Clock;
+using bench::Seconds;
 
 // Answers from an atomic flag, as the window's reporter does.
 class FlagReporter final : public ProgressReporter {
