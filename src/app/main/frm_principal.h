@@ -147,6 +147,9 @@ class frmPrincipal : public QMainWindow {
   void restoreAfterRun();
   void showMessage(const QString& text, MessageIcon icon);
   void resetSettingsForNewBase();
+  // The base file box back to "Sin guardar.xml"; the bet file box emptied, with the base's paths.
+  void resetBaseFileName();
+  void clearBetFile();
   void clearEliminationCounts();
   void restoreGenerateToDiskEffects();
   void refreshFilterCounter();

@@ -252,12 +252,8 @@ void frmPrincipal::applyGameType(int index) {
     numbers_->clearMarks();
     extras_->clearMarks();
     chkGuardarREINTEGROS_->setChecked(false);
-    base_.baseFileName = "Sin guardar.xml";
-    base_.baseFilePath.clear();
-    txtFicheroBASE_->setText(QStringLiteral("Sin guardar.xml"));
-    txtFicheroBASE_->setToolTip(QString());
-    txtFicheroASCII_->clear();
-    txtFicheroASCII_->setToolTip(QString());
+    resetBaseFileName();
+    clearBetFile();
     resetSettingsForNewBase();
     selectGuaranteeLevel(0);
     lblTitCargarReintegros_->setText(QStringLiteral("Cargar ") + lblTitReintegros_->text() +
@@ -308,10 +304,7 @@ void frmPrincipal::onBaseOriginChanged(int origin) {
   clearEliminationCounts();
   imported_.clear();
   importedExtras_.clear();
-  txtFicheroASCII_->clear();
-  txtFicheroASCII_->setToolTip(QString());
-  base_.betFileName.clear();
-  base_.betFilePath.clear();
+  clearBetFile();
   refreshCounts();
   selectGuaranteeLevel(0);
   // 3./4. the two layouts

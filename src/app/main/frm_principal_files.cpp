@@ -54,14 +54,8 @@ void frmPrincipal::newBase() {
   extras_->clearMarks();
   cboTipoReintegros_->setCurrentIndex(0);
   chkGuardarREINTEGROS_->setChecked(false);
-  base_.baseFileName = "Sin guardar.xml";
-  base_.baseFilePath.clear();
-  txtFicheroBASE_->setText(QStringLiteral("Sin guardar.xml"));
-  txtFicheroBASE_->setToolTip(QString());
-  txtFicheroASCII_->clear();
-  txtFicheroASCII_->setToolTip(QString());
-  base_.betFileName.clear();
-  base_.betFilePath.clear();
+  resetBaseFileName();
+  clearBetFile();
   refreshCounts();
   conditionedCount_ = 0;
   showCount(txtApuestasCondicionadas_, 0);
@@ -279,6 +273,20 @@ void frmPrincipal::showEliminatedReport() {
   EliminatedBetsInput input{filters_,          eliminated_,   initialCount_,
                             conditionedCount_, reducedCount_, ThousandsSeparator()};
   writeReport(kEliminatedBetsReportSuffix, WriteEliminatedBetsReport(input));
+}
+
+void frmPrincipal::resetBaseFileName() {
+  base_.baseFileName = "Sin guardar.xml";
+  base_.baseFilePath.clear();
+  txtFicheroBASE_->setText(QStringLiteral("Sin guardar.xml"));
+  txtFicheroBASE_->setToolTip(QString());
+}
+
+void frmPrincipal::clearBetFile() {
+  txtFicheroASCII_->clear();
+  txtFicheroASCII_->setToolTip(QString());
+  base_.betFileName.clear();
+  base_.betFilePath.clear();
 }
 
 }  // namespace brontevaskil
