@@ -1,0 +1,57 @@
+// Generate-to-disk: the full system of the base generated and filtered a block at a time, the
+// bets that pass handed to a sink as they come, so that no table of the whole system is ever
+// held in memory. Counts are 64-bit: any system whose size fits in 64 bits can be streamed.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "filters/filter_settings.h"
+#include "model/base_combination.h"
+#include "model/progress_reporter.h"
+
+namespace brontevaskil {
+
+// Where the bets that pass the filters go, number-coded, `k` values per bet, ascending.
+class BetSink {
+ public:
+  virtual ~BetSink() = default;
+  // Takes `count` bets; false when they could not be stored (the run then fails).
+  virtual bool write(const uint8_t* bets, int32_t count, int k) = 0;
+  // Why the last write failed, for the message shown.
+  virtual std::string error() const { return {}; }
+};
+
+struct StreamRequest {
+  const BaseCombination& base;  // V, K and the marked numbers
+  // The filters to apply; read only (the run works on its own copy, with the filters that
+  // need six numbers switched off when K is not 6, as a normal run does).
+  const FilterSettings& filters;
+  BetSink& sink;
+  ProgressReporter& progress;
+  int32_t blockSize = 1 << 20;  // bets generated and filtered at a time
+};
+
+enum class StreamEnding { NotStarted, Done, Stopped, Failed };
+
+struct StreamResult {
+  StreamEnding ending = StreamEnding::NotStarted;
+  uint64_t initialCount = 0;                          // C(V, K)
+  uint64_t generated = 0;                             // bets generated before the run ended
+  uint64_t conditionedCount = 0;                      // bets handed to the sink
+  std::array<uint64_t, kFilterCount> eliminations{};  // per filter, FilterId order
+  std::array<bool, kFilterCount> filtersRun{};
+  std::string error;  // set when Failed
+};
+
+// C(v, k) exactly, or 0 when it does not fit in 64 bits.
+uint64_t ExactCombinationCount(int v, int k);
+
+// Streams the full system of `request.base` through the enabled filters into the sink.
+// Progress: the caption of the running filter and the share of the system done. A stop
+// (checkpoint() true) ends the run with Stopped; the sink has then received part of the
+// system, and the caller discards it.
+StreamResult StreamFilteredSystem(const StreamRequest& request);
+
+}  // namespace brontevaskil
