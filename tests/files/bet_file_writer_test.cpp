@@ -1,0 +1,139 @@
+// Bet files written by the program and read back by its own import.
+#include "files/bet_file_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "files/bet_import.h"
+#include "files/text_report.h"
+
+namespace brontevaskil {
+namespace {
+
+BetTable NumberTable(const std::vector<std::vector<uint8_t>>& bets) {
+  BetTable table(static_cast<int>(bets.front().size()), BetCoding::Number);
+  for (const auto& b : bets) table.append(b.data());
+  return table;
+}
+
+struct StopAt : ProgressReporter {
+  explicit StopAt(int n) : at(n) {}
+  void setProgress(int) override {}
+  void setCaption(const std::string&) override {}
+  bool checkpoint() override { return ++seen == at; }
+  int at;
+  int seen = 0;
+};
+
+QByteArray ReadAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(BetFileFormat, TwoDigitFieldsWithTheExtraNumberSeventh) {
+  const uint8_t six[] = {1, 2, 13, 24, 45, 49};
+  const uint8_t five[] = {3, 14, 25, 36, 50};
+  const uint8_t extra[] = {7};
+  EXPECT_EQ(FormatBetLines(six, 1, 6), "01 02 13 24 45 49\r\n");
+  EXPECT_EQ(FormatBetLines(six, 1, 6, extra), "01 02 13 24 45 49 07\r\n");
+  EXPECT_EQ(FormatBetLines(five, 1, 5, extra), "03 14 25 36 50 00 07\r\n");
+  const uint8_t eight[] = {1, 2, 3, 4, 5, 6, 7, 8};
+  EXPECT_EQ(FormatBetLines(eight, 1, 8, extra), "01 02 03 04 05 06 07 08\r\n");  // no room for it
+}
+
+struct RoundTripCase {
+  const char* name;
+  int k;
+  bool extras;
+};
+
+class BetFileRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(BetFileRoundTrip, ImportGivesTheSameTableAndExtras) {
+  const RoundTripCase c = GetParam();
+  std::vector<std::vector<uint8_t>> bets;
+  std::vector<uint8_t> extras;
+  for (int b = 0; b < 120; ++b) {  // more than one block would need 50,000; the layout is what matters
+    std::vector<uint8_t> bet;
+    for (int p = 0; p < c.k; ++p) bet.push_back(static_cast<uint8_t>(1 + (b % 7) + p * 8));
+    bets.push_back(bet);
+    extras.push_back(static_cast<uint8_t>(b % 10));
+  }
+  const BetTable table = NumberTable(bets);
+  QTemporaryDir dir;
+  const QString path = dir.filePath("apuestas.txt");
+  NullProgress progress;
+  const BetFileResult written =
+      WriteBetFile(path, table, table.count(), c.extras ? &extras : nullptr, progress);
+  ASSERT_TRUE(written.ok);
+
+  const BetImportResult read =
+      ImportBetsFromText(path, {.k = c.k, .highestNumber = 90, .readExtras = c.extras}, progress);
+  ASSERT_FALSE(read.refused) << (read.messages.empty() ? "" : read.messages.front().defaultText());
+  EXPECT_EQ(read.count, table.count());
+  EXPECT_TRUE(read.bets == table);
+  if (c.extras) {
+    EXPECT_EQ(read.extras, extras);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, BetFileRoundTrip,
+                         ::testing::Values(RoundTripCase{"K6", 6, false}, RoundTripCase{"K6Extras", 6, true},
+                                           RoundTripCase{"K5", 5, false}, RoundTripCase{"K5Extras", 5, true},
+                                           RoundTripCase{"K8", 8, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BetFileWriter, AStopKeepsTheOlderFileAndLeavesNoOther) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("apuestas.txt");
+  {
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("antiguo\r\n");
+  }
+  std::vector<std::vector<uint8_t>> bets(kBetWriteProgressEvery * 2 + 10,
+                                         std::vector<uint8_t>{1, 2, 3, 4, 5, 6});
+  const BetTable table = NumberTable(bets);
+  StopAt progress(2);
+  const BetFileResult r = WriteBetFile(path, table, table.count(), nullptr, progress);
+  EXPECT_TRUE(r.stopped);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(ReadAll(path), QByteArray("antiguo\r\n"));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST(BetFileWriter, FailuresGiveTheReportErrorWithAReason) {
+  const BetTable table = NumberTable({{1, 2, 3, 4, 5, 6}});
+  NullProgress progress;
+  for (const QString& path :
+       {QStringLiteral("/nonexistent-folder/apuestas.txt"), QStringLiteral("/dev/full")}) {
+    const BetFileResult r = WriteBetFile(path, table, 1, nullptr, progress);
+    EXPECT_FALSE(r.ok) << path.toStdString();
+    ASSERT_TRUE(r.error.has_value()) << path.toStdString();
+    EXPECT_EQ(r.error->parts.front().id, "FPRINCIPAL0003");
+    EXPECT_GT(r.error->defaultText().size(), std::string(kReportErrorDefault).size() + 3);
+  }
+}
+
+TEST(BetFileWriter, StreamingSinkCommitsOnlyWhenAsked) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("disco.txt");
+  const uint8_t bet[] = {4, 8, 15, 16, 23, 42};
+  {
+    BetFileWriter writer(path);
+    ASSERT_TRUE(writer.open());
+    ASSERT_TRUE(writer.write(bet, 1, 6));
+  }  // abandoned: no file
+  EXPECT_FALSE(QFile::exists(path));
+  BetFileWriter writer(path);
+  ASSERT_TRUE(writer.open());
+  ASSERT_TRUE(writer.write(bet, 1, 6));
+  ASSERT_TRUE(writer.commit());
+  EXPECT_EQ(ReadAll(path), QByteArray("04 08 15 16 23 42\r\n"));
+}
+
+}  // namespace
+}  // namespace brontevaskil
