@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <cstring>
 
 #include "files/text_report.h"
 
@@ -11,31 +12,50 @@ namespace {
 
 constexpr int kExtraField = 7;  // the import takes the extra number from the 7th field
 
-void AppendTwoDigits(std::string& out, unsigned value) {
-  out.push_back(static_cast<char>('0' + value / 10 % 10));
-  out.push_back(static_cast<char>('0' + value % 10));
+// "00 " .. "99 ": each field is three bytes copied at once
+struct FieldTable {
+  char text[100][4];
+  constexpr FieldTable() : text() {
+    for (int i = 0; i < 100; ++i) {
+      text[i][0] = static_cast<char>('0' + i / 10);
+      text[i][1] = static_cast<char>('0' + i % 10);
+      text[i][2] = ' ';
+      text[i][3] = 0;
+    }
+  }
+};
+constexpr FieldTable kFields;
+
+bool CarriesExtras(const uint8_t* extras, int k) {
+  return extras != nullptr && k < kExtraField;
+}
+
+size_t LineLength(int k, bool withExtras) {
+  return 3 * static_cast<size_t>(withExtras ? kExtraField : k) + 1;
+}
+
+// Writes the lines into `out`, which has room for them; returns the end.
+char* FormatInto(char* out, const uint8_t* bets, int32_t count, int k, const uint8_t* extras) {
+  const bool withExtras = CarriesExtras(extras, k);
+  for (int32_t b = 0; b < count; ++b) {
+    const uint8_t* bet = bets + static_cast<size_t>(b) * k;
+    for (int p = 0; p < k; ++p, out += 3) std::memcpy(out, kFields.text[bet[p] % 100], 3);
+    if (withExtras) {
+      for (int p = k; p < kExtraField - 1; ++p, out += 3) std::memcpy(out, kFields.text[0], 3);
+      std::memcpy(out, kFields.text[extras[b] % 100], 3);
+      out += 3;
+    }
+    out[-1] = '\r';  // the last field's blank becomes the line end
+    *out++ = '\n';
+  }
+  return out;
 }
 
 }  // namespace
 
 std::string FormatBetLines(const uint8_t* bets, int32_t count, int k, const uint8_t* extras) {
-  const bool withExtras = extras != nullptr && k < kExtraField;
-  const int fields = withExtras ? kExtraField : k;
-  std::string out;
-  out.reserve(static_cast<size_t>(count) * (3 * fields + 1));
-  for (int32_t b = 0; b < count; ++b) {
-    const uint8_t* bet = bets + static_cast<size_t>(b) * k;
-    for (int p = 0; p < fields; ++p) {
-      if (p > 0) out.push_back(' ');
-      if (p < k)
-        AppendTwoDigits(out, bet[p]);
-      else if (p < kExtraField - 1)
-        out += "00";
-      else
-        AppendTwoDigits(out, extras[b]);
-    }
-    out += "\r\n";
-  }
+  std::string out(static_cast<size_t>(count) * LineLength(k, CarriesExtras(extras, k)), '\0');
+  out.resize(static_cast<size_t>(FormatInto(out.data(), bets, count, k, extras) - out.data()));
   return out;
 }
 
@@ -55,23 +75,24 @@ bool BetFileWriter::open() {
   return false;
 }
 
-bool BetFileWriter::writeText(const std::string& text) {
+bool BetFileWriter::writeBytes(const char* data, qint64 size) {
   QFileDevice& target = direct_ ? static_cast<QFileDevice&>(device_) : file_;
   // flushed at once for a device, so that a full disk shows here and not on closing
-  if (target.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
-      (!direct_ || device_.flush()))
-    return true;
+  if (target.write(data, size) == size && (!direct_ || device_.flush())) return true;
   error_ = target.errorString();
   if (!direct_) file_.cancelWriting();
   return false;
 }
 
 bool BetFileWriter::write(const uint8_t* bets, int32_t count, int k) {
-  return writeText(FormatBetLines(bets, count, k));
+  return writeWithExtras(bets, nullptr, count, k);
 }
 
 bool BetFileWriter::writeWithExtras(const uint8_t* bets, const uint8_t* extras, int32_t count, int k) {
-  return writeText(FormatBetLines(bets, count, k, extras));
+  buffer_.resize(static_cast<size_t>(count) * LineLength(k, CarriesExtras(extras, k)));
+  char* start = reinterpret_cast<char*>(buffer_.data());
+  const char* end = FormatInto(start, bets, count, k, extras);
+  return writeBytes(start, end - start);
 }
 
 bool BetFileWriter::commit() {
@@ -120,7 +141,7 @@ BetFileResult WriteBetFile(const QString& path, const BetTable& bets, int32_t co
   }
   for (int32_t first = 0; first < count; first += kBetWriteProgressEvery) {
     const int32_t n = std::min(kBetWriteProgressEvery, count - first);
-    const uint8_t* block = count > 0 ? bets.bet(first + 1) : nullptr;
+    const uint8_t* block = bets.bet(first + 1);
     const bool written =
         withExtras ? writer.writeWithExtras(block, extras->data() + first, n, k) : writer.write(block, n, k);
     if (!written) {

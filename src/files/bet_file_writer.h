@@ -44,13 +44,14 @@ class BetFileWriter final : public BetSink {
   std::string error() const override;
 
  private:
-  bool writeText(const std::string& text);
+  bool writeBytes(const char* data, qint64 size);
   // A regular file is written aside and renamed into place; an existing device or pipe
   // (say /dev/null) is written straight into, never replaced by a regular file.
   QSaveFile file_;
   QFile device_;
   bool direct_ = false;
   QString error_;
+  ByteBuffer buffer_;  // the lines of one block, reused (never zero-filled first)
 };
 
 struct BetFileResult {

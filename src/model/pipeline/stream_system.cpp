@@ -36,7 +36,7 @@ class BlockProgress final : public ProgressReporter {
 // The k-subsets of 1..v in lexicographic order, a block at a time.
 class SubsetCursor {
  public:
-  SubsetCursor(int v, int k) : v_(v), k_(k), c_(k) {
+  SubsetCursor(int v, int k) : v_(v), k_(k) {
     for (int i = 0; i < k; ++i) c_[i] = static_cast<uint8_t>(i + 1);
   }
   bool done() const { return done_; }
@@ -44,7 +44,8 @@ class SubsetCursor {
   int32_t fill(uint8_t* out, int32_t max) {
     int32_t n = 0;
     while (n < max && !done_) {
-      std::copy(c_.begin(), c_.end(), out + static_cast<size_t>(n) * k_);
+      uint8_t* bet = out + static_cast<size_t>(n) * k_;
+      for (int i = 0; i < k_; ++i) bet[i] = c_[i];  // a plain loop: a library copy call per bet costs more
       ++n;
       advance();
     }
@@ -59,13 +60,13 @@ class SubsetCursor {
       done_ = true;
       return;
     }
-    ++c_[i];
+    ++c_[static_cast<size_t>(i)];
     for (int j = i + 1; j < k_; ++j) c_[j] = static_cast<uint8_t>(c_[j - 1] + 1);
   }
 
   int v_;
   int k_;
-  std::vector<uint8_t> c_;
+  std::array<uint8_t, kMaxK> c_{};
   bool done_ = false;
 };
 

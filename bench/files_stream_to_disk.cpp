@@ -1,0 +1,85 @@
+// Generate-to-disk: the full system of V numbers, K = 6, through the six common filters into a
+// bet file, against a plain buffered write of the same number of bytes in the same run. The
+// peak memory of the process is reported too: the stream never holds the whole system.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <vector>
+
+#include "files/bet_file_writer.h"
+#include "model/pipeline/stream_system.h"
+
+namespace {
+
+using namespace brontevaskil;
+
+double PeakResidentMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void SixTypicalFilters(FilterSettings& s) {
+  for (FilterId id : {FilterId::ALTOSBAJOS, FilterId::DECENAS, FilterId::PARESIMPARES, FilterId::SEGUIDOS,
+                      FilterId::SUMAS, FilterId::TERMINACIONES})
+    SetEnabled(s, id, true);
+  for (int c : {1, 2, 3, 4}) s.altosBajos.Bajos.flags[c] = s.altosBajos.Altos.flags[c] = 1;
+  for (int d = 0; d < 5; ++d)
+    for (int c : {0, 1, 2}) s.decenas.decade(d).flags[c] = 1;
+  for (int c : {2, 3, 4}) s.ParesActivos.flags[c] = 1;
+  s.seguidos.NumerosSeguidos.flags[1] = s.seguidos.NumerosSeguidos.flags[2] = 1;
+  s.sumas[0] = {100, 400};
+  for (int digit = 0; digit < 10; ++digit)
+    for (int c : {0, 1, 2}) s.terminaciones.TerminadosEn[digit].flags[c] = 1;
+}
+
+int64_t g_bytesWritten[91] = {};
+
+void BM_StreamToDisk(benchmark::State& state) {
+  const int v = static_cast<int>(state.range(0));
+  BaseCombination base;
+  base.highestNumber = 90;
+  for (int n = 1; n <= v; ++n) base.marked[n] = true;
+  auto filters = std::make_unique<FilterSettings>();
+  ResetFilterSettings(*filters);
+  SixTypicalFilters(*filters);
+  QTemporaryDir dir;
+  for (auto _ : state) {
+    const QString path = dir.filePath("disco.txt");
+    BetFileWriter writer(path);
+    NullProgress progress;
+    if (!writer.open()) state.SkipWithError("open failed");
+    const StreamResult r =
+        StreamFilteredSystem({.base = base, .filters = *filters, .sink = writer, .progress = progress});
+    if (r.ending != StreamEnding::Done || !writer.commit()) state.SkipWithError("stream failed");
+    state.counters["conditioned"] = static_cast<double>(r.conditionedCount);
+    g_bytesWritten[v] = QFile(path).size();
+    QFile::remove(path);
+  }
+  state.counters["peak_MB"] = PeakResidentMegabytes();
+  state.counters["GB"] = static_cast<double>(g_bytesWritten[v]) / 1e9;
+}
+
+// The same bytes written with a plain 1 MB buffered fwrite.
+void BM_PlainWriteSameBytes(benchmark::State& state) {
+  const int v = static_cast<int>(state.range(0));
+  QTemporaryDir dir;
+  std::vector<char> buffer(1 << 20, '7');
+  for (auto _ : state) {
+    const QByteArray path = dir.filePath("plano.txt").toLocal8Bit();
+    FILE* f = std::fopen(path.constData(), "wb");
+    if (f == nullptr) state.SkipWithError("open failed");
+    for (int64_t left = g_bytesWritten[v]; left > 0; left -= static_cast<int64_t>(buffer.size()))
+      std::fwrite(buffer.data(), 1, static_cast<size_t>(std::min<int64_t>(left, buffer.size())), f);
+    std::fclose(f);
+    std::remove(path.constData());
+  }
+}
+
+BENCHMARK(BM_StreamToDisk)->Arg(49)->Arg(90)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PlainWriteSameBytes)->Arg(49)->Arg(90)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
