@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QTextStream>
 #include <algorithm>
+#include <cstring>
 
 #include "files/base_file_values.h"
 #include "files/xml_guard.h"
@@ -27,7 +28,9 @@ Message OpenError(const QString& description) {
 }
 
 // The first twelve characters of each line of a group text file, read in blocks so that
-// memory never follows the length of a line: the rest of a line is skipped unread.
+// memory never follows the length of a line. A line's head is handed out as soon as it is
+// complete, so a bad line is refused before the rest of it is read; the rest is skipped only
+// when the next line is asked for.
 class GroupLineReader {
  public:
   explicit GroupLineReader(QIODevice& in) : in_(in) {}
@@ -36,9 +39,10 @@ class GroupLineReader {
   // end of the file or on a read error (see failed()).
   bool next(std::string& head) {
     head.clear();
+    if (restPending_ && !skipRest()) return false;
     bool any = false;  // a line that holds only its end still counts
     for (;;) {
-      if (at_ == size_ && !fill()) return any || !head.empty();
+      if (at_ == size_ && !fill()) return any;
       const char c = buffer_[at_++];
       if (skipLF_) {
         skipLF_ = false;
@@ -49,13 +53,38 @@ class GroupLineReader {
         return true;
       }
       any = true;
-      if (head.size() < kHeadLength) head.push_back(c);
+      head.push_back(c);
+      if (head.size() == kHeadLength) {
+        restPending_ = true;
+        return true;
+      }
     }
   }
   bool failed() const { return failed_; }
 
  private:
   static constexpr size_t kHeadLength = 12;
+
+  // Skips to the end of the current line; false when the file ends first.
+  bool skipRest() {
+    restPending_ = false;
+    for (;;) {
+      if (at_ == size_ && !fill()) return false;
+      const char* begin = buffer_ + at_;
+      const char* end = buffer_ + size_;
+      const char* lf = static_cast<const char*>(std::memchr(begin, '\n', static_cast<size_t>(end - begin)));
+      const char* cr =
+          static_cast<const char*>(std::memchr(begin, '\r', static_cast<size_t>((lf ? lf : end) - begin)));
+      const char* stop = cr ? cr : lf;
+      if (stop == nullptr) {
+        at_ = size_;
+        continue;
+      }
+      at_ = static_cast<size_t>(stop - buffer_) + 1;
+      skipLF_ = *stop == '\r';
+      return true;
+    }
+  }
 
   bool fill() {
     const qint64 got = in_.read(buffer_, sizeof buffer_);
@@ -70,6 +99,7 @@ class GroupLineReader {
   size_t size_ = 0;
   size_t at_ = 0;
   bool skipLF_ = false;
+  bool restPending_ = false;
   bool failed_ = false;
 };
 
