@@ -40,16 +40,20 @@ class LimitedReduction final : public ProgressReporter {
   }
   bool checkpoint() override {
     if (!reducing_) return false;
-    if (cycles_ >= maxCycles_) return true;
+    if (cycles_ >= maxCycles_) return stopped_ = true;
     if (maxSeconds_ <= 0) return false;
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start_;
-    return elapsed.count() >= maxSeconds_;
+    if (elapsed.count() >= maxSeconds_) stopped_ = true;
+    return stopped_;
   }
+  // A stop was requested during the reduction.
+  bool stopped() const { return stopped_; }
 
  private:
   const long long maxCycles_;
   const double maxSeconds_;
   bool reducing_ = false;
+  bool stopped_ = false;
   long long cycles_ = 0;
   std::chrono::steady_clock::time_point start_;
 };
@@ -134,6 +138,13 @@ int RunCompute(const QStringList& args) {
 
   std::vector<Message> messages = loaded.messages;
   messages.insert(messages.end(), result.messages.begin(), result.messages.end());
+  if (progress.stopped() && result.conditionedCount > 0 && result.reducedCount == 0) {
+    // stopped before the first cycle gave a result: say so instead of a bare "0"
+    messages.push_back(
+        Message::fixed(MessageIcon::Error,
+                       "ERROR: La reducción se detuvo antes de terminar el primer ciclo; no hay "
+                       "apuestas reducidas. Dé más tiempo con --seconds."));
+  }
   bool failed = result.ending == ComputeEnding::NotStarted;
   for (const Message& m : messages) failed = failed || IsError(m);
 

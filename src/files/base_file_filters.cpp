@@ -180,8 +180,12 @@ void ReadGrupoDeApuestas(const QDomElement& child, FilterSettings& f, SectionFau
   BetGroup& group = f.gruposDeApuestas[*g - 1];
   ForEachChildElement(child, [&](const QDomElement& e) {
     if (NameIs(e, "NOMBREFICHEROGRUPOSDEAPUESTAS")) {
-      if (const auto name = Attribute(e, "valor", fault))
-        group.nombreFicheroGRUPOSdeAPUESTAS = name->toStdString();
+      if (const auto name = Attribute(e, "valor", fault)) {
+        if (name->size() > kLongestPath)
+          fault.set("Nombre de más de " + std::to_string(kLongestPath) + " caracteres en " + Name(e));
+        else
+          group.nombreFicheroGRUPOSdeAPUESTAS = name->toStdString();
+      }
     }
     // numeroApuestasTotalesGRUPOSdeAPUESTAS is not taken: the bets are never in the file, so
     // the group stays without bets until its file is loaded again.

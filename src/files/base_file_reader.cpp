@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "files/base_file_values.h"
+#include "files/xml_guard.h"
 
 namespace brontevaskil {
 
@@ -12,15 +13,20 @@ namespace {
 
 using namespace base_file_detail;
 
-constexpr int64_t kInt16Min = std::numeric_limits<int16_t>::min();
 constexpr int64_t kInt16Max = std::numeric_limits<int16_t>::max();
-constexpr int64_t kInt32Min = std::numeric_limits<int32_t>::min();
-constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
 // The highest complementary number a draw can have.
 constexpr int kHighestComplementary = 49;
 
-Message CannotOpen() {
-  return Message::catalog(MessageIcon::Error, "FPRINCIPAL0011", "ERROR AL ABRIR EL FICHERO");
+// The window's text for the hand-typed values: the reduction window stores at most 3 digits of
+// the percentage and 8 of the number of bets.
+constexpr int64_t kHighestPercentage = 999;
+constexpr int64_t kHighestBetCount = 99999999;
+
+// FPRINCIPAL0011, followed by why the file could not be taken.
+Message CannotOpen(const QString& reason) {
+  Message m = Message::catalog(MessageIcon::Error, "FPRINCIPAL0011", "ERROR AL ABRIR EL FICHERO");
+  if (!reason.isEmpty()) m.append(" (" + Shortened(reason).toStdString() + ")");
+  return m;
 }
 
 class BaseReader {
@@ -51,8 +57,11 @@ class BaseReader {
     b.extraMode = ExtraNumberMode::Direct;
     b.attachExtras = false;
     SectionFault fault;
+    // The game type first, wherever it stands: the numbers and extras are judged against it.
     ForEachChildElement(section, [&](const QDomElement& e) {
       if (NameIs(e, "BASE_TIPO")) readGameType(e, fault);
+    });
+    ForEachChildElement(section, [&](const QDomElement& e) {
       if (NameIs(e, "BASE_NUMEROS")) {
         // numbers above the highest number are dropped without a word, as the grid hides them
         ReadList(e, "numeros", 1, std::numeric_limits<int>::max(), fault, [&](int v) {
@@ -138,8 +147,12 @@ class BaseReader {
   void readBetFile(const QDomElement& section) {
     if (!fromScratch()) return;
     SectionFault fault;
-    if (const auto path = Attribute(section, "valor", fault); path && !path->isEmpty())
-      result_.importedFrom = path->toStdString();
+    if (const auto path = Attribute(section, "valor", fault); path && !path->isEmpty()) {
+      if (path->size() > kLongestPath)
+        fault.set("Ruta de más de " + std::to_string(kLongestPath) + " caracteres en " + Name(section));
+      else
+        result_.importedFrom = path->toStdString();
+    }
     result_.errors.add("BASE ASCII", fault.take());
   }
 
@@ -159,12 +172,12 @@ class BaseReader {
         }
       }
       if (NameIs(e, "PORCENTAJE")) {
-        if (const auto v = NumberAttribute(e, "valor", kInt16Min, kInt16Max, fault))
+        if (const auto v = NumberAttribute(e, "valor", 0, kHighestPercentage, fault))
           o.Porcentaje = static_cast<int16_t>(*v);
       }
       if (NameIs(e, "ACTIVARNUMEROAPUESTAS")) flag(o.ActivarNumeroApuestas);
       if (NameIs(e, "NUAPUESTAS")) {
-        if (const auto v = NumberAttribute(e, "valor", kInt32Min, kInt32Max, fault))
+        if (const auto v = NumberAttribute(e, "valor", 0, kHighestBetCount, fault))
           o.NuApuestas = static_cast<int32_t>(*v);
       }
       if (NameIs(e, "APUESTASEXACTAS")) flag(o.ApuestasExactas);
@@ -191,9 +204,14 @@ BaseFileOpenResult ReadBaseDocument(const QByteArray& content, const QString& pa
                                     const BaseFileOpenOptions& options) {
   BaseFileOpenResult result;
   QDomDocument doc;
-  if (!doc.setContent(content)) {
+  QString parseError;
+  int errorLine = 0;
+  QString fault = XmlShapeFault(content);
+  if (fault.isEmpty() && !doc.setContent(content, &parseError, &errorLine))
+    fault = QStringLiteral("%1, línea %2").arg(parseError).arg(errorLine);
+  if (!fault.isEmpty()) {
     // not well-formed: the set-up, its file name and SavedFlag stay as they were
-    result.messages.push_back(CannotOpen());
+    result.messages.push_back(CannotOpen(fault));
     return result;
   }
   result.opened = true;
@@ -203,14 +221,23 @@ BaseFileOpenResult ReadBaseDocument(const QByteArray& content, const QString& pa
   ResetFilterSettings(setup.filters);
 
   // document -> root -> BASE -> sections; the names of the two outer levels mean nothing
-  BaseReader reader(setup, options, result);
+  std::vector<QDomElement> sections;
   for (QDomNode outer = doc.firstChild(); !outer.isNull(); outer = outer.nextSibling()) {
     if (!outer.hasChildNodes()) continue;
     for (QDomNode middle = outer.firstChild(); !middle.isNull(); middle = middle.nextSibling()) {
       if (!middle.hasChildNodes()) continue;
-      ForEachChildElement(middle, [&](const QDomElement& section) { reader.readSection(section); });
+      ForEachChildElement(middle, [&](const QDomElement& section) { sections.push_back(section); });
     }
   }
+  // The combination first: the winning draw and the guarantee level are judged against its
+  // V and K, and applying its game type resets the draw. The program writes it first; a
+  // hand-edited file that moves it reads the same.
+  BaseReader reader(setup, options, result);
+  const auto isCombination = [](const QDomElement& e) { return NameIs(e, "COMBINACION"); };
+  for (const QDomElement& section : sections)
+    if (isCombination(section)) reader.readSection(section);
+  for (const QDomElement& section : sections)
+    if (!isCombination(section)) reader.readSection(section);
 
   if (!result.errors.empty()) {
     result.messages.push_back(
@@ -231,14 +258,24 @@ BaseFileOpenResult ReadBaseDocument(const QByteArray& content, const QString& pa
 
 BaseFileOpenResult OpenBaseFile(const QString& path, BaseSetup& setup, const BaseFileOpenOptions& options) {
   QFile file(path);
-  // a base file is a few kilobytes; anything huge is not one
-  constexpr qint64 kLargestBaseFile = qint64{64} << 20;
-  if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestBaseFile) {
-    BaseFileOpenResult result;
-    result.messages.push_back(CannotOpen());
+  BaseFileOpenResult result;
+  if (!file.open(QIODevice::ReadOnly)) {
+    result.messages.push_back(CannotOpen(file.errorString()));
     return result;
   }
-  return ReadBaseDocument(file.readAll(), path, setup, options);
+  // a base file is a few kilobytes; anything huge is not one. Read one byte more than allowed
+  // so that a file that is not a regular file (a pipe, a device) is judged by what it holds.
+  const QByteArray content = file.read(kLargestBaseFile + 1);
+  if (file.error() != QFileDevice::NoError) {
+    result.messages.push_back(CannotOpen(file.errorString()));
+    return result;
+  }
+  if (content.size() > kLargestBaseFile) {
+    result.messages.push_back(
+        CannotOpen(QStringLiteral("el fichero ocupa más de %1 MB").arg(kLargestBaseFile >> 20)));
+    return result;
+  }
+  return ReadBaseDocument(content, path, setup, options);
 }
 
 }  // namespace brontevaskil

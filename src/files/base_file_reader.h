@@ -26,6 +26,9 @@ struct BaseFileGameTypes {
   std::function<std::optional<std::pair<int, int>>(const BaseCombination& base)> extras;
 };
 
+// A base file is a few kilobytes; anything larger is refused before it is parsed.
+inline constexpr qint64 kLargestBaseFile = qint64{64} << 20;
+
 struct BaseFileOpenOptions {
   // The fixed edition never takes the game type, V or K from a file.
   bool fixedEdition = false;

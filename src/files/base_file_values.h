@@ -9,7 +9,13 @@
 #include <optional>
 #include <string>
 
+#include "files/xml_guard.h"
+
 namespace brontevaskil::base_file_detail {
+
+// Longer than any path the system accepts: such a value is not a file name, and echoing it
+// in a message or a window would fill the screen.
+inline constexpr qsizetype kLongestPath = 4096;
 
 // The last fault met in one section of the file; it becomes that section's error line.
 class SectionFault {
@@ -22,8 +28,9 @@ class SectionFault {
   std::string last_;
 };
 
+// The element's name for a fault line; some elements are read whatever their names.
 inline std::string Name(const QDomElement& e) {
-  return e.tagName().toStdString();
+  return Shortened(e.tagName(), 60).toStdString();
 }
 
 inline bool NameIs(const QDomElement& e, const char* upper) {

@@ -7,7 +7,10 @@
 #include <QSaveFile>
 #include <QTextStream>
 #include <algorithm>
+#include <cstring>
 
+#include "files/base_file_values.h"
+#include "files/xml_guard.h"
 #include "filters/bet_group.h"
 
 namespace brontevaskil {
@@ -21,8 +24,84 @@ BetGroup* GroupAt(FilterSettings& settings, int groupNumber) {
 
 Message OpenError(const QString& description) {
   return Message::fixed(MessageIcon::Error,
-                        ("ERROR AL ABRIR EL GRUPO EN XML (" + description + ")").toStdString());
+                        ("ERROR AL ABRIR EL GRUPO EN XML (" + Shortened(description) + ")").toStdString());
 }
+
+// The first twelve characters of each line of a group text file, read in blocks so that
+// memory never follows the length of a line. A line's head is handed out as soon as it is
+// complete, so a bad line is refused before the rest of it is read; the rest is skipped only
+// when the next line is asked for.
+class GroupLineReader {
+ public:
+  explicit GroupLineReader(QIODevice& in) : in_(in) {}
+
+  // The next line's first twelve characters (fewer when the line is shorter); false at the
+  // end of the file or on a read error (see failed()).
+  bool next(std::string& head) {
+    head.clear();
+    if (restPending_ && !skipRest()) return false;
+    bool any = false;  // a line that holds only its end still counts
+    for (;;) {
+      if (at_ == size_ && !fill()) return any;
+      const char c = buffer_[at_++];
+      if (skipLF_) {
+        skipLF_ = false;
+        if (c == '\n') continue;
+      }
+      if (c == '\r' || c == '\n') {
+        skipLF_ = c == '\r';
+        return true;
+      }
+      any = true;
+      head.push_back(c);
+      if (head.size() == kHeadLength) {
+        restPending_ = true;
+        return true;
+      }
+    }
+  }
+  bool failed() const { return failed_; }
+
+ private:
+  static constexpr size_t kHeadLength = 12;
+
+  // Skips to the end of the current line; false when the file ends first.
+  bool skipRest() {
+    restPending_ = false;
+    for (;;) {
+      if (at_ == size_ && !fill()) return false;
+      const char* begin = buffer_ + at_;
+      const char* end = buffer_ + size_;
+      const char* lf = static_cast<const char*>(std::memchr(begin, '\n', static_cast<size_t>(end - begin)));
+      const char* cr =
+          static_cast<const char*>(std::memchr(begin, '\r', static_cast<size_t>((lf ? lf : end) - begin)));
+      const char* stop = cr ? cr : lf;
+      if (stop == nullptr) {
+        at_ = size_;
+        continue;
+      }
+      at_ = static_cast<size_t>(stop - buffer_) + 1;
+      skipLF_ = *stop == '\r';
+      return true;
+    }
+  }
+
+  bool fill() {
+    const qint64 got = in_.read(buffer_, sizeof buffer_);
+    if (got < 0) failed_ = true;
+    size_ = got > 0 ? static_cast<size_t>(got) : 0;
+    at_ = 0;
+    return size_ > 0;
+  }
+
+  QIODevice& in_;
+  char buffer_[64 * 1024];
+  size_t size_ = 0;
+  size_t at_ = 0;
+  bool skipLF_ = false;
+  bool restPending_ = false;
+  bool failed_ = false;
+};
 
 // The first child element of `parent` whose name is `name`, compared in upper case.
 QDomElement ChildNamed(const QDomNode& parent, const QString& name) {
@@ -59,7 +138,10 @@ QString ReadGroup(const QDomElement& grupo, BetGroup& group) {
   for (QDomElement e = grupo.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
     const QString name = e.tagName().toUpper();
     if (name == QStringLiteral("NOMBREFICHEROGRUPOSDEAPUESTAS")) {
-      group.nombreFicheroGRUPOSdeAPUESTAS = e.attribute(QStringLiteral("valor")).toStdString();
+      const QString text = e.attribute(QStringLiteral("valor"));
+      if (text.size() > base_file_detail::kLongestPath)
+        return QStringLiteral("nombre de fichero demasiado largo");
+      group.nombreFicheroGRUPOSdeAPUESTAS = text.toStdString();
     } else if (name == QStringLiteral("NUMEROCOLUMNASTOTALESGRUPOSDEAPUESTAS")) {
       if (!ReadInt(e, count)) return QStringLiteral("número de apuestas no válido");
       count = std::clamp<int32_t>(count, 0, kMaxGroupBets);
@@ -112,26 +194,33 @@ Message NoBetGroupLoaded() {
 }
 
 BetGroupFileResult LoadBetGroupText(FilterSettings& settings, int groupNumber, const QString& path) {
+  if (GroupAt(settings, groupNumber) == nullptr || path.isEmpty()) return {};
+  QFile file(path);
+  return LoadBetGroupLines(settings, groupNumber, file.open(QIODevice::ReadOnly) ? &file : nullptr, path);
+}
+
+BetGroupFileResult LoadBetGroupLines(FilterSettings& settings, int groupNumber, QIODevice* in,
+                                     const QString& path) {
   BetGroupFileResult result;
   BetGroup* group = GroupAt(settings, groupNumber);
-  if (group == nullptr || path.isEmpty()) return result;
+  if (group == nullptr) return result;
   result.changed = true;
-  const QFileInfo info(path);
-  QFile file(path);
-  bool ok = file.open(QIODevice::ReadOnly);
+  bool ok = in != nullptr;
   int32_t count = 0;
   if (ok) {
-    // Latin-1: only the first twelve characters count, and they must be digits or blanks.
-    QTextStream in(&file);
-    in.setEncoding(QStringConverter::Latin1);
-    while (count < kMaxGroupBets && !in.atEnd()) {
-      const std::string line = in.readLine().toUpper().toStdString();
-      if (!ParseGroupBet(line, group->bets[count].numbers)) {
+    // Only the first twelve characters count, and they must be digits or blanks; a UTF-8
+    // byte-order mark in front of the first line is not part of it.
+    if (in->peek(3) == QByteArrayLiteral("\xEF\xBB\xBF")) in->skip(3);
+    GroupLineReader reader(*in);
+    std::string head;
+    while (count < kMaxGroupBets && reader.next(head)) {
+      if (!ParseGroupBet(head, group->bets[count].numbers)) {
         ok = false;
         break;
       }
       ++count;
     }
+    ok = ok && !reader.failed();
   }
   if (!ok) {
     group->betCount = 0;
@@ -139,6 +228,7 @@ BetGroupFileResult LoadBetGroupText(FilterSettings& settings, int groupNumber, c
     result.message = Message::fixed(MessageIcon::Error, "Error al cargar algunas Apuestas.");
     return result;
   }
+  const QFileInfo info(path);
   group->betCount = count;
   for (GroupBet& bet : group->bets) {
     bet.minimumHits = 0;
@@ -168,10 +258,34 @@ BetGroupFileResult OpenBetGroupFile(FilterSettings& settings, int groupNumber, c
     result.message = OpenError(file.errorString());
     return result;
   }
+  const QByteArray content = file.read(kLargestBetGroupFile + 1);
+  if (file.error() != QFileDevice::NoError) {
+    result.message = OpenError(file.errorString());
+    return result;
+  }
+  if (content.size() > kLargestBetGroupFile) {
+    result.message =
+        OpenError(QStringLiteral("el fichero ocupa más de %1 MB").arg(kLargestBetGroupFile >> 20));
+    return result;
+  }
+  return ReadBetGroupDocument(settings, groupNumber, content);
+}
+
+BetGroupFileResult ReadBetGroupDocument(FilterSettings& settings, int groupNumber,
+                                        const QByteArray& content) {
+  BetGroupFileResult result;
+  BetGroup* group = GroupAt(settings, groupNumber);
+  if (group == nullptr) return result;
+  result.changed = true;
+  ResetBetGroup(*group);
   QDomDocument document;
   QString parseError;
   int errorLine = 0;
-  if (!document.setContent(&file, &parseError, &errorLine)) {
+  if (const QString fault = XmlShapeFault(content); !fault.isEmpty()) {
+    result.message = OpenError(fault);
+    return result;
+  }
+  if (!document.setContent(content, &parseError, &errorLine)) {
     result.message = OpenError(QStringLiteral("%1, línea %2").arg(parseError).arg(errorLine));
     return result;
   }
@@ -208,10 +322,8 @@ QString BetGroupSavePath(const QString& chosen) {
   return folder + name + QStringLiteral(".xml");
 }
 
-std::optional<Message> SaveBetGroupFile(const FilterSettings& settings, int groupNumber,
-                                        const QString& chosen, const QDateTime& now) {
-  if (!BetGroupHasBets(settings, groupNumber)) return NoBetGroupLoaded();
-  if (chosen.isEmpty()) return std::nullopt;
+QByteArray BuildBetGroupDocument(const FilterSettings& settings, int groupNumber, const QDateTime& now) {
+  if (groupNumber < 1 || groupNumber > kBetGroupCount) return {};
   const BetGroup& group = settings.gruposDeApuestas[groupNumber - 1];
 
   QDomDocument doc;
@@ -266,13 +378,20 @@ std::optional<Message> SaveBetGroupFile(const FilterSettings& settings, int grou
     }
   }
 
+  return doc.toByteArray(2);
+}
+
+std::optional<Message> SaveBetGroupFile(const FilterSettings& settings, int groupNumber,
+                                        const QString& chosen, const QDateTime& now) {
+  if (!BetGroupHasBets(settings, groupNumber)) return NoBetGroupLoaded();
+  if (chosen.isEmpty()) return std::nullopt;
+  const QByteArray bytes = BuildBetGroupDocument(settings, groupNumber, now);
   auto saveError = [](const QString& description) {
     return Message::fixed(MessageIcon::Error,
                           ("ERROR AL GUARDAR EL GRUPO EN XML (" + description + ")").toStdString());
   };
   QSaveFile file(BetGroupSavePath(chosen));
   if (!file.open(QIODevice::WriteOnly)) return saveError(file.errorString());
-  const QByteArray bytes = doc.toByteArray(2);
   if (file.write(bytes) != bytes.size()) {
     const QString reason = file.errorString();
     file.cancelWriting();

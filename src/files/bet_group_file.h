@@ -3,7 +3,9 @@
 // below, and hands it over; an empty path (cancelled dialog) changes nothing.
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QIODevice>
 #include <QString>
 #include <optional>
 
@@ -43,12 +45,23 @@ struct BetGroupFileResult {
 // becomes the lines read, every hit range 0..6, matches 0..count, the name the file name,
 // and the filter is switched on. A line whose first twelve characters do not hold six
 // numbers fails the whole load: the group loses its name and bets.
+// Lines longer than twelve characters are read only that far, so memory never follows them.
 BetGroupFileResult LoadBetGroupText(FilterSettings& settings, int groupNumber, const QString& path);
+// The same from an open device (`in` null: the file could not be opened); `path` gives the
+// names shown.
+BetGroupFileResult LoadBetGroupLines(FilterSettings& settings, int groupNumber, QIODevice* in,
+                                     const QString& path);
+
+// A group file holds at most 12000 bets of a few dozen bytes each; anything larger is refused
+// before it is parsed, as is a document nested deeper than any group file.
+inline constexpr qint64 kLargestBetGroupFile = qint64{16} << 20;
 
 // Reads an XML group file into group `groupNumber` (1..5), replacing what it held, and
 // switches the filter on. A file that does not parse, holds no group or holds bad data
 // leaves the group reset with an error message.
 BetGroupFileResult OpenBetGroupFile(FilterSettings& settings, int groupNumber, const QString& path);
+// The same from the bytes of a file.
+BetGroupFileResult ReadBetGroupDocument(FilterSettings& settings, int groupNumber, const QByteArray& content);
 
 // The path a group is saved to: a file name whose last six characters hold a "." loses
 // everything from its last "."; then ".xml" is added. Folder names are never touched.
@@ -56,6 +69,10 @@ QString BetGroupSavePath(const QString& chosen);
 
 // Writes group `groupNumber` to BetGroupSavePath(chosen) (an empty `chosen` does nothing).
 // Returns the message to show, if any. The old file stays whole when writing fails.
+// The document SaveBetGroupFile() writes (empty for a group number outside 1..5).
+QByteArray BuildBetGroupDocument(const FilterSettings& settings, int groupNumber,
+                                 const QDateTime& now = QDateTime::currentDateTime());
+
 std::optional<Message> SaveBetGroupFile(const FilterSettings& settings, int groupNumber,
                                         const QString& chosen,
                                         const QDateTime& now = QDateTime::currentDateTime());

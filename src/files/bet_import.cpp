@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "files/bet_import_lines.h"
+#include "model/memory_budget.h"
 
 namespace brontevaskil {
 
@@ -17,6 +18,8 @@ constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr int kPackedExtraAt = 12;  // the extra number is characters 13 and 14 of a packed line
 constexpr int kSeparatedExtraField = 7;
 constexpr uint32_t kNotANumber = UINT32_MAX;
+// Above any number a bet can hold, below kNotANumber.
+constexpr uint32_t kSaturated = 1000000000u;
 
 uint32_t ParseTwoDigits(const char* p) {
   const auto hi = static_cast<unsigned char>(p[0]) - static_cast<unsigned>('0');
@@ -119,7 +122,8 @@ class BetLineReader {
         if (c == kSeparator) break;
         if (c == kDigit && state <= 1) {
           state = 1;
-          value = std::min<uint32_t>(value * 10 + static_cast<uint32_t>(*p - '0'), 1000000000u);
+          // saturates before it could wrap: any value of ten digits or more is out of range
+          value = value < kSaturated / 10 ? value * 10 + static_cast<uint32_t>(*p - '0') : kSaturated;
         } else if (c == kBlank) {
           if (state == 1) state = 2;
         } else {
@@ -279,9 +283,13 @@ void CountNumbers(const BetTable& bets, std::array<int32_t, kMaxNumber + 1>& cou
     counts[v] = partial[0][v] + partial[1][v] + partial[2][v] + partial[3][v];
 }
 
-std::string ReadFault(ReadStatus status, const QFile& file) {
-  if (status == ReadStatus::LineTooLong) return "Línea demasiado larga para la memoria disponible";
+std::string ReadFault(const QIODevice& file) {
   return "Error al leer el fichero: " + file.errorString().toStdString();
+}
+
+std::string LineTooLong(int64_t line) {
+  return "Línea " + std::to_string(line) + " demasiado larga (más de " +
+         std::to_string(bet_import_detail::kMaxLineBytes) + " caracteres)";
 }
 
 }  // namespace
@@ -303,11 +311,33 @@ BetImportResult ImportBetsFromText(const QString& path, const BetImportOptions& 
     Refuse(result, "No se puede abrir el fichero: " + file.errorString().toStdString(), "");
     return result;
   }
+  return ImportBetsFromDevice(file, options, progress);
+}
 
-  // First pass: how many lines, so that the tables are sized once.
+BetImportResult ImportBetsFromDevice(QIODevice& file, const BetImportOptions& options,
+                                     ProgressReporter& progress) {
+  BetImportResult result;
+  result.bets = BetTable(options.k, BetCoding::Number);
+  if (options.k < kMinK || options.k > kMaxK || options.highestNumber < 1 ||
+      options.highestNumber > kMaxNumber) {
+    Refuse(result, "",
+           "Tipo de juego no válido (K=" + std::to_string(options.k) +
+               ", V=" + std::to_string(options.highestNumber) + ")");
+    return result;
+  }
+
+  // First pass: how many lines, so that the tables are sized once. A line longer than any
+  // bet line is refused here, as soon as it is seen.
   int64_t lines = 0;
+  if (!file.seek(0)) {
+    Refuse(result, ReadFault(file), "");
+    return result;
+  }
   if (const ReadStatus s = bet_import_detail::CountLines(file, lines); s != ReadStatus::Done) {
-    Refuse(result, ReadFault(s, file), "");
+    if (s == ReadStatus::LineTooLong)
+      Refuse(result, "", LineTooLong(lines + 1));
+    else
+      Refuse(result, ReadFault(file), "");
     return result;
   }
   if (lines > kMaxImportLines) {
@@ -329,7 +359,7 @@ BetImportResult ImportBetsFromText(const QString& path, const BetImportOptions& 
 
   // Second pass: the bets.
   if (!file.seek(0)) {
-    Refuse(result, ReadFault(ReadStatus::ReadError, file), "");
+    Refuse(result, ReadFault(file), "");
     return result;
   }
   BetLineReader reader(options, lines, result, progress);
@@ -344,8 +374,13 @@ BetImportResult ImportBetsFromText(const QString& path, const BetImportOptions& 
     result.stopped = true;
     return result;
   }
+  if (status == ReadStatus::LineTooLong) {
+    // the file changed between the two passes
+    Refuse(result, "El fichero ha cambiado durante la lectura", "");
+    return result;
+  }
   if (status != ReadStatus::Done) {
-    Refuse(result, ReadFault(status, file), "");
+    Refuse(result, ReadFault(file), "");
     return result;
   }
 

@@ -3,6 +3,7 @@
 // line decides which one the whole file uses.
 #pragma once
 
+#include <QIODevice>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -44,7 +45,12 @@ struct BetImportResult {
 // Reads the file at `path` in two passes (count its lines, then read them). Lines end in CR LF,
 // CR or LF; a UTF-8 byte-order mark is ignored. Calls progress.showBetCount() and
 // progress.checkpoint() after every 8000 bets.
+// A line longer than any bet line (1024 bytes) refuses the file as soon as it is seen, so
+// memory never follows the longest line.
 BetImportResult ImportBetsFromText(const QString& path, const BetImportOptions& options,
                                    ProgressReporter& progress);
+// The same from an open, seekable device (a file or a buffer), read from its start.
+BetImportResult ImportBetsFromDevice(QIODevice& device, const BetImportOptions& options,
+                                     ProgressReporter& progress);
 
 }  // namespace brontevaskil

@@ -2,17 +2,14 @@
 // without copying them, whatever the line end (CR LF, lone CR or lone LF).
 #pragma once
 
-#include <QFile>
+#include <QIODevice>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
 #include <cstdint>
 #include <cstring>
-#include <new>
 #include <string_view>
 #include <vector>
-
-#include "model/memory_budget.h"
 
 namespace brontevaskil::bet_import_detail {
 
@@ -20,36 +17,71 @@ inline constexpr qint64 kChunkBytes = qint64{1} << 20;
 
 enum class ReadStatus { Done, Stopped, ReadError, LineTooLong };
 
-// Line ends in one block: every LF, and every CR that is not followed by an LF. `next` is the
-// byte after the block (0 when unknown).
-inline int64_t CountLineEnds(const unsigned char* p, size_t n, unsigned char next) {
-  int64_t ends = 0;
-  size_t i = 0;
+// The longest line a bet file may hold. A bet needs a few dozen characters; this leaves room
+// for further ignored fields or a remark after the bet.
+inline constexpr size_t kMaxLineBytes = 1024;
+
+// Counts line ends block by block: every LF, and every CR that is not followed by an LF. It
+// also follows the length of the current line, so that an over-long one is seen at once.
+class LineEndCounter {
+ public:
+  // Feeds one block; `next` is the byte after it (0 when unknown). False when a line grew
+  // longer than kMaxLineBytes; ends() then counts the lines before it.
+  bool feed(const unsigned char* p, size_t n, unsigned char next) {
+    size_t i = 0;
 #ifdef __SSE2__
-  const __m128i lf = _mm_set1_epi8('\n');
-  const __m128i cr = _mm_set1_epi8('\r');
-  // 16 bytes at a time; the LF mask is read one byte ahead to see what follows each CR
-  for (; i + 17 <= n; i += 16) {
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-    const __m128i ahead = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
-    const unsigned lfs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, lf)));
-    const unsigned crs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, cr)));
-    const unsigned lfAhead = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(ahead, lf)));
-    ends += __builtin_popcount(lfs) + __builtin_popcount(crs & ~lfAhead);
-  }
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    // 16 bytes at a time; the LF mask is read one byte ahead to see what follows each CR
+    for (; i + 17 <= n; i += 16) {
+      const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+      const __m128i ahead = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
+      const unsigned lfs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, lf)));
+      const unsigned crs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, cr)));
+      const unsigned lfAhead = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(ahead, lf)));
+      // any CR or LF ends the current line's run of bytes; gaps inside a block are short
+      if (const unsigned breaks = lfs | crs; breaks == 0) {
+        run_ += 16;
+        if (run_ > kMaxLineBytes) return false;
+      } else {
+        if (run_ + static_cast<size_t>(__builtin_ctz(breaks)) > kMaxLineBytes) return false;
+        run_ = static_cast<size_t>(__builtin_clz(breaks)) - 16;  // bytes after the last break
+      }
+      ends_ += __builtin_popcount(lfs) + __builtin_popcount(crs & ~lfAhead);
+    }
 #endif
-  for (; i < n; ++i) {
-    const unsigned char following = i + 1 < n ? p[i + 1] : next;
-    ends += (p[i] == '\n') + (p[i] == '\r' && following != '\n');
+    for (; i < n; ++i) {
+      const unsigned char following = i + 1 < n ? p[i + 1] : next;
+      if (p[i] == '\n' || p[i] == '\r') {
+        run_ = 0;
+        ends_ += (p[i] == '\n') + (p[i] == '\r' && following != '\n');
+      } else if (++run_ > kMaxLineBytes) {
+        return false;
+      }
+    }
+    return true;
   }
-  return ends;
-}
+
+  int64_t ends() const {
+    return ends_;
+  }
+  // Bytes of the current, unfinished line.
+  size_t run() const {
+    return run_;
+  }
+
+ private:
+  int64_t ends_ = 0;
+  size_t run_ = 0;
+};
 
 // Counts the lines the way ForEachLine() hands them out: every line end counts, and a last
-// line without an end counts when it holds anything.
-inline ReadStatus CountLines(QFile& file, int64_t& lines) {
+// line without an end counts when it holds anything. A line longer than kMaxLineBytes ends
+// the count with LineTooLong; `lines` then counts the lines before it.
+inline ReadStatus CountLines(QIODevice& file, int64_t& lines) {
   // one spare byte in front keeps the last byte of the previous block
   std::vector<unsigned char> buffer(static_cast<size_t>(kChunkBytes) + 1);
+  LineEndCounter counter;
   lines = 0;
   bool havePrevious = false;
   unsigned char previous = 0;
@@ -58,36 +90,33 @@ inline ReadStatus CountLines(QFile& file, int64_t& lines) {
     if (got < 0) return ReadStatus::ReadError;
     if (got == 0) break;
     // the previous block's last byte is counted now that its follower is known
-    if (havePrevious) lines += CountLineEnds(&previous, 1, buffer[1]);
     const auto n = static_cast<size_t>(got);
-    lines += CountLineEnds(buffer.data() + 1, n - 1, buffer[n]);
+    const bool fits = (!havePrevious || counter.feed(&previous, 1, buffer[1])) &&
+                      counter.feed(buffer.data() + 1, n - 1, buffer[n]);
+    lines = counter.ends();
+    if (!fits) return ReadStatus::LineTooLong;
     previous = buffer[n];
     havePrevious = true;
   }
   if (havePrevious) {
-    lines += CountLineEnds(&previous, 1, 0);
+    const bool fits = counter.feed(&previous, 1, 0);
+    lines = counter.ends();
+    if (!fits) return ReadStatus::LineTooLong;
     if (previous != '\r' && previous != '\n') ++lines;
   }
   return ReadStatus::Done;
 }
 
-// Calls fn(std::string_view line) for every line in file order; fn returns false to stop.
+// Calls fn(std::string_view line) for every line in file order; fn returns false to stop. A
+// line longer than kMaxLineBytes ends the reading with LineTooLong, so the buffer never grows.
 template <typename Fn>
-ReadStatus ForEachLine(QFile& file, Fn&& fn) {
-  std::vector<char> buffer(static_cast<size_t>(kChunkBytes));
+ReadStatus ForEachLine(QIODevice& file, Fn&& fn) {
+  // a chunk plus the unfinished line carried over from the previous one
+  std::vector<char> buffer(static_cast<size_t>(kChunkBytes) + kMaxLineBytes);
   size_t carried = 0;  // start of an unfinished line moved to the front of the buffer
   bool skipLF = false;
   for (;;) {
-    if (buffer.size() - carried < static_cast<size_t>(kChunkBytes)) {
-      // a single line longer than a chunk: grow, within what memory allows
-      const size_t wanted = carried + static_cast<size_t>(kChunkBytes);
-      if (!FitsInMemory(wanted)) return ReadStatus::LineTooLong;
-      try {
-        buffer.resize(wanted);
-      } catch (const std::bad_alloc&) {
-        return ReadStatus::LineTooLong;
-      }
-    }
+    if (carried > kMaxLineBytes) return ReadStatus::LineTooLong;
     const qint64 got = file.read(buffer.data() + carried, kChunkBytes);
     if (got < 0) return ReadStatus::ReadError;
     const size_t end = carried + static_cast<size_t>(got);
@@ -115,6 +144,7 @@ ReadStatus ForEachLine(QFile& file, Fn&& fn) {
       const auto* cr = static_cast<const char*>(std::memchr(at, '\r', static_cast<size_t>(limit - at)));
       const char* lineEnd = cr ? cr : nextLF;
       if (lineEnd == nullptr) break;  // the rest is an unfinished line
+      if (static_cast<size_t>(lineEnd - (data + lineStart)) > kMaxLineBytes) return ReadStatus::LineTooLong;
       if (!fn(std::string_view(data + lineStart, static_cast<size_t>(lineEnd - (data + lineStart)))))
         return ReadStatus::Stopped;
       const char* next = lineEnd + 1;

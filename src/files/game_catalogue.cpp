@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "files/program_files.h"
+#include "files/xml_guard.h"
 #include "i18n/text_decoding.h"
 #include "model/base_combination.h"
 
@@ -94,8 +95,11 @@ std::optional<CatalogueEntry> ReadEntry(const QDomElement& e, QString* reason) {
 
 CatalogueReadResult ParseCatalogue(const QByteArray& bytes) {
   if (bytes.size() > kMaxCatalogueBytes) return Discard(QStringLiteral("fichero demasiado grande"));
+  const QString text = DecodeCatalogue(bytes);
+  // refused before the document is built: a deep one would crash every start
+  if (QString fault = XmlShapeFault(text); !fault.isEmpty()) return Discard(std::move(fault));
   QDomDocument document;
-  const auto parsed = document.setContent(DecodeCatalogue(bytes));
+  const auto parsed = document.setContent(text);
   if (!parsed) return Discard(QStringLiteral("XML no válido"));
 
   // Parsed aside and published only when complete, so every list item has its row.

@@ -155,6 +155,31 @@ TEST(CliCompute, ErrorsAndUsage) {
   }
 }
 
+// A time limit that ends the reduction before its first cycle gives no reduced bets: the tool
+// says so and fails instead of printing a bare 0. Forty numbers take tens of seconds for one
+// cycle, so one second never suffices.
+TEST(CliCompute, TimeLimitBeforeTheFirstCycleSaysSo) {
+  QFile ten(Data("ten_numbers.xml"));
+  ASSERT_TRUE(ten.open(QIODevice::ReadOnly));
+  QByteArray xml = ten.readAll();
+  QByteArray forty = "1";
+  for (int n = 2; n <= 40; ++n) forty += "," + QByteArray::number(n);
+  xml.replace("numeros=\"1,2,3,4,5,6,7,8,9,10\"", "numeros=\"" + forty + "\"");
+  xml.replace("<Filtro nombre=\"PARESIMPARES\" activado=\"1\">",
+              "<Filtro nombre=\"PARESIMPARES\" activado=\"0\">");
+  QTemporaryDir dir;
+  const QString base = dir.filePath(QStringLiteral("cuarenta.xml"));
+  QFile out(base);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write(xml);
+  out.close();
+  const CliRun run = Cli({QStringLiteral("compute"), base, QStringLiteral("--seconds"), QStringLiteral("1")});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.out.contains(QStringLiteral("Apuestas Condicionadas: 3,838,380"))) << run.out.toStdString();
+  EXPECT_TRUE(run.out.contains(QStringLiteral("Apuestas Reducidas: 0")));
+  EXPECT_TRUE(run.err.contains(QStringLiteral("antes de terminar el primer ciclo"))) << run.err.toStdString();
+}
+
 TEST(CliCompute, ErrorMessageIsAlsoInTheJson) {
   const CliRun run =
       Cli({QStringLiteral("compute"), Data("every_bet_removed.xml"), QStringLiteral("--json")});

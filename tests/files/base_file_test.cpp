@@ -207,7 +207,10 @@ TEST(BaseFile, MalformedFilesKeepTheSetUp) {
     const auto r = OpenBaseFile(Fixture(name), s, FullEdition());
     EXPECT_FALSE(r.opened) << name;
     ASSERT_EQ(r.messages.size(), 1u) << name;
-    EXPECT_EQ(r.messages[0].defaultText(), "ERROR AL ABRIR EL FICHERO");
+    // the message says why: the parser's words, or the system's
+    const std::string text = r.messages[0].defaultText();
+    EXPECT_EQ(text.rfind("ERROR AL ABRIR EL FICHERO (", 0), 0u) << text;
+    EXPECT_GT(text.size(), std::string("ERROR AL ABRIR EL FICHERO ()").size()) << text;
     EXPECT_EQ(r.messages[0].parts[0].id, "FPRINCIPAL0011");
     EXPECT_FALSE(s.base.SavedFlag) << name;
     EXPECT_EQ(s.base.baseFileName, "mio.xml");
@@ -339,6 +342,125 @@ TEST(BaseFile, OpeningTwiceGivesTheSameSetUp) {
   const QByteArray first = Document(s);
   OpenBaseFile(save.path, s, FullEdition());
   EXPECT_EQ(Document(s), first);
+}
+
+QByteArray Wrapped(const QByteArray& sections) {
+  return "<XML><BASE>" + sections + "</BASE></XML>";
+}
+
+// Hand-edited files may put the combination after the sections judged against it, or the
+// numbers before the game type: they read as if written in the program's order.
+TEST(BaseFile, CombinationIsReadFirstWhereverItStands) {
+  BaseSetup s;  // Primitiva: V 49, K 6
+  const auto r = ReadBaseDocument(Wrapped("<CombinacionGanadora valor=\"1,2,3,4,5,6,39\"/>"
+                                          "<Reduccion><Tipo valor=\"4\"/></Reduccion>"
+                                          "<Combinacion><Base_Numeros numeros=\"3,39\"/>"
+                                          "<Base_Tipo tipoIndex=\"4\" V=\"39\" K=\"7\"/></Combinacion>"),
+                                  QStringLiteral("orden.xml"), s, FullEdition());
+  ASSERT_TRUE(r.opened);
+  EXPECT_TRUE(r.errors.empty()) << r.errors.text();
+  EXPECT_EQ(s.base.k, 7);
+  EXPECT_EQ(s.draw.numbers, (std::array<uint8_t, kMaxK>{1, 2, 3, 4, 5, 6, 39}));
+  EXPECT_EQ(s.base.numberList(), (std::vector<uint8_t>{3, 39}));
+
+  // numbers above the old V count when the file's game type allows them
+  BaseSetup small;
+  FullEdition().gameTypes.apply(4, small.base, small.draw);  // 7/39
+  ReadBaseDocument(Wrapped("<Combinacion><Base_Numeros numeros=\"2,45\"/>"
+                           "<Base_Tipo tipoIndex=\"7\" V=\"49\" K=\"6\"/></Combinacion>"),
+                   QStringLiteral("orden.xml"), small, FullEdition());
+  EXPECT_EQ(small.base.numberList(), (std::vector<uint8_t>{2, 45}));
+}
+
+// Values the reduction window can never store are refused, not taken and normalised later.
+struct ReductionValueCase {
+  const char* element;
+  const char* value;
+  bool taken;
+};
+
+class ReductionValues : public ::testing::TestWithParam<ReductionValueCase> {};
+
+TEST_P(ReductionValues, OnlyWhatTheWindowCanStore) {
+  const ReductionValueCase& c = GetParam();
+  BaseSetup s;
+  const QByteArray xml = "<Reduccion><" + QByteArray(c.element) + " valor=\"" + c.value + "\"/></Reduccion>";
+  const auto r = ReadBaseDocument(Wrapped(xml), QStringLiteral("r.xml"), s, FullEdition());
+  ASSERT_TRUE(r.opened);
+  const int64_t read = std::string(c.element) == "NuApuestas" ? s.options.NuApuestas : s.options.Porcentaje;
+  const int64_t fallback = std::string(c.element) == "NuApuestas" ? 1 : 100;
+  EXPECT_EQ(read, c.taken ? std::stoll(c.value) : fallback);
+  EXPECT_EQ(r.errors.empty(), c.taken) << r.errors.text();
+  if (!c.taken) {
+    EXPECT_EQ(r.errors.text().rfind("REDUCCION : ", 0), 0u) << r.errors.text();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hostile, ReductionValues,
+                         ::testing::Values(ReductionValueCase{"NuApuestas", "-2147483648", false},
+                                           ReductionValueCase{"NuApuestas", "-1", false},
+                                           ReductionValueCase{"NuApuestas", "0", true},
+                                           ReductionValueCase{"NuApuestas", "99999999", true},
+                                           ReductionValueCase{"NuApuestas", "100000000", false},
+                                           ReductionValueCase{"Porcentaje", "-5", false},
+                                           ReductionValueCase{"Porcentaje", "0", true},
+                                           ReductionValueCase{"Porcentaje", "999", true},
+                                           ReductionValueCase{"Porcentaje", "1000", false}));
+
+// A text attribute far longer than any path is reported in a short line and never echoed.
+TEST(BaseFile, OverlongPathsAreReportedNotEchoed) {
+  const QByteArray huge(10 << 20, 'a');
+  BaseSetup s;
+  const auto r = ReadBaseDocument(Wrapped("<BaseASCII valor=\"" + huge +
+                                          "\"/><Filtros><Filtro nombre=\"GRUPOSDEAPUESTAS\" activado=\"1\">"
+                                          "<grupo numero=\"1\"><nombreFicheroGRUPOSdeAPUESTAS valor=\"" +
+                                          huge + "\"/></grupo></Filtro></Filtros>"),
+                                  QStringLiteral("largo.xml"), s, FullEdition());
+  ASSERT_TRUE(r.opened);
+  EXPECT_TRUE(r.importedFrom.empty());
+  EXPECT_TRUE(s.filters.gruposDeApuestas[0].nombreFicheroGRUPOSdeAPUESTAS.empty());
+  EXPECT_NE(r.errors.text().find("BASE ASCII : "), std::string::npos) << r.errors.text();
+  EXPECT_NE(r.errors.text().find("GRUPOSDEAPUESTAS : "), std::string::npos) << r.errors.text();
+  for (const Message& m : r.messages) EXPECT_LT(m.defaultText().size(), 1000u);
+}
+
+// Files that cannot be taken say why; a document nested deeper than any base file is refused
+// before it is built (it used to take minutes and then overflow the stack).
+TEST(BaseFile, UnopenableFilesSayWhy) {
+  QTemporaryDir dir;
+  const QString deep = dir.filePath(QStringLiteral("hondo.xml"));
+  {
+    QFile f(deep);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    constexpr int kDepth = 150000;
+    f.write(QByteArray("<a>").repeated(kDepth) + QByteArray("</a>").repeated(kDepth));
+  }
+  const QString big = dir.filePath(QStringLiteral("grande.xml"));
+  {
+    QFile f(big);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(kLargestBaseFile + 1));  // sparse: costs no disk
+  }
+  const struct {
+    QString path;
+    const char* reason;
+  } cases[] = {{deep, "anida más de 64 niveles"},
+               {big, "ocupa más de 64 MB"},
+               {dir.path(), ""},  // a folder: the system's reason
+               {dir.filePath(QStringLiteral("no existe.xml")), ""}};
+  for (const auto& c : cases) {
+    BaseSetup s = PopulatedSetup();
+    const QByteArray before = Document(s);
+    const auto r = OpenBaseFile(c.path, s, FullEdition());
+    EXPECT_FALSE(r.opened) << c.path.toStdString();
+    ASSERT_EQ(r.messages.size(), 1u);
+    const std::string text = r.messages[0].defaultText();
+    EXPECT_EQ(r.messages[0].parts[0].id, "FPRINCIPAL0011");
+    EXPECT_EQ(text.rfind("ERROR AL ABRIR EL FICHERO (", 0), 0u) << text;
+    EXPECT_GT(text.size(), std::string("ERROR AL ABRIR EL FICHERO ()").size()) << text;
+    EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+    EXPECT_EQ(Document(s), before);
+  }
 }
 
 }  // namespace

@@ -124,6 +124,16 @@ const ImportCase kImportCases[] = {
      kRefused + "Apuestas con valores no numéricos (Apuesta 1))"},
     {"HugeNumberIsOutOfRange", "1 2 3 4 5 99999999999999999999\r\n", 6, 49, false, "",
      kRefused + "Apuestas con números fuera del intervalo 1-49 (Apuesta 1))"},
+    // a field wider than 32 bits was taken modulo 2^32 before the range check
+    {"ThirtyTwoBitWrapIsOutOfRange", "4294967297 02 03 04 05 06\r\n", 6, 49, false, "",
+     kRefused + "Apuestas con números fuera del intervalo 1-49 (Apuesta 1))"},
+    {"WrapToTheSameBetIsOutOfRange", "01 02 03 04 05 06\r\n01 02 03 04 05 4294967302\r\n", 6, 49, false, "",
+     kRefused + "Apuestas con números fuera del intervalo 1-49 (Apuesta 2))"},
+    {"WrapWithCommas", "1,2,3,4,5,6,0\r\n1,2,3,4,5,4294967302,1\r\n", 6, 49, true, "",
+     kRefused + "Apuestas con números fuera del intervalo 1-49 (Apuesta 2))"},
+    {"ExtraWrapIsOutOfRange", "01 02 03 04 05 06 4294967298\r\n", 6, 49, true, "",
+     kRefused + "Apuestas con reintegro fuera del intervalo 0-9 (Apuesta 1))"},
+    {"LeadingZerosAreNotAWrap", "0000000000000000001 2 3 4 5 6\r\n", 6, 49, false, "1 2 3 4 5 6;", ""},
     {"ExtrasSeventhField", "01 02 03 04 05 06 7\r\n1 2 3 4 5 7 0 9\r\n", 6, 49, true,
      "1 2 3 4 5 6 /7;1 2 3 4 5 7 /0;", ""},
     {"ExtrasSeventhFieldCommas", "01,02,03,04,05,06,7\r\n1-2-3-4-5-6-0-\r\n", 6, 49, true,
@@ -203,15 +213,18 @@ TEST(ImportBetsFromText, MissingFileIsRefused) {
   EXPECT_EQ(r.messages[0].icon, MessageIcon::Error);
 }
 
-TEST(ImportBetsFromText, LongLineAcrossChunks) {
-  // a first line longer than the reading chunk, then a bet whose CR LF straddles a chunk end
-  std::string content(1 << 20, ' ');
-  content += "01 02 03 04 05 06\r\n";
-  content += "07 08 09 10 11 12";
+TEST(ImportBetsFromText, LongLinesAcrossChunks) {
+  // lines of 1000 characters (a bet and blanks): one of them straddles the 1 MB reading chunk
+  const std::string bet = "01 02 03 04 05 06";
+  const std::string line = bet + std::string(1000 - bet.size(), ' ') + "\r\n";
+  std::string content;
+  constexpr int kLines = 1100;
+  for (int i = 0; i < kLines; ++i) content += line;
   QTemporaryDir dir;
   RecordingProgress progress;
   const auto r = ImportBetsFromText(WriteFile(dir, content), {6, 49, false}, progress);
-  EXPECT_EQ(Bets(r), "1 2 3 4 5 6;7 8 9 10 11 12;");
+  EXPECT_TRUE(r.messages.empty()) << Messages(r);
+  EXPECT_EQ(r.count, kLines);
 }
 
 TEST(ImportBetsFromText, LineEndsOnTheChunkBoundary) {
