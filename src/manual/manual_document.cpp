@@ -394,6 +394,8 @@ bool WriteManualPdf(const ManualBuild& build, const QString& path, const QString
     if (error) *error = QStringLiteral("no se puede escribir %1").arg(path);
     return false;
   }
+  // Screenshots stay sharp: no JPEG for the pictures.
+  painter.setRenderHint(QPainter::LosslessImageRendering);
   const double scale = writer.width() / kPageWidth;
   const int pages = doc.pageCount();
   QFont footerFont(kBodyFont);
