@@ -92,12 +92,15 @@ bool IsCodeBlock(const QTextBlock& block) {
 }
 
 void StyleCode(QTextBlock block) {
+  // One shaded box per run of lines: space only above the first and below the last.
+  const bool first = !block.previous().isValid() || !IsCodeBlock(block.previous());
+  const bool last = !block.next().isValid() || !IsCodeBlock(block.next());
   QTextCursor cursor(block);
   QTextBlockFormat bf = block.blockFormat();
   bf.setBackground(QColor(0xf0, 0xf2, 0xf4));
   bf.setLeftMargin(8);
-  bf.setTopMargin(2);
-  bf.setBottomMargin(2);
+  bf.setTopMargin(first ? 4 : 0);
+  bf.setBottomMargin(last ? 8 : 0);
   cursor.setBlockFormat(bf);
   cursor.movePosition(QTextCursor::StartOfBlock);
   cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
@@ -129,8 +132,8 @@ void StyleTables(QTextFrame* frame) {
   for (QTextFrame* child : frame->childFrames()) {
     if (auto* table = qobject_cast<QTextTable*>(child)) {
       QTextTableFormat tf = table->format();
-      tf.setBorder(0.6);
-      tf.setBorderBrush(kRuleColour);
+      tf.setBorder(1);
+      tf.setBorderBrush(QColor(0xc4, 0xcc, 0xd4));
       tf.setBorderCollapse(true);
       tf.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
       tf.setCellPadding(3);
@@ -152,6 +155,46 @@ void StyleTables(QTextFrame* frame) {
       }
     }
     StyleTables(child);
+  }
+}
+
+bool IsCaption(const QTextBlock& block) {
+  bool any = false;
+  for (auto it = block.begin(); !it.atEnd(); ++it) {
+    const QTextFragment fragment = it.fragment();
+    if (!fragment.isValid() || fragment.text().trimmed().isEmpty()) continue;
+    if (!fragment.charFormat().fontItalic()) return false;
+    any = true;
+  }
+  return any;
+}
+
+QTextBlock ContentsBlock(QTextDocument& doc);
+
+// In a manual with a table of contents, everything before the second chapter heading is the
+// cover: centred, with a large title.
+void StyleCover(QTextDocument& doc) {
+  if (!ContentsBlock(doc).isValid()) return;
+  bool seenTitle = false;
+  for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+    const int level = block.blockFormat().headingLevel();
+    if (level == 1 && seenTitle) return;
+    QTextCursor cursor(block);
+    QTextBlockFormat bf = block.blockFormat();
+    bf.setAlignment(Qt::AlignHCenter);
+    if (level == 1) {
+      seenTitle = true;
+      bf.setTopMargin(150);
+      bf.setBottomMargin(30);
+      cursor.setBlockFormat(bf);
+      cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+      QTextCharFormat cf;
+      cf.setFontPointSize(34);
+      cursor.mergeCharFormat(cf);
+      continue;
+    }
+    bf.setBottomMargin(8);
+    cursor.setBlockFormat(bf);
   }
 }
 
@@ -204,6 +247,14 @@ void PlacePictures(QTextDocument& doc, const QStringList& folders, ManualBuild& 
       bf.setTopMargin(6);
       bf.setBottomMargin(2);
       cursor.setBlockFormat(bf);
+      // A paragraph all in italics right under a picture is its caption.
+      const QTextBlock next = block.next();
+      if (next.isValid() && IsCaption(next)) {
+        QTextBlockFormat caption = next.blockFormat();
+        caption.setAlignment(Qt::AlignHCenter);
+        caption.setBottomMargin(10);
+        QTextCursor(next).setBlockFormat(caption);
+      }
     }
   }
 }
@@ -335,6 +386,8 @@ ManualBuild BuildManual(const ManualInput& input) {
   doc.setUseDesignMetrics(true);
   QFont body(kBodyFont);
   body.setPointSizeF(9.5);
+  // No ligatures: "fi" stays two letters, so a search for "ficheros" in a PDF reader finds it.
+  body.setStyleStrategy(QFont::PreferNoShaping);
   doc.setDefaultFont(body);
   doc.setMarkdown(text, QTextDocument::MarkdownDialectGitHub);
 
@@ -347,6 +400,7 @@ ManualBuild BuildManual(const ManualInput& input) {
   StyleInlineCode(doc);
   StyleTables(doc.rootFrame());
   PlacePictures(doc, input.imageFolders, build);
+  StyleCover(doc);
 
   QTextFrameFormat root = doc.rootFrame()->frameFormat();
   root.setLeftMargin(kSideMargin);

@@ -38,6 +38,14 @@ TEST(BuiltManual, IsAPdfWithPagesAndATitle) {
   EXPECT_TRUE(info.contains(QStringLiteral("Manual del programa"))) << info.toStdString();
 }
 
+TEST(BuiltManual, TextIsSearchableWithoutLigatures) {
+  QString text;
+  RUN_OR_SKIP("pdftotext", (QStringList{kPdf, QStringLiteral("-")}), text);
+  // A reader searching for "ficheros" or "filtros" must find them: no "fi"/"fl" ligature glyphs.
+  EXPECT_FALSE(text.contains(QChar(0xFB01)) || text.contains(QChar(0xFB02)));
+  EXPECT_TRUE(text.contains(QStringLiteral("ficheros")));
+}
+
 class BuiltManualHeading : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(BuiltManualHeading, AppearsInTheTextAndInTheContents) {
