@@ -22,6 +22,9 @@ int Usage() {
 int main(int argc, char** argv) {
   using namespace brontevaskil::cli;
   QCoreApplication app(argc, argv);
+  // The same names as the windows, so both look in the same user data folder.
+  QCoreApplication::setApplicationName(QStringLiteral("brontevaskil"));
+  QCoreApplication::setOrganizationName(QStringLiteral("brontevaskil"));
   QStringList args = QCoreApplication::arguments();
   args.removeFirst();
   if (args.isEmpty()) return Usage();

@@ -5,9 +5,13 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "i18n/data_folders.h"
+
 namespace brontevaskil {
 
-QString ProgramFolder() { return QCoreApplication::applicationDirPath(); }
+QString ProgramFolder() {
+  return QCoreApplication::applicationDirPath();
+}
 
 QString UserDataFolder() {
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -16,11 +20,7 @@ QString UserDataFolder() {
 }
 
 QString FindBesideProgram(const QString& name) {
-  const QString beside = QDir(ProgramFolder()).filePath(name);
-  if (QFileInfo(beside).isFile()) return beside;
-  const QString user = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(name);
-  if (QFileInfo(user).isFile()) return user;
-  return {};
+  return FindInFolders(name, DataSearchFolders(ProgramFolder()));
 }
 
 QString ReportFolder() {

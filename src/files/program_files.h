@@ -6,12 +6,16 @@
 
 namespace brontevaskil {
 
+// The manual that both help commands open.
+inline const QString kManualFileName = QStringLiteral("ayudaBRONTEVASKIL.pdf");
+
 // The folder of the running executable.
 QString ProgramFolder();
 // The per-user data folder (created when missing).
 QString UserDataFolder();
-// `name` in the program's folder when it exists there, otherwise in the per-user data
-// folder when it exists there; empty when neither has it.
+// `name` in the first of DataSearchFolders() that holds it: the program's folder, the
+// per-user data folders, the installation's and the system's data folders; empty when none
+// has it.
 QString FindBesideProgram(const QString& name);
 // The program's folder when it is writable, otherwise the per-user data folder.
 QString ReportFolder();

@@ -1,25 +1,17 @@
 #include "i18n/message_catalog.h"
 
-#include <QCoreApplication>
+#include "i18n/data_folders.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QMutexLocker>
-#include <QStandardPaths>
 
 namespace brontevaskil {
 
 namespace {
 
 QString LocateBesideProgram(const QString& name) {
-  QStringList folders;
-  if (QCoreApplication::instance()) folders << QCoreApplication::applicationDirPath();
-  folders << QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-  for (const QString& folder : folders) {
-    if (folder.isEmpty()) continue;
-    const QString path = QDir(folder).filePath(name);
-    if (QFileInfo(path).isFile()) return path;
-  }
-  return {};
+  return FindInFolders(name, DataSearchFolders());
 }
 
 }  // namespace

@@ -26,8 +26,7 @@ class MessageCatalog {
   // Finds a file beside the program by name; returns an empty path when there is none.
   using Locator = std::function<QString(const QString& fileName)>;
 
-  // Looks the language file up in the program's folder, then in the per-user data folder
-  // (the same places as FindBesideProgram, which lives in a layer above this one).
+  // Looks the language file up in the folders of DataSearchFolders(), in their order.
   MessageCatalog();
   explicit MessageCatalog(Locator locator);
 

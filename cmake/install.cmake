@@ -1,0 +1,74 @@
+# Installs the program like a desktop program:
+#   bin/                                  brontevaskil, brontevaskil-mini, brontevaskil-cli
+#   share/brontevaskil/                   the manual and the data files of data/
+#   share/applications/<id>.desktop       one menu entry per edition
+#   share/metainfo/<id>.metainfo.xml      one AppStream description per edition
+#   share/icons/hicolor/*/apps/           the icon, scalable and in fixed sizes
+# The program looks for its files beside itself, then in the user's data folders, then in
+# <prefix>/share/brontevaskil and the system data folders, so the prefix can be anywhere.
+# `cpack -G DEB` in the build folder makes a Debian package of the same files.
+include(GNUInstallDirs)
+
+set(BRONTEVASKIL_DATA_DESTINATION ${CMAKE_INSTALL_DATADIR}/brontevaskil)
+
+install(TARGETS brontevaskil brontevaskil-mini brontevaskil-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+if(TARGET manual)
+  install(FILES ${BRONTEVASKIL_MANUAL_PDF} DESTINATION ${BRONTEVASKIL_DATA_DESTINATION})
+  install(FILES ${BRONTEVASKIL_ICONS_DIR}/brontevaskil.svg
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+  foreach(size ${BRONTEVASKIL_ICON_SIZES})
+    install(FILES ${BRONTEVASKIL_ICONS_DIR}/${size}x${size}/brontevaskil.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+  endforeach()
+endif()
+
+# Files the program reads from its data folder (game catalogue, language file), when the
+# project ships any.
+file(GLOB brontevaskil_data_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)
+if(brontevaskil_data_files)
+  install(FILES ${brontevaskil_data_files} DESTINATION ${BRONTEVASKIL_DATA_DESTINATION})
+endif()
+
+# brontevaskil_desktop_entry(<executable> <id> <name> <comment> <summary> <edition text>)
+function(brontevaskil_desktop_entry exec id name comment summary edition_text)
+  set(DESKTOP_EXEC ${exec})
+  set(DESKTOP_NAME ${name})
+  set(DESKTOP_COMMENT ${comment})
+  set(APP_ID ${id})
+  set(APP_SUMMARY ${summary})
+  set(APP_EDITION_TEXT ${edition_text})
+  set(out ${CMAKE_BINARY_DIR}/packaging)
+  configure_file(${CMAKE_SOURCE_DIR}/packaging/brontevaskil.desktop.in ${out}/${id}.desktop @ONLY)
+  configure_file(${CMAKE_SOURCE_DIR}/packaging/brontevaskil.metainfo.xml.in ${out}/${id}.metainfo.xml @ONLY)
+  install(FILES ${out}/${id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${out}/${id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+endfunction()
+
+brontevaskil_desktop_entry(brontevaskil example.brontevaskil.brontevaskil "BRONTEVASKIL"
+  "Genera, filtra, reduce y evalúa sistemas de apuestas de loterías de números"
+  "Sistemas de apuestas para loterías de números"
+  "Edición completa: ocho tipos de juego, juegos propios de un catálogo, hasta 90 números y de 2 a 12 números por apuesta.")
+brontevaskil_desktop_entry(brontevaskil-mini example.brontevaskil.brontevaskil_mini "BRONTEVASKIL Mini"
+  "Sistemas de apuestas para Primitiva y Bonoloto"
+  "Sistemas de apuestas para Primitiva y Bonoloto"
+  "Edición Mini: sólo Primitiva y Bonoloto, 49 números y 6 números por apuesta.")
+
+# Debian package
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME brontevaskil)
+set(CPACK_PACKAGE_VENDOR "BRONTEVASKIL")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Sistemas de apuestas para loterías de números")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Genera, filtra con doce filtros de condiciones, reduce con garantía y evalúa sistemas de apuestas de loterías de números. Incluye la edición completa, la edición Mini (Primitiva y Bonoloto), la herramienta de línea de órdenes y el manual en PDF.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "BRONTEVASKIL <soporte@brontevaskil.example>")
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The windows need a platform plugin, which no library names; the help and reports open through xdg-open.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+set(CPACK_STRIP_FILES ON)
+include(CPack)

@@ -1,0 +1,108 @@
+#include "manual/screens/screen_catalogue.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
+
+#include "app/about/frm_acerca_de.h"
+#include "app/common/app_settings.h"
+#include "app/main/frm_principal.h"
+#include "app/reduction/frm_reduccion.h"
+#include "app/reduction/frm_ventana_proceso.h"
+
+namespace brontevaskil::screens {
+
+namespace {
+
+// The guarantee list of the main window for K = 6.
+const QStringList kLevelsK6 = {QStringLiteral("6 (n)"), QStringLiteral("5 (n-1)"), QStringLiteral("4 (n-2)"),
+                               QStringLiteral("3 (n-3)"), QStringLiteral("2 (n-4)")};
+
+// The example base of the manual's first chapter: ten numbers of the Primitiva.
+const int kExampleNumbers[] = {3, 7, 12, 18, 23, 27, 31, 38, 42, 46};
+
+QWidget* ShowMainWindowStart(ScreenContext& c) {
+  return &c.newMainWindow(false);
+}
+
+QWidget* ShowMainWindowComputed(ScreenContext& c) {
+  frmPrincipal& w = c.newMainWindow(false);
+  for (int n : kExampleNumbers) w.markNumber(n);
+  w.computeSystem();  // level n at 100 %: no reduction window
+  ScreenContext::settle();
+  return &w;
+}
+
+QWidget* ShowMainWindowFixed(ScreenContext& c) {
+  return &c.newMainWindow(true);
+}
+
+QWidget* ShowReductionOptions(ScreenContext& c) {
+  static ReductionOptions options;  // the window edits it in place
+  options.Tipo = 1;
+  auto* w = c.keep(std::make_unique<frmReduccion>(options, kLevelsK6, 6));
+  w->show();
+  return w;
+}
+
+QWidget* ShowReductionWindow(ScreenContext& c) {
+  auto* w = c.keep(std::make_unique<frmVentanaProceso>());
+  w->start(6, 1, 210);
+  w->setCycleText(QStringLiteral("4"));
+  w->setBestFound(19, QStringLiteral("Obtenida en el ciclo: 3"));
+  w->setPercent(62);
+  w->show();
+  return w;
+}
+
+QWidget* ShowAboutBox(ScreenContext& c) {
+  auto* w = c.keep(std::make_unique<frmAcercaDe>(QStringLiteral("7.0Z"), LoadMakerLinks(), c.opener));
+  w->show();
+  ScreenContext::settle();
+  w->frameTimer()->stop();
+  // Let the stars drift into the window before the picture is taken.
+  for (int frame = 0; frame < 900; ++frame) w->advance();
+  return w;
+}
+
+}  // namespace
+
+frmPrincipal& ScreenContext::newMainWindow(bool fixed) {
+  const AppEdition edition{fixed ? QStringLiteral("7.0Z Mini") : QStringLiteral("7.0Z"), fixed};
+  auto* w = keep(std::make_unique<frmPrincipal>(edition, dialogs, opener));
+  w->show();
+  settle();
+  return *w;
+}
+
+void ScreenContext::settle() {
+  for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    auto* main = qobject_cast<frmPrincipal*>(w);
+    while (main && main->isBusy()) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      QThread::msleep(5);
+    }
+  }
+  QCoreApplication::processEvents();
+}
+
+const std::vector<ScreenEntry>& ScreenCatalogue() {
+  static const std::vector<ScreenEntry> entries = {
+      {QStringLiteral("principal_inicio.png"), QStringLiteral("ventana principal al empezar"),
+       ShowMainWindowStart},
+      {QStringLiteral("principal_calculado.png"),
+       QStringLiteral("ventana principal tras Calcular 10 números"), ShowMainWindowComputed},
+      {QStringLiteral("principal_mini.png"), QStringLiteral("ventana principal de la edición 7.0Z Mini"),
+       ShowMainWindowFixed},
+      {QStringLiteral("opciones_reduccion.png"), QStringLiteral("Opciones de Reducción"),
+       ShowReductionOptions},
+      {QStringLiteral("ventana_reduccion.png"), QStringLiteral("Reduciendo..."), ShowReductionWindow},
+      {QStringLiteral("acerca_de.png"), QStringLiteral("Acerca de ..."), ShowAboutBox},
+  };
+  return entries;
+}
+
+}  // namespace brontevaskil::screens
