@@ -127,6 +127,25 @@ TEST_F(PortalSessionTest, AcceptedSendPostsTheBodyByteForByteAndOpensThePortalPa
   EXPECT_EQ(shown[0].icon, MessageIcon::Information);
 }
 
+TEST_F(PortalSessionTest, CounterShowsEvery200BetsWhileCodingThenHides) {
+  standardRegistry();
+  server.answer("/portal/sellar", testing::ReplyXml(QStringLiteral("OK"), {}, QStringLiteral("f")));
+  bets = testing::ManyBets(450);
+  PortalSession session(settings, opener);
+  std::vector<int> counts;
+  int shownTotal = 0;
+  QObject::connect(&session, &PortalSession::counterShown, [&](int total) { shownTotal = total; });
+  QObject::connect(&session, &PortalSession::counterChanged, [&](int n) { counts.push_back(n); });
+  QEventLoop loop;
+  QObject::connect(&session, &PortalSession::finished, &loop, &QEventLoop::quit);
+  QTimer::singleShot(60000, &loop, &QEventLoop::quit);  // only stops a hung test
+  session.start(PortalSendRequest{kReceptor, kGameBonoloto, &bets, nullptr});
+  loop.exec();
+  ASSERT_FALSE(session.running());
+  EXPECT_EQ(shownTotal, 450);
+  EXPECT_EQ(counts, (std::vector<int>{200, 400, 450, -1}));
+}
+
 TEST_F(PortalSessionTest, BodyWithoutExtrasUsesTheDrawnAlphabetAndSixCharactersPerBet) {
   standardRegistry();
   server.answer("/portal/sellar", testing::ReplyXml(QStringLiteral("OK"), {}, QStringLiteral("f")));

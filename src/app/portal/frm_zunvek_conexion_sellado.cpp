@@ -175,6 +175,8 @@ void frmZUNVEKConexionSellado::setRunning(bool running) {
 
 void frmZUNVEKConexionSellado::stopSend(bool sent) {
   setRunning(false);
+  // Disabling the buttons moved the focus (and a selection) to the code box; give it back.
+  cmdSellar_->setFocus();
   emit sendFinished(sent);
 }
 
@@ -214,8 +216,8 @@ void frmZUNVEKConexionSellado::send() {
     dialogs_.showMessage(QStringLiteral("ERROR: Escriba el código de registro de su agencia en "
                                         "\"Código del receptor\" antes de sellar."),
                          MessageIcon::Error, kPortalMessageTitle);
-    txtCodigoRegistro_->setFocus();
     stopSend(false);
+    txtCodigoRegistro_->setFocus();
     return;
   }
   if (code != portal.receptorCode) SaveReceptorCode(settings_, code);
