@@ -57,7 +57,6 @@ QNetworkRequest MakeRequest(const QUrl& url) {
 
 PortalHttp::PortalHttp(bool allowLocalHttp, QObject* parent)
     : QObject(parent), allowLocalHttp_(allowLocalHttp), manager_(new QNetworkAccessManager(this)) {
-  // The program never goes through a proxy it did not choose; a system proxy is still used.
   manager_->setAutoDeleteReplies(false);
 }
 
