@@ -36,16 +36,23 @@ void StoreFilterIndex(const QStringList& filters, const QString& chosen, int* fi
 
 }  // namespace
 
+std::unique_ptr<QMessageBox> NewMessageBox(const QString& text, MessageIcon icon, const QString& title,
+                                           QMessageBox::StandardButtons buttons, QWidget* parent) {
+  auto box = std::make_unique<QMessageBox>(ToBoxIcon(icon), title, text, buttons, parent);
+  // Texts can come from outside (a portal's reply, a file name): never read them as markup.
+  box->setTextFormat(Qt::PlainText);
+  return box;
+}
+
 void QtDialogs::showMessage(const QString& text, MessageIcon icon, const QString& title) {
-  QMessageBox box(ToBoxIcon(icon), title, text, QMessageBox::Ok, parent_);
-  box.exec();
+  NewMessageBox(text, icon, title, QMessageBox::Ok, parent_)->exec();
 }
 
 bool QtDialogs::askYesNo(const QString& text, MessageIcon icon, bool defaultYes, const QString& title) {
-  QMessageBox box(ToBoxIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No, parent_);
-  box.setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);
-  box.setEscapeButton(QMessageBox::No);
-  return box.exec() == QMessageBox::Yes;
+  const auto box = NewMessageBox(text, icon, title, QMessageBox::Yes | QMessageBox::No, parent_);
+  box->setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);
+  box->setEscapeButton(QMessageBox::No);
+  return box->exec() == QMessageBox::Yes;
 }
 
 QString QtDialogs::openFileName(const QString& caption, const QString& directory, const QStringList& filters,

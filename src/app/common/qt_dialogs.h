@@ -2,12 +2,19 @@
 // and the stated icon, QFileDialog for opening and saving.
 #pragma once
 
+#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
+
+#include <memory>
 
 #include "app/common/dialogs.h"
 
 namespace brontevaskil {
+
+// The box QtDialogs shows, not yet shown: plain text, the stated icon and buttons.
+std::unique_ptr<QMessageBox> NewMessageBox(const QString& text, MessageIcon icon, const QString& title,
+                                           QMessageBox::StandardButtons buttons, QWidget* parent = nullptr);
 
 class QtDialogs : public Dialogs {
  public:
