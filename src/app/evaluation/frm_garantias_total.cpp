@@ -28,6 +28,12 @@
 #include "model/game_type.h"
 #include "model/generation.h"
 
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 namespace brontevaskil {
 
 // What one calculation reads and leaves, shared with the worker.
@@ -45,6 +51,7 @@ struct GuaranteeRunJob {
 
 namespace {
 
+constexpr int kWorkerNiceness = 5;
 const QString kChosenTitle = QStringLiteral("QLabel { color: #404040; }");
 const QString kOtherTitle = QStringLiteral("QLabel { color: #808080; }");
 
@@ -54,6 +61,15 @@ std::string DecimalSeparator() {
 
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
+}
+
+// The calculation's threads (this one and the workers it starts, which inherit its priority)
+// give way to the window's thread whenever it has something to do, so that the stop image
+// and the progress bar answer at once even while every core is computing.
+void GiveWayToTheWindow() {
+#ifdef Q_OS_LINUX
+  setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kWorkerNiceness);
+#endif
 }
 
 QLabel* GridLabel(const QString& name, QWidget* parent, const QFont& font, int width) {
@@ -368,6 +384,7 @@ void frmGarantiasTOTAL::calculate() {
   if (job->basis.conditioned == nullptr) job->basis.conditioned = &kNoBets;
   job_ = job;
   run_->start([job](ProgressReporter& progress) {
+    GiveWayToTheWindow();
     job->result = CalculateGuarantees(job->basis, *job->evaluated, job->k, progress);
   });
 }
@@ -383,6 +400,7 @@ void frmGarantiasTOTAL::startAllLevels() {
   job->basis.numberList = in_.base.numberList();
   job_ = job;
   run_->start([this, job](ProgressReporter& progress) {
+    GiveWayToTheWindow();
     // Each completed level is shown and written on the window's thread while the next runs.
     job->levels = CalculateAllHitsLevels(job->basis.numberList, *job->evaluated, job->k,
                                          job->decimalSeparator, progress, [this](const HitsLevelRun& run) {
