@@ -282,10 +282,12 @@ int RunShow(const QString& which) {
     });
   } else if (which == QStringLiteral("scrutiny")) {
     window = std::make_unique<frmEscrutarSimple>(in, draw, dialogs, opener, random);
-  } else if (which == QStringLiteral("analysis")) {
-    window = std::make_unique<frmAnalisis>(in, dialogs, opener);
+  } else if (which == QStringLiteral("analysis") || which == QStringLiteral("analysis-pct")) {
+    auto* a = new frmAnalisis(in, dialogs, opener);
+    window.reset(a);
+    if (which.endsWith(QStringLiteral("pct"))) QTimer::singleShot(300, a, [a] { a->switchView(); });
   } else {
-    std::fprintf(stderr, "show guarantees|hits|scrutiny|analysis\n");
+    std::fprintf(stderr, "show guarantees|hits|scrutiny|analysis|analysis-pct\n");
     return 2;
   }
   window->exec();
@@ -305,7 +307,8 @@ int main(int argc, char** argv) {
     return brontevaskil::RunPerf(rounds, args.size() > 3 ? args[3] : QString());
   }
   if (args.size() > 2 && args[1] == QStringLiteral("show")) return brontevaskil::RunShow(args[2]);
-  std::fprintf(stderr,
-               "bench_evaluation_windows perf [ROUNDS] [CLI] | show guarantees|hits|scrutiny|analysis\n");
+  std::fprintf(
+      stderr,
+      "bench_evaluation_windows perf [ROUNDS] [CLI] | show guarantees|hits|scrutiny|analysis|analysis-pct\n");
   return 2;
 }

@@ -115,8 +115,12 @@ void FrequencyChart::paintEvent(QPaintEvent*) {
   QPen meanPen(kMeanColour, 1.5, Qt::DashLine);
   p.setPen(meanPen);
   p.drawLine(QPointF(area.left(), layout.meanY), QPointF(area.right(), layout.meanY));
-  p.drawText(QRectF(area.left() + 4, layout.meanY - 16, area.width() - 8, 14),
-             Qt::AlignRight | Qt::AlignBottom, QStringLiteral("media ") + valueText(layout.mean));
+  // The mean's caption on a white patch, readable over the bars.
+  const QString meanText = QStringLiteral("media ") + valueText(layout.mean);
+  const int meanWidth = p.fontMetrics().horizontalAdvance(meanText);
+  const QRectF meanBox(area.right() - meanWidth - 8, layout.meanY - 16, meanWidth + 6, 14);
+  p.fillRect(meanBox, QColor(255, 255, 255, 220));
+  p.drawText(meanBox, Qt::AlignCenter, meanText);
 }
 
 }  // namespace brontevaskil

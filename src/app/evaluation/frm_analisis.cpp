@@ -31,13 +31,9 @@ QLabel* Named(const QString& name, const QString& text, QWidget* parent) {
   return label;
 }
 
-// A number and its value label side by side, keeping their place when hidden.
+// A number and its value label side by side; hidden ones give their room up, so a game of
+// 49 numbers shows five columns.
 void AddPair(QGridLayout* grid, QLabel* number, QLabel* value, int row, int column) {
-  for (QLabel* label : {number, value}) {
-    QSizePolicy policy = label->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    label->setSizePolicy(policy);
-  }
   number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   QFont f = number->font();
   f.setBold(true);
@@ -121,20 +117,21 @@ void frmAnalisis::buildLayout() {
   extras->setHorizontalSpacing(3);
   lblTitReintegros_ = Named(QStringLiteral("lblTitReintegros"), QString(), picVentanaReintegros_);
   lblTitReintegros_->setFont(bold);
-  extras->addWidget(lblTitReintegros_, 0, 0, 1, 20);
+  extras->addWidget(lblTitReintegros_, 0, 0, 1, 10);
   for (int d = 0; d < kAnalysisExtras; ++d) {
     lblReintegro_[d] =
         Named(QStringLiteral("lblReintegro_%1").arg(d), QString::number(d), picVentanaReintegros_);
     lblR_[d] = Named(QStringLiteral("lblR_%1").arg(d), QString(), picVentanaReintegros_);
     lblReintegro_[d]->hide();
     lblR_[d]->hide();
-    AddPair(extras, lblReintegro_[d], lblR_[d], 1 + d / 10, d % 10);
+    AddPair(extras, lblReintegro_[d], lblR_[d], 1 + d / 5, d % 5);
   }
   left->addWidget(picVentanaReintegros_);
   left->addStretch(1);
   body->addLayout(left);
 
   chart_ = new FrequencyChart(this);
+  chart_->setMinimumSize(460, 300);
   body->addWidget(chart_, 1);
   layout->addLayout(body, 1);
 

@@ -96,11 +96,17 @@ frmEscrutarSimple::frmEscrutarSimple(const EvaluationInputs& inputs, WinningDraw
 }
 
 void frmEscrutarSimple::buildLayout() {
-  auto* layout = new QHBoxLayout(this);
+  auto* outer = new QVBoxLayout(this);
+  auto* texts = new QHBoxLayout;
+  txtTipoJuego_ = ReadOnly(QStringLiteral("txtTipoJuego"), this);
+  txtTipologiaCombinacion_ = ReadOnly(QStringLiteral("txtTipologiaCombinacion"), this);
+  texts->addWidget(txtTipoJuego_, 3);
+  texts->addWidget(txtTipologiaCombinacion_, 2);
+  outer->addLayout(texts);
+  auto* layout = new QHBoxLayout;
+  outer->addLayout(layout, 1);
 
   auto* left = new QVBoxLayout;
-  txtTipoJuego_ = ReadOnly(QStringLiteral("txtTipoJuego"), this);
-  left->addWidget(txtTipoJuego_);
   lblNumeros_ = Bold(QStringLiteral("lblNumeros"), QString(), this);
   left->addWidget(lblNumeros_);
   numbers_ = new NumberGrid(NumberGridShape{}, this);
@@ -145,8 +151,6 @@ void frmEscrutarSimple::buildLayout() {
   connect(cboComplementario_, &QComboBox::currentIndexChanged, this, [this] { applyComplementaryLook(); });
 
   auto* right = new QVBoxLayout;
-  txtTipologiaCombinacion_ = ReadOnly(QStringLiteral("txtTipologiaCombinacion"), this);
-  right->addWidget(txtTipologiaCombinacion_);
   label2_ = Bold(QStringLiteral("Label2"), QStringLiteral("RESUMEN DE PREMIOS"), this);
   label2_->setAlignment(Qt::AlignCenter);
   cmdCalculadoraPremios_ = new QPushButton(QStringLiteral("RESUMEN DE PREMIOS"), this);
@@ -195,6 +199,11 @@ void frmEscrutarSimple::fillGameTexts() {
   txtTipoJuego_->setText((QStringLiteral("Tipo Juego '") + in_.gameTypeText + QStringLiteral("'")).toUpper());
   lblNumeros_->setText(QStringLiteral("Seleccione %1 Números").arg(in_.base.k));
   txtTipologiaCombinacion_->setText(in_.notationText);
+  // Long texts are read from their start.
+  txtTipoJuego_->setCursorPosition(0);
+  txtTipologiaCombinacion_->setCursorPosition(0);
+  for (QLineEdit* box : {txtTipoJuego_, txtTipologiaCombinacion_})
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(box->text()) + 16);
 }
 
 int frmEscrutarSimple::highest() const {

@@ -179,8 +179,10 @@ void frmGarantiasTOTAL::buildLayout() {
   txtResumen_->setReadOnly(true);
   txtResumen_->setToolTip(QStringLiteral("Información para copiar y pegar en otro lugar"));
   txtResumen_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  txtResumen_->setFixedHeight(110);
-  txtResumen_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // Room for the seven rows; long rows wrap on screen only, the copied text keeps its lines.
+  const QFontMetrics summaryMetrics(txtResumen_->font());
+  txtResumen_->setFixedHeight(summaryMetrics.lineSpacing() * 10 + 12);
+  txtResumen_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   layout->addWidget(txtResumen_);
 
   auto* buttons = new QHBoxLayout;

@@ -53,7 +53,7 @@ std::vector<GuaranteeChartBar> GuaranteeChartBars(const GuaranteeTable& table, i
 GuaranteeChart::GuaranteeChart(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("picGraficoGarantias"));
   setMinimumHeight(120);
-  setToolTip(QStringLiteral("Sorteos posibles según su mejor premio: claro, un premio mayor; oscuro, éste"));
+  setToolTip(QStringLiteral("Parte de los sorteos posibles que gana al menos cada premio"));
 }
 
 void GuaranteeChart::setTable(const GuaranteeTable& table, int topVisibleRow) {
@@ -84,6 +84,16 @@ void GuaranteeChart::paintEvent(QPaintEvent*) {
   p.setPen(QColor(0x40, 0x40, 0x40));
   p.drawText(QRectF(6, 0, width() - 12, kTitleHeight), Qt::AlignLeft | Qt::AlignVCenter,
              QStringLiteral("Reparto de los sorteos por su mejor premio"));
+  // Legend: what the two shades of a bar stand for.
+  const QFontMetrics metrics = p.fontMetrics();
+  const QString ownText = QStringLiteral("este premio");
+  const QString higherText = QStringLiteral("un premio mayor");
+  qreal x = width() - 8 - metrics.horizontalAdvance(ownText);
+  p.drawText(QPointF(x, kTitleHeight - 5), ownText);
+  p.fillRect(QRectF(x - 14, 5, 10, 9), kOwnColour);
+  x -= 24 + metrics.horizontalAdvance(higherText);
+  p.drawText(QPointF(x, kTitleHeight - 5), higherText);
+  p.fillRect(QRectF(x - 14, 5, 10, 9), kHigherColour);
   if (!table_) return;
   const QRectF area = barArea();
   const QLocale locale;
