@@ -1,20 +1,22 @@
 // Harness of the evaluation windows, with its own QApplication (Google Benchmark cannot host
 // a window's event loop).
 //
-//   bench_evaluation_windows perf [ROUNDS] [CLI]
+//   bench_evaluation_windows [perf [ROUNDS] [CLI]]
 //     Guarantees over the full 6/49 system for 1,000 of its bets: from "&Calcular" to the
-//     table shown in the window, against the engine alone on the same bets and, when CLI (the
-//     path of brontevaskil-cli) is given, against `brontevaskil-cli guarantees` on a base file
-//     and bet file of the same system, all in the same run. While the window computes, a
-//     5 ms timer on the window's thread records the longest gap between its ticks: the
-//     longest the event loop went without running.
-//   bench_evaluation_windows show guarantees|hits|scrutiny|analysis
+//     table shown in the window, against the engine alone on the same bets and against
+//     `brontevaskil-cli guarantees` (CLI, by default the tool of the same build) on a base
+//     file and bet file of the same system, all in the same run. While the window computes,
+//     a 5 ms timer on the window's thread records the longest gap between its ticks: the
+//     longest the event loop went without running; the same timer over an idle second is
+//     the machine's own baseline.
+//   bench_evaluation_windows show guarantees|hits|scrutiny|analysis|analysis-pct
 //     Opens one window over a system computed from a Primitiva (or Bonoloto) base, to look at.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -298,13 +300,18 @@ int RunShow(const QString& which) {
 }  // namespace brontevaskil
 
 int main(int argc, char** argv) {
-  const bool perf = argc >= 2 && QByteArray(argv[1]) == "perf";
+  // Without arguments (as the benchmark loop runs every bench_*): perf, three rounds.
+  const bool perf = argc < 2 || QByteArray(argv[1]) == "perf";
   if (perf && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   const QStringList args = app.arguments();
   if (perf) {
     const int rounds = args.size() > 2 ? std::max(1, args[2].toInt()) : 3;
-    return brontevaskil::RunPerf(rounds, args.size() > 3 ? args[3] : QString());
+    // The command-line tool of the same build, unless another is named.
+    QString cli = QCoreApplication::applicationDirPath() + QStringLiteral("/../src/brontevaskil-cli");
+    if (args.size() > 3) cli = args[3];
+    if (!QFileInfo::exists(cli)) cli.clear();
+    return brontevaskil::RunPerf(rounds, cli);
   }
   if (args.size() > 2 && args[1] == QStringLiteral("show")) return brontevaskil::RunShow(args[2]);
   std::fprintf(
