@@ -1,0 +1,62 @@
+// The main window's entries "Garantías y Premios", "Escrutador Simple" and "Análisis" refuse
+// to open their windows without bets, and the scrutiny and the analysis without valid extras.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+
+#include "app/main/app_test_support.h"
+
+namespace brontevaskil::testing {
+namespace {
+
+bool AnyEvaluationWindow() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    const QString name = w->objectName();
+    if (w->isVisible() &&
+        (name == QStringLiteral("frmGarantiasTOTAL") || name == QStringLiteral("frmEscrutarSimple") ||
+         name == QStringLiteral("frmAnalisis")))
+      return true;
+  }
+  return false;
+}
+
+class EvaluationOpening : public ::testing::TestWithParam<int> {};
+
+TEST_P(EvaluationOpening, WithoutBetsNothingOpens) {
+  MainWindowFixture f;
+  f.window->openEvaluation(GetParam());
+  ASSERT_EQ(f.dialogs.shown.size(), 1u);
+  EXPECT_EQ(f.dialogs.shown[0].text, QStringLiteral("ERROR: No hay apuestas generadas"));
+  EXPECT_EQ(f.dialogs.shown[0].icon, MessageIcon::Error);
+  EXPECT_FALSE(AnyEvaluationWindow());
+}
+
+std::string EntryName(const ::testing::TestParamInfo<int>& info) {
+  static const char* const kNames[] = {"Garantias", "Escrutador", "Analisis"};
+  return kNames[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, EvaluationOpening, ::testing::Values(0, 1, 2), EntryName);
+
+class ExtrasCheckOpening : public ::testing::TestWithParam<int> {};
+
+TEST_P(ExtrasCheckOpening, TheAttachedExtrasMustBeMarked) {
+  MainWindowFixture f;
+  for (int n = 1; n <= 7; ++n) f.window->markNumber(n);
+  Compute(f);
+  ASSERT_EQ(f.window->reducedCount(), 7);
+  ASSERT_TRUE(
+      f.find<QCheckBox>(QStringLiteral("chkGuardarREINTEGROS"))->isChecked());  // Primitiva presets it
+  f.window->openEvaluation(GetParam());
+  ASSERT_EQ(f.dialogs.shown.size(), 1u);
+  EXPECT_EQ(f.dialogs.shown[0].text,
+            QStringLiteral(
+                "ERROR: Si marca el Check de Guardar Reintegros, ha de seleccionar mínimo 1 Reintegros"));
+  EXPECT_FALSE(AnyEvaluationWindow());
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, ExtrasCheckOpening, ::testing::Values(1, 2), EntryName);
+
+}  // namespace
+}  // namespace brontevaskil::testing
