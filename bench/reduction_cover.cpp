@@ -19,25 +19,8 @@ namespace {
 
 using bench::BaselineSeconds;
 using bench::Clock;
+using bench::CoveredPercentOfFullSystem;
 using bench::Seconds;
-using reduction_detail::ColexRank;
-using reduction_detail::ForEachNeighbour;
-using reduction_detail::MaskOfBet;
-
-// Share of the full system within `level` swaps of a reduced bet, counted by marking the
-// neighbourhoods of the reduced bets in a bitmap of all ranks (independent of the engine).
-double CoveredPercentOfFullSystem(const BetTable& reduced, int v, int k, int level) {
-  const uint64_t total = reduction_detail::kBinomial.value[v][k];
-  std::vector<uint8_t> covered(total, 0);
-  for (int32_t r = 1; r <= reduced.count(); ++r) {
-    uint8_t positions[16];
-    for (int p = 0; p < k; ++p) positions[p] = reduced.bet(r)[p];  // numbers 1..v are positions
-    ForEachNeighbour(MaskOfBet<uint64_t>(positions, k), v, level,
-                     [&](uint64_t w) { covered[ColexRank(w)] = 1; });
-  }
-  const uint64_t count = std::accumulate(covered.begin(), covered.end(), uint64_t{0});
-  return 100.0 * static_cast<double>(count) / static_cast<double>(total);
-}
 
 void RunFullSystem(benchmark::State& state, int v, int k, GuaranteeLevel level, ReductionStrategy strategy) {
   BetTable table;

@@ -1,15 +1,19 @@
-// Timing helpers shared by the reduction benchmarks.
+// Timing helpers and independent checks shared by the reduction benchmarks.
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <numeric>
+#include <string>
 #include <vector>
 
 #include "model/bet_table.h"
+#include "reduction/bet_mask.h"
 
 namespace brontevaskil::bench {
 
@@ -28,6 +32,61 @@ inline double BaselineSeconds(const BetTable& table) {
   benchmark::DoNotOptimize(sum);
   benchmark::DoNotOptimize(copy.data());
   return Seconds(start);
+}
+
+// The floor of any exact greedy method: one pass that visits the neighbourhood (within
+// `swaps` swaps) of every bet of an index-coded table of positions 1..v once, taking the
+// rank of each neighbour and reading one presence bit. Returns the seconds of the pass; the
+// presence bits are set up before the clock starts.
+inline double NeighbourhoodPassSeconds(const BetTable& table, int v, int k, int swaps) {
+  using reduction_detail::ColexRank;
+  using reduction_detail::MaskOfBet;
+  const uint64_t space = reduction_detail::kBinomial.value[v][k];
+  std::vector<uint64_t> present((space + 63) / 64, 0);
+  for (int32_t b = 1; b <= table.count(); ++b) {
+    const uint64_t r = ColexRank(MaskOfBet<uint64_t>(table.bet(b), k));
+    present[r / 64] |= uint64_t{1} << (r % 64);
+  }
+  const auto start = Clock::now();
+  uint64_t seen = 0;
+  for (int32_t b = 1; b <= table.count(); ++b)
+    reduction_detail::ForEachNeighbour(MaskOfBet<uint64_t>(table.bet(b), k), v, swaps, [&](uint64_t w) {
+      const uint64_t r = ColexRank(w);
+      seen += (present[r / 64] >> (r % 64)) & 1;
+    });
+  benchmark::DoNotOptimize(seen);
+  return Seconds(start);
+}
+
+// Share of the full system of v numbers within `level` swaps of a bet of `reduced` (numbers
+// 1..v, which are their own positions), counted by marking the neighbourhoods of the reduced
+// bets in a bitmap of all ranks: independent of the engine's bookkeeping.
+inline double CoveredPercentOfFullSystem(const BetTable& reduced, int v, int k, int level) {
+  using reduction_detail::ColexRank;
+  const uint64_t total = reduction_detail::kBinomial.value[v][k];
+  std::vector<uint8_t> covered(total, 0);
+  for (int32_t r = 1; r <= reduced.count(); ++r)
+    reduction_detail::ForEachNeighbour(reduction_detail::MaskOfBet<uint64_t>(reduced.bet(r), k), v, level,
+                                       [&](uint64_t w) { covered[ColexRank(w)] = 1; });
+  const uint64_t count = std::accumulate(covered.begin(), covered.end(), uint64_t{0});
+  return 100.0 * static_cast<double>(count) / static_cast<double>(total);
+}
+
+// The signature of a result, as brontevaskil-cli bench prints it: the count and an FNV-1a
+// hash of the table's bytes.
+inline std::string Signature(const BetTable& table) {
+  uint64_t hash = 1469598103934665603ull;
+  for (size_t i = 0; i < table.byteSize(); ++i) hash = (hash ^ table.data()[i]) * 1099511628211ull;
+  char text[64];
+  std::snprintf(text, sizeof text, "firma %d:%016llx", table.count(), static_cast<unsigned long long>(hash));
+  return text;
+}
+
+// The largest resident size of this process so far, in MB.
+inline double PeakResidentMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 }  // namespace brontevaskil::bench

@@ -15,10 +15,16 @@ namespace brontevaskil::reduction_detail {
 // neighbours, or by scanning the table when the table is the smaller of the two.
 enum class CoverSearch { Automatic, Neighbours, Scan };
 
+// How the greedy strategy works out a gain: from counters of the uncovered bets per subset
+// of K−1 (and K−2) positions, or, when those counters would not fit, by looking up every
+// bet around the candidate.
+enum class GreedyGains { Automatic, SubsetCounts, NeighbourWalk };
+
 // Choices that change how a result is found, never which result; tests pin them.
 struct ReductionTuning {
   KeyIndexKind index = KeyIndexKind::Automatic;
   CoverSearch search = CoverSearch::Automatic;
+  GreedyGains gains = GreedyGains::Automatic;
 };
 
 class CoverRun {
@@ -50,7 +56,7 @@ class CoverRun {
 
 // The two strategies, for bets of up to 64 positions (uint64_t) or up to 128 (Mask128).
 template <typename Mask>
-ReductionResult GreedyCoverReduction(CoverRun& run);
+ReductionResult GreedyCoverReduction(CoverRun& run, GreedyGains gains);
 template <typename Mask>
 ReductionResult SequentialCoverReduction(CoverRun& run, CoverSearch search);
 

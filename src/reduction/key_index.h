@@ -1,9 +1,11 @@
 // Finds a bet of the conditioned table by its numbers. Every distinct bet gets a key in
 // 0..keySpace()-1; copies of the same bet share their key and are counted in its
 // multiplicity. Bets are looked up by the colexicographic rank of their positions: when a
-// table of all C(V,K) ranks is affordable the rank itself is the key (absent bets have
-// multiplicity 0), otherwise a hash table gives keys 0..D-1. Either way every present bet is
-// found whatever the order of the conditioned table.
+// table of all C(V,K) ranks is affordable the rank itself is the key (a bit per rank says
+// whether the bet is present), otherwise a hash table gives keys 0..D-1. Either way every
+// present bet is found whatever the order of the conditioned table. Multiplicities are only
+// stored when some bet repeats: a table of every 6/49 bet then needs 1.7 MB of bits instead
+// of 56 MB of counts.
 #pragma once
 
 #include <cstdint>
@@ -29,25 +31,33 @@ class KeyIndex {
 
   int32_t find(uint64_t rank) const {
     if (dense_)
-      return rank < multiplicity_.size() && multiplicity_[rank] != 0 ? static_cast<int32_t>(rank) : kAbsent;
+      return rank < static_cast<uint64_t>(space_) && present(static_cast<int32_t>(rank))
+                 ? static_cast<int32_t>(rank)
+                 : kAbsent;
     return findHashed(rank);
   }
   // Brings the memory that find(rank) will read closer; lookups come in batches.
   void prefetch(uint64_t rank) const {
     if (dense_)
-      __builtin_prefetch(multiplicity_.data() + rank);
+      __builtin_prefetch(present_.data() + rank / 64);
     else
       __builtin_prefetch(hashRanks_.data() + (Spread(rank) & hashMask_));
   }
 
   // Size of the key space: arrays indexed by key have this many entries.
-  int32_t keySpace() const { return static_cast<int32_t>(multiplicity_.size()); }
+  int32_t keySpace() const { return space_; }
   // How many different bets the table holds.
   int32_t distinctCount() const { return distinct_; }
   // Key of bet b (1-based).
   int32_t keyOfBet(int32_t b) const { return keyOfBet_[b - 1]; }
-  // How many bets of the table carry key d.
-  int32_t multiplicity(int32_t d) const { return multiplicity_[d]; }
+  // Whether some bet carries key d.
+  bool present(int32_t d) const { return (present_[static_cast<size_t>(d) / 64] >> (d % 64)) & 1; }
+  // One bit per key, set when the key is present; words of 64 keys.
+  const std::vector<uint64_t>& presentBits() const { return present_; }
+  // How many bets of the table carry key d, a present key.
+  int32_t multiplicity(int32_t d) const { return multiplicity_.empty() ? 1 : multiplicity_[d]; }
+  // Whether some bet appears more than once.
+  bool hasCopies() const { return !multiplicity_.empty(); }
   bool dense() const { return dense_; }
 
  private:
@@ -60,6 +70,8 @@ class KeyIndex {
   }
   // Inserts `rank` when new; returns its key.
   int32_t insertHashed(uint64_t rank);
+  // Counts the copies of every key once some bet turned out to repeat.
+  bool countCopies(int32_t count, ProgressReporter& progress);
   static uint64_t Spread(uint64_t x) {
     x ^= x >> 33;
     x *= 0xff51afd7ed558ccdull;
@@ -72,7 +84,9 @@ class KeyIndex {
   std::vector<int32_t> hashKeys_;
   uint64_t hashMask_ = 0;
   std::vector<int32_t> keyOfBet_;
-  std::vector<int32_t> multiplicity_;
+  std::vector<uint64_t> present_;
+  std::vector<int32_t> multiplicity_;  // empty when no bet repeats
+  int32_t space_ = 0;
   int32_t distinct_ = 0;
 };
 

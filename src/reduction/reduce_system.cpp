@@ -73,7 +73,7 @@ ReductionResult RunWithMask(const ReductionInputs& in, GuaranteeLevel level, Red
   CoverRun run(in, level, index);
   if (!run.setUpOrder()) return StoppedBeforeAnyPass();
   return strategy == ReductionStrategy::Greedy
-             ? reduction_detail::GreedyCoverReduction<Mask>(run)
+             ? reduction_detail::GreedyCoverReduction<Mask>(run, tuning.gains)
              : reduction_detail::SequentialCoverReduction<Mask>(run, tuning.search);
 }
 

@@ -1,6 +1,6 @@
 // The fast engine against the literal rendering of the design, on random small cases: both
-// strategies, every level, every mode, shuffled and duplicated tables, both lookups and both
-// ways of finding covered bets.
+// strategies, every level, every mode, shuffled and duplicated tables, both lookups, both
+// ways of finding covered bets and both ways of working out greedy gains.
 #include <gtest/gtest.h>
 
 // GCC 12 reports a false out-of-bounds memcmp when comparing vectors of bytes.
@@ -16,6 +16,7 @@ namespace brontevaskil {
 namespace {
 
 using reduction_detail::CoverSearch;
+using reduction_detail::GreedyGains;
 using reduction_detail::KeyIndexKind;
 using reduction_detail::ReductionTuning;
 using testing_support::RecordingProgress;
@@ -119,11 +120,13 @@ TEST_P(MatchesTheLiteralReduction, OnRandomSmallCases) {
     RandomCase rc = MakeCase(rng, p.strategy, p.level, p.mode, p.cycles, p.largeBase);
     // runs that go on until stopped are stopped after a few passes' worth of checkpoints
     const int64_t stopAt = p.cycles || p.mode == Mode::Exact ? 40 + round * 37 : 0;
-    std::vector<ReductionTuning> tunings = {{KeyIndexKind::Automatic, CoverSearch::Automatic},
-                                            {KeyIndexKind::Hashed, CoverSearch::Scan}};
+    std::vector<ReductionTuning> tunings = {
+        {KeyIndexKind::Automatic, CoverSearch::Automatic, GreedyGains::Automatic},
+        {KeyIndexKind::Hashed, CoverSearch::Scan, GreedyGains::SubsetCounts},
+        {KeyIndexKind::Hashed, CoverSearch::Automatic, GreedyGains::NeighbourWalk}};
     // forcing the neighbour walk is only affordable where neighbourhoods are small
     if (reduction_detail::NeighbourhoodSize(rc.c.v, rc.c.k, p.level) < 5000)
-      tunings.push_back({KeyIndexKind::Dense, CoverSearch::Neighbours});
+      tunings.push_back({KeyIndexKind::Dense, CoverSearch::Neighbours, GreedyGains::NeighbourWalk});
     for (const ReductionTuning& tuning : tunings) ExpectSameRun(rc, tuning, stopAt);
   }
 }

@@ -1,7 +1,8 @@
 // A stop requested while the reduction sets up (input check, key index, candidate order,
 // gains) or reshuffles between passes ends the run at the next look, long before the first
 // checkpoint of a pass: with no result during the set-up, with the best so far between
-// passes. Runs that are not stopped are unchanged, checkpoints included.
+// passes. So does a stop while a greedy selection works out gains between checkpoints. Runs that are not
+// stopped are unchanged, checkpoints included.
 #include <gtest/gtest.h>
 
 // GCC 12 reports a false out-of-bounds memcmp when comparing vectors of bytes.
@@ -33,6 +34,7 @@ class StopFlagProgress final : public ProgressReporter {
   void setProgress(int) override {}
   void setCaption(const std::string&) override {}
   bool checkpoint() override {
+    if (checkpoints == 0) looksBeforeFirstCheckpoint = looks;
     ++checkpoints;
     if (stop_) ++checkpointsAfterStop;
     return stop_;
@@ -49,6 +51,7 @@ class StopFlagProgress final : public ProgressReporter {
   }
 
   int64_t looks = 0;
+  int64_t looksBeforeFirstCheckpoint = -1;
   int64_t looksAfterStop = 0;
   int64_t checkpoints = 0;
   int64_t checkpointsAfterStop = 0;
@@ -113,11 +116,11 @@ TEST_P(SetUpStop, UnstoppedRunKeepsItsResultAndCheckpoints) {
 TEST_P(SetUpStop, StopAtAnySetUpLookEndsWithNoResult) {
   int64_t looks = 0;
   {
-    // With a single pass every look comes before the pass's first checkpoint.
+    // The set-up's looks are those before the pass's first checkpoint.
     ReductionCase c = AllPresent(GetParam(), false);
     StopFlagProgress counting;
     Run(c, counting);
-    looks = counting.looks;
+    looks = counting.looksBeforeFirstCheckpoint;
   }
   ASSERT_GE(looks, 3);
   for (const int64_t stopAt : {int64_t{1}, int64_t{2}, looks / 2, looks}) {
@@ -136,6 +139,38 @@ TEST_P(SetUpStop, StopAtAnySetUpLookEndsWithNoResult) {
     EXPECT_EQ(progress.looksAfterStop, 1);
     EXPECT_EQ(progress.checkpoints, 0);
     EXPECT_TRUE(progress.bestCounts.empty());
+  }
+}
+
+// A greedy selection may work out the gains of many candidates between two checkpoints; it
+// looks for a stop on the way and ends the run at the look that sees one.
+TEST_P(SetUpStop, StopAtALookInsideAPassEndsThere) {
+  int64_t setUpLooks = 0;
+  int64_t allLooks = 0;
+  {
+    ReductionCase c = AllPresent(GetParam(), false);
+    StopFlagProgress counting;
+    Run(c, counting);
+    setUpLooks = counting.looksBeforeFirstCheckpoint;
+    allLooks = counting.looks;
+  }
+  if (GetParam().strategy == ReductionStrategy::Sequential) {
+    EXPECT_EQ(allLooks, setUpLooks) << "the sequential pass looks only at its checkpoints";
+    return;
+  }
+  ASSERT_GT(allLooks, setUpLooks + 2);
+  for (const int64_t stopAt : {setUpLooks + 1, (setUpLooks + allLooks) / 2, allLooks}) {
+    SCOPED_TRACE(stopAt);
+    ReductionCase c = AllPresent(GetParam(), false);
+    StopFlagProgress progress(stopAt);
+    const ReductionResult result = Run(c, progress);
+    EXPECT_TRUE(result.stopped);
+    EXPECT_EQ(result.count, 0) << "the only pass did not finish";
+    EXPECT_EQ(result.reduced.count(), 0);
+    EXPECT_EQ(progress.looks, stopAt);
+    EXPECT_EQ(progress.looksAfterStop, 1);
+    EXPECT_GT(progress.checkpoints, 0);
+    EXPECT_EQ(progress.checkpointsAfterStop, 0);
   }
 }
 

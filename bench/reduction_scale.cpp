@@ -1,0 +1,121 @@
+// The greedy strategy at the sizes players reduce at n-1: full systems of 30 to 49 numbers,
+// one pass. Each run is timed against the floor of any exact method, measured in the same
+// run on the same table: one pass that visits every bet's n-1 neighbourhood once (the rank
+// of each neighbour, one bit read). Reports the ratio, the result's signature (count and
+// hash of the table, as brontevaskil-cli bench prints them), the process's peak memory and
+// an independent coverage check. A second benchmark times every look for a stop through a
+// whole pass: the longest gap bounds how late a stop is seen.
+#include <benchmark/benchmark.h>
+
+#include <numeric>
+
+#include "model/generation.h"
+#include "reduction/cover_run.h"
+#include "reduction_timing.h"
+
+namespace brontevaskil {
+namespace {
+
+using bench::Clock;
+using bench::Seconds;
+
+constexpr int kK = 6;
+constexpr GuaranteeLevel kLevel = 1;
+
+struct FullCase {
+  BetTable table;
+  std::vector<uint8_t> numbers;
+  EffectiveReductionOptions options;
+  RandomSource random;
+
+  explicit FullCase(int v) : numbers(v) {
+    NullProgress quiet;
+    GenerateFullSystem(v, kK, table, quiet);
+    std::iota(numbers.begin(), numbers.end(), 1);
+    options.level = kLevel;
+    options.cycles = false;
+  }
+  ReductionInputs inputs(ProgressReporter& progress) {
+    const int v = static_cast<int>(numbers.size());
+    return ReductionInputs{table, table.count(), numbers, v, kK, kLevel, options, true, random, progress};
+  }
+};
+
+void BM_GreedyOnePass_n1(benchmark::State& state) {
+  const int v = static_cast<int>(state.range(0));
+  FullCase full(v);
+  NullProgress quiet;
+  ReductionResult result;
+  double seconds = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    result = reduction_detail::ReduceSystemUsing(full.inputs(quiet), ReductionStrategy::Greedy, {});
+    seconds = Seconds(start);
+    state.SetIterationTime(seconds);
+  }
+  const double peak = bench::PeakResidentMegabytes();
+  const double baseline = bench::NeighbourhoodPassSeconds(full.table, v, kK, kLevel);
+  state.SetLabel(bench::Signature(result.reduced));
+  state.counters["bets"] = result.count;
+  state.counters["baseline_s"] = baseline;
+  state.counters["ratio"] = seconds / baseline;
+  state.counters["peak_rss_mb"] = peak;
+  state.counters["covered_pct"] = bench::CoveredPercentOfFullSystem(result.reduced, v, kK, kLevel);
+}
+
+// Times every checkpoint and every look for a stop of a whole pass; never stops.
+class LookTimer final : public ProgressReporter {
+ public:
+  void setProgress(int) override {}
+  void setCaption(const std::string&) override {}
+  bool checkpoint() override { return look(); }
+  bool stopPending() override { return look(); }
+
+  Clock::time_point previous = Clock::now();
+  double longest = 0;
+  int64_t looks = 0;
+
+ private:
+  bool look() {
+    const auto now = Clock::now();
+    longest = std::max(longest, std::chrono::duration<double>(now - previous).count());
+    previous = now;
+    ++looks;
+    return false;
+  }
+};
+
+void BM_LongestStopGap_n1(benchmark::State& state) {
+  const int v = static_cast<int>(state.range(0));
+  FullCase full(v);
+  LookTimer timer;
+  ReductionResult result;
+  for (auto _ : state) {
+    timer = LookTimer();
+    result = reduction_detail::ReduceSystemUsing(full.inputs(timer), ReductionStrategy::Greedy, {});
+    state.SetIterationTime(timer.longest);
+  }
+  const double baseline = bench::NeighbourhoodPassSeconds(full.table, v, kK, kLevel);
+  state.counters["longest_ms"] = timer.longest * 1000;
+  state.counters["looks"] = static_cast<double>(timer.looks);
+  state.counters["bets"] = result.count;
+  state.counters["baseline_s"] = baseline;
+}
+
+BENCHMARK(BM_GreedyOnePass_n1)
+    ->Arg(30)
+    ->Arg(36)
+    ->Arg(40)
+    ->Arg(49)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongestStopGap_n1)
+    ->Arg(40)
+    ->Arg(49)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace brontevaskil

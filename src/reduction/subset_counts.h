@@ -1,0 +1,115 @@
+// The gain of a bet (the present, still uncovered bets around it, copies included) from a
+// few counters instead of a walk over its neighbourhood.
+//
+// For every set S of K−1 positions the counters hold the uncovered bets that contain S. A
+// bet w ≠ u shares K−1 numbers with u exactly when it contains one of u's K subsets of K−1
+// numbers, and then only that one; u itself is in all K of them. So at level n-1 the gain
+// of u is the sum of its K counters less K−1 times u's own weight (its copies while
+// uncovered). Level n-2 also counts, for every set T of K−2 positions, the uncovered bets
+// that contain it: a bet sharing K−2 numbers with u is in one of u's subsets of K−2, one
+// sharing K−1 in K−1 of them and u in C(K,2); subtracting K−2 times the level n-1 count of
+// the bets sharing K−1 numbers leaves every bet counted once. A gain then costs K (or
+// K + C(K,2)) reads of a table of a few MB instead of hundreds of lookups, and covering a
+// bet updates as many counters.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "model/memory_budget.h"
+#include "model/progress_reporter.h"
+#include "reduction/bet_mask.h"
+#include "reduction/set_up_stop.h"
+
+namespace brontevaskil::reduction_detail {
+
+class SubsetCounts {
+ public:
+  // Whether the counters of a base of v positions, bets of k, within `swaps` swaps (0..2)
+  // fit beside a table of `count` bets: they are indexed by rank, one per possible subset.
+  static bool Affordable(int v, int k, int swaps, int32_t count) {
+    const uint64_t entries = Entries(v, k, swaps);
+    constexpr uint64_t kAlwaysAffordable = uint64_t{1} << 24;
+    return (entries <= kAlwaysAffordable || entries <= uint64_t{2} * static_cast<uint64_t>(count)) &&
+           FitsInMemory(entries * sizeof(int32_t));
+  }
+
+  // All counters 0. Returns false when a stop is pending.
+  bool reset(int v, int k, int swaps, ProgressReporter& progress) {
+    k_ = k;
+    swaps_ = swaps;
+    return (swaps < 1 ||
+            FillInStretches(ofK1_, static_cast<size_t>(kBinomial.value[v][k - 1]), 0, progress)) &&
+           (swaps < 2 || FillInStretches(ofK2_, static_cast<size_t>(kBinomial.value[v][k - 2]), 0, progress));
+  }
+
+  // Makes `to` hold the same counters. Returns false when a stop is pending.
+  bool copyTo(SubsetCounts& to, ProgressReporter& progress) const {
+    to.k_ = k_;
+    to.swaps_ = swaps_;
+    return CopyInStretches(ofK1_, to.ofK1_, progress) && CopyInStretches(ofK2_, to.ofK2_, progress);
+  }
+
+  // Adds `weight` (negative to take away) to the counters of every subset of the bet at the
+  // 0-based positions p[0] < … < p[k-1].
+  void add(const int* p, int32_t weight) {
+    if (swaps_ == 0) return;
+    Ranks ranks(p, k_);
+    for (int i = 0; i < k_; ++i) ofK1_[ranks.withoutOne(i)] += weight;
+    if (swaps_ < 2) return;
+    for (int i = 0; i < k_; ++i)
+      for (int j = i + 1; j < k_; ++j) ofK2_[ranks.withoutTwo(i, j)] += weight;
+  }
+
+  // The gain of the bet at positions p, whose own weight is `own` (0 once covered).
+  int64_t gain(const int* p, int32_t own) const {
+    if (swaps_ == 0) return own;
+    Ranks ranks(p, k_);
+    int64_t sharingK1 = 0;  // bets sharing at least K−1 numbers, u counted K times
+    for (int i = 0; i < k_; ++i) sharingK1 += ofK1_[ranks.withoutOne(i)];
+    if (swaps_ < 2) return sharingK1 - int64_t{k_ - 1} * own;
+    int64_t sharingK2 = 0;
+    for (int i = 0; i < k_; ++i)
+      for (int j = i + 1; j < k_; ++j) sharingK2 += ofK2_[ranks.withoutTwo(i, j)];
+    const int64_t pairs = int64_t{k_} * (k_ - 1) / 2;
+    return sharingK2 - int64_t{k_ - 2} * (sharingK1 - int64_t{k_} * own) - (pairs - 1) * own;
+  }
+
+  static uint64_t Entries(int v, int k, int swaps) {
+    return (swaps >= 1 ? kBinomial.value[v][k - 1] : 0) + (swaps >= 2 ? kBinomial.value[v][k - 2] : 0);
+  }
+
+ private:
+  // Colexicographic ranks of a bet's subsets with one or two positions left out: leaving out
+  // position i moves every later position one index down.
+  class Ranks {
+   public:
+    Ranks(const int* p, int k) : p_(p) {
+      for (int i = 0; i < k; ++i) {
+        own_[i + 1] = own_[i] + kBinomial.value[p[i]][i + 1];
+        down_[i + 1] = down_[i] + kBinomial.value[p[i]][i];
+        twoDown_[i + 1] = down2(i) + twoDown_[i];
+      }
+      k_ = k;
+    }
+    uint64_t withoutOne(int i) const { return own_[i] + (down_[k_] - down_[i + 1]); }
+    uint64_t withoutTwo(int i, int j) const {
+      return own_[i] + (down_[j] - down_[i + 1]) + (twoDown_[k_] - twoDown_[j + 1]);
+    }
+
+   private:
+    uint64_t down2(int i) const { return i >= 1 ? kBinomial.value[p_[i]][i - 1] : 0; }
+    const int* p_;
+    int k_ = 0;
+    uint64_t own_[BinomialTable::kMaxR + 1] = {};      // sums of C(p_t, t+1) for t < i
+    uint64_t down_[BinomialTable::kMaxR + 1] = {};     // sums of C(p_t, t)
+    uint64_t twoDown_[BinomialTable::kMaxR + 1] = {};  // sums of C(p_t, t−1)
+  };
+
+  int k_ = 0;
+  int swaps_ = 0;
+  std::vector<int32_t> ofK1_;  // per subset of K−1 positions
+  std::vector<int32_t> ofK2_;  // per subset of K−2 positions, level n-2 only
+};
+
+}  // namespace brontevaskil::reduction_detail
