@@ -9,7 +9,7 @@
 //     a 5 ms timer on the window's thread records the longest gap between its ticks: the
 //     longest the event loop went without running; the same timer over an idle second is
 //     the machine's own baseline.
-//   bench_evaluation_windows show guarantees|hits|scrutiny|analysis|analysis-pct
+//   bench_evaluation_windows show guarantees|hits|large|scrutiny|analysis|analysis-pct
 //     Opens one window over a system computed from a Primitiva (or Bonoloto) base, to look at.
 #include <QApplication>
 #include <QComboBox>
@@ -68,14 +68,14 @@ class PrintOpener final : public Opener {
   bool openUrl(const QUrl&) override { return true; }
 };
 
-// The full 6/49 system and every (count/1000)-th bet of it, as the CLI benchmark takes them.
+// The full 6/49 system and every (count/bets)-th bet of it, as the CLI benchmark takes 1,000.
 struct System649 {
   BaseCombination base;
   BetTable conditioned{6, BetCoding::Index};
   BetTable evaluated{6, BetCoding::Number};
 };
 
-System649 MakeSystem649() {
+System649 MakeSystem649(int bets = 1000) {
   System649 s;
   s.base.gameType = game::k6of49;
   s.base.highestNumber = 49;
@@ -83,8 +83,8 @@ System649 MakeSystem649() {
   for (int n = 1; n <= 49; ++n) s.base.marked[n] = true;
   NullProgress quiet;
   GenerateFullSystem(49, 6, s.conditioned, quiet);
-  for (int32_t b = 1; b <= s.conditioned.count() && s.evaluated.count() < 1000;
-       b += s.conditioned.count() / 1000)
+  for (int32_t b = 1; b <= s.conditioned.count() && s.evaluated.count() < bets;
+       b += s.conditioned.count() / bets)
     s.evaluated.append(s.conditioned.bet(b));  // positions 1..49 are the numbers themselves
   return s;
 }
@@ -244,7 +244,26 @@ RealSystem ComputeRealSystem(int16_t gameType, int marked) {
   return s;
 }
 
+// The guarantees window over the 6/49 system of the timing, long enough to watch it run.
+int ShowLargeRun() {
+  const System649 s = MakeSystem649(5000);
+  EvaluationInputs in;
+  in.base = s.base;
+  in.reduced = &s.evaluated;
+  in.conditioned = &s.conditioned;
+  in.conditionedCount = s.conditioned.count();
+  QTemporaryDir folder;
+  in.reportFolder = folder.path();
+  ConsoleDialogs dialogs;
+  PrintOpener opener;
+  frmGarantiasTOTAL w(in, dialogs, opener);
+  QTimer::singleShot(300, &w, [&w] { w.calculate(); });
+  w.exec();
+  return 0;
+}
+
 int RunShow(const QString& which) {
+  if (which == QStringLiteral("large")) return ShowLargeRun();
   const bool hits = which == QStringLiteral("hits");
   RealSystem s = ComputeRealSystem(hits ? game::kBonoloto : game::kPrimitiva, 14);
   EvaluationInputs in;
@@ -289,7 +308,7 @@ int RunShow(const QString& which) {
     window.reset(a);
     if (which.endsWith(QStringLiteral("pct"))) QTimer::singleShot(300, a, [a] { a->switchView(); });
   } else {
-    std::fprintf(stderr, "show guarantees|hits|scrutiny|analysis|analysis-pct\n");
+    std::fprintf(stderr, "show guarantees|hits|large|scrutiny|analysis|analysis-pct\n");
     return 2;
   }
   window->exec();
@@ -314,8 +333,8 @@ int main(int argc, char** argv) {
     return brontevaskil::RunPerf(rounds, cli);
   }
   if (args.size() > 2 && args[1] == QStringLiteral("show")) return brontevaskil::RunShow(args[2]);
-  std::fprintf(
-      stderr,
-      "bench_evaluation_windows perf [ROUNDS] [CLI] | show guarantees|hits|scrutiny|analysis|analysis-pct\n");
+  std::fprintf(stderr,
+               "bench_evaluation_windows perf [ROUNDS] [CLI] | show "
+               "guarantees|hits|large|scrutiny|analysis|analysis-pct\n");
   return 2;
 }

@@ -393,6 +393,7 @@ void frmGarantiasTOTAL::calculate() {
 
 void frmGarantiasTOTAL::startAllLevels() {
   batch_ = true;
+  reportFailed_ = false;
   cboTipoGarantias_->setCurrentIndex(1);
   auto job = std::make_shared<GuaranteeRunJob>();
   job->allLevels = true;
@@ -413,10 +414,14 @@ void frmGarantiasTOTAL::startAllLevels() {
 }
 
 void frmGarantiasTOTAL::onLevelDone(const HitsLevelRun& run) {
+  // Levels the worker finished before it saw the stop of a failed report are dropped.
+  if (reportFailed_) return;
   cboTipoGarantias_->setCurrentIndex(run.level);  // its rows; the batch flag starts nothing
   showView(run.table, run.view);
   if (const auto failure = WriteHitsLevelReport(reportFolder(), run)) {
-    run_->requestStop();  // the next levels could not be written either
+    // The next levels could not be written either: one message, and the run ends.
+    reportFailed_ = true;
+    run_->requestStop();
     ShowMessage(dialogs_, *failure);
     return;
   }
@@ -433,7 +438,7 @@ void frmGarantiasTOTAL::onRunFinished() {
   const std::shared_ptr<GuaranteeRunJob> job = std::move(job_);
   if (job == nullptr) return;
   if (job->allLevels) {
-    if (job->levels.stopped || !job->levels.error.empty()) {
+    if (job->levels.stopped || !job->levels.error.empty() || reportFailed_) {
       table_.reset();
       view_.reset();
       clearResults();
@@ -448,7 +453,7 @@ void frmGarantiasTOTAL::onRunFinished() {
     ShowMessage(dialogs_, job->result.error);
   }
   // A stop that came while the last results were being shown leaves its note too.
-  if (run_->stopRequested() && !table_ && txtResumen_->toPlainText().isEmpty())
+  if (run_->stopRequested() && !reportFailed_ && !table_ && txtResumen_->toPlainText().isEmpty())
     txtResumen_->setPlainText(QString::fromUtf8(kGuaranteesStoppedText));
   setBusy(false);
 }

@@ -78,6 +78,7 @@ class frmGarantiasTOTAL : public QDialog {
   Opener& opener_;
   bool hitsMode_ = false;
   bool batch_ = false;
+  bool reportFailed_ = false;  // a level report of "Todas" could not be written
   int32_t fullCount_ = 0;
   std::optional<GuaranteeTable> table_;
   std::optional<GuaranteeView> view_;

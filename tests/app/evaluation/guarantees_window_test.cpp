@@ -430,6 +430,22 @@ TEST(GuaranteesWindow, TodasWritesTheSixLevelReportsAndTheImageOpensThem) {
   EXPECT_EQ(f.readReport(QStringLiteral("BRONTEVASKIL_GARANTIAS_si6.txt")), LevelReport(f, 6));
 }
 
+TEST(GuaranteesWindow, TodasEndsAtTheFirstReportThatCannotBeWritten) {
+  EvaluationFixture f(MakeBase(game::kBonoloto, 49, 6, 9), {{1, 2, 3, 4, 5, 6}, {4, 5, 6, 7, 8, 9}});
+  f.inputs.reportFolder = f.folder.filePath(QStringLiteral("no/such/folder"));
+  frmGarantiasTOTAL w(f.inputs, f.dialogs, f.opener);
+  Find<QComboBox>(w, QStringLiteral("cboTipoGarantias"))->setCurrentIndex(0);
+  Wait(w);
+  ASSERT_EQ(f.dialogs.shown.size(), 1u);  // once, not once per level
+  EXPECT_TRUE(f.dialogs.shown[0].text.startsWith(
+      QStringLiteral("ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (")));
+  EXPECT_FALSE(w.isRunning());
+  EXPECT_FALSE(w.table().has_value());
+  EXPECT_EQ(Text(w, QStringLiteral("lblApu6")), QString());
+  EXPECT_TRUE(Find<QPlainTextEdit>(w, QStringLiteral("txtResumen"))->toPlainText().isEmpty());
+  EXPECT_TRUE(Find<QWidget>(w, QStringLiteral("cmdCalcularGarantias"))->isEnabled());
+}
+
 TEST(GuaranteesWindow, AStopDuringTodasWritesNoLaterLevel) {
   EvaluationFixture f(MakeBase(game::kBonoloto, 49, 6, 30), SpreadBets(30, 200));
   frmGarantiasTOTAL w(f.inputs, f.dialogs, f.opener);

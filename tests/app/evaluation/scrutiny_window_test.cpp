@@ -103,6 +103,24 @@ TEST(ScrutinyWindow, OpensOnTheStoredDrawAndScrutinisesIt) {
   EXPECT_TRUE(f.dialogs.shown.empty());
 }
 
+TEST(ScrutinyWindow, AStoredDrawOutsideTheGameMarksOnlyWhatTheGameHas) {
+  ScrutinyFixture f;
+  f.draw.numbers[5] = 60;  // above the highest number
+  f.draw.complementary = 77;
+  f.draw.reintegro = 12;
+  frmEscrutarSimple w(f.inputs, f.draw, f.dialogs, f.opener, f.random);
+  EXPECT_EQ(w.markedNumbers(), (std::vector<uint8_t>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(Combo(w, "cboComplementario")->currentIndex(), 0);
+  EXPECT_EQ(Combo(w, "cboReintegro")->currentIndex(), 0);
+  EXPECT_EQ(f.draw.complementary, 0);
+  EXPECT_EQ(f.draw.reintegro, 0);
+  EXPECT_TRUE(f.dialogs.shown.empty());
+  // Such a draw cannot be left as it is.
+  w.leave();
+  ASSERT_EQ(f.dialogs.shown.size(), 1u);
+  EXPECT_EQ(f.dialogs.shown[0].text, QStringLiteral("AVISO: tiene que marcar 6 números"));
+}
+
 TEST(ScrutinyWindow, TheComplementaryDecidesBetweenFiveAndFivePlusC) {
   ScrutinyFixture f;
   frmEscrutarSimple w(f.inputs, f.draw, f.dialogs, f.opener, f.random);
