@@ -85,10 +85,13 @@ void StyleHeading(QTextBlock block) {
   }
 }
 
+// Set on code blocks once styled (they lose the reader's "non-breakable" mark then).
+constexpr int kStyledCode = QTextFormat::UserProperty + 1;
+
 bool IsCodeBlock(const QTextBlock& block) {
   const QTextBlockFormat bf = block.blockFormat();
   return bf.hasProperty(QTextFormat::BlockCodeFence) || bf.hasProperty(QTextFormat::BlockCodeLanguage) ||
-         bf.nonBreakableLines();
+         bf.nonBreakableLines() || bf.boolProperty(kStyledCode);
 }
 
 void StyleCode(QTextBlock block) {
@@ -101,6 +104,9 @@ void StyleCode(QTextBlock block) {
   bf.setLeftMargin(8);
   bf.setTopMargin(first ? 4 : 0);
   bf.setBottomMargin(last ? 8 : 0);
+  // A line longer than the page wraps instead of running off the paper.
+  bf.setNonBreakableLines(false);
+  bf.setProperty(kStyledCode, true);
   cursor.setBlockFormat(bf);
   cursor.movePosition(QTextCursor::StartOfBlock);
   cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);

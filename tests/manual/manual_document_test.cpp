@@ -133,6 +133,23 @@ INSTANTIATE_TEST_SUITE_P(
                                   kMaxPictureHeight}),
     [](const ::testing::TestParamInfo<PictureCase>& info) { return std::string(info.param.name); });
 
+TEST_F(ManualBuilderTest, LongLinesOfCodeWrapInsteadOfLeavingThePage) {
+  const QString longLine =
+      QStringLiteral("brontevaskil-cli compute BASE.xml ") + QStringLiteral("[--opcion VALOR] ").repeated(20);
+  const ManualBuild b =
+      build({write(QStringLiteral("c.md"), QStringLiteral("# C\n\n```\n%1\ncorta\n```\n").arg(longLine))});
+  ASSERT_TRUE(b.errors.isEmpty());
+  int codeBlocks = 0;
+  for (QTextBlock block = b.document->begin(); block.isValid(); block = block.next()) {
+    if (!block.text().startsWith(QStringLiteral("brontevaskil-cli"))) continue;
+    ++codeBlocks;
+    EXPECT_GT(block.layout()->lineCount(), 1);
+    for (int i = 0; i < block.layout()->lineCount(); ++i)
+      EXPECT_LE(block.layout()->lineAt(i).naturalTextWidth(), kTextWidth);
+  }
+  EXPECT_EQ(codeBlocks, 1);
+}
+
 TEST_F(ManualBuilderTest, AMissingChapterOrPictureIsAnError) {
   picture(QStringLiteral("hay.png"), 10, 10);
   QDir(tmp_.path()).mkpath(QStringLiteral("sub"));

@@ -1,5 +1,8 @@
 // The About box with its star field, the author box, the help commands and the web links.
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSettings>
@@ -82,15 +85,67 @@ TEST(AuthorBox, BackImageClosesIt) {
   EXPECT_FALSE(author.isVisible());
 }
 
-TEST(HelpCommands, MissingManualShowsTheError) {
+// Points the user's and the system's data folders at an empty temporary tree, so that a copy
+// of the program installed on this machine does not take part.
+class HelpManualTest : public ::testing::TestWithParam<std::tuple<const char*, bool>> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(tmp_.isValid());
+    savedHome_ = qgetenv("XDG_DATA_HOME");
+    savedDirs_ = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_HOME", tmp_.filePath(QStringLiteral("home")).toUtf8());
+    qputenv("XDG_DATA_DIRS", tmp_.filePath(QStringLiteral("system")).toUtf8());
+  }
+  void TearDown() override {
+    Restore("XDG_DATA_HOME", savedHome_);
+    Restore("XDG_DATA_DIRS", savedDirs_);
+  }
+  static void Restore(const char* name, const QByteArray& value) {
+    if (value.isNull())
+      qunsetenv(name);
+    else
+      qputenv(name, value);
+  }
+  QTemporaryDir tmp_;
+  QByteArray savedHome_, savedDirs_;
+};
+
+TEST_P(HelpManualTest, OpensTheManualFromTheDataFoldersOrShowsTheError) {
+  const auto [where, viewerStarts] = GetParam();
+  QString manual;
+  if (*where != '\0') {
+    const QString folder = tmp_.filePath(QString::fromUtf8(where));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    manual = folder + QStringLiteral("/ayudaBRONTEVASKIL.pdf");
+    QFile file(manual);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("%PDF-1.4\n");
+  }
   MainWindowFixture f;
+  f.opener.fileResult = viewerStarts;
   f.window->openManual();
-  ASSERT_EQ(f.dialogs.shown.size(), 1u);
-  EXPECT_EQ(f.dialogs.shown[0].text,
-            QStringLiteral("ERROR: FICHERO DE AYUDA(ayudaBRONTEVASKIL.pdf) NO ENCONTRADO O ERRONEO"));
-  EXPECT_EQ(f.dialogs.shown[0].icon, MessageIcon::Error);
-  EXPECT_TRUE(f.opener.openedFiles.isEmpty());
+  if (!manual.isEmpty()) {
+    ASSERT_EQ(f.opener.openedFiles.size(), 1);
+    EXPECT_EQ(QFileInfo(f.opener.openedFiles[0]).canonicalFilePath(), QFileInfo(manual).canonicalFilePath());
+  } else {
+    EXPECT_TRUE(f.opener.openedFiles.isEmpty());
+  }
+  if (!manual.isEmpty() && viewerStarts) {
+    EXPECT_TRUE(f.dialogs.shown.empty());
+  } else {
+    ASSERT_EQ(f.dialogs.shown.size(), 1u);
+    EXPECT_EQ(f.dialogs.shown[0].text,
+              QStringLiteral("ERROR: FICHERO DE AYUDA(ayudaBRONTEVASKIL.pdf) NO ENCONTRADO O ERRONEO"));
+    EXPECT_EQ(f.dialogs.shown[0].icon, MessageIcon::Error);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Places, HelpManualTest,
+                         ::testing::Values(std::make_tuple("", true),                     // nowhere
+                                           std::make_tuple("home/brontevaskil", true),    // the user's folder
+                                           std::make_tuple("system/brontevaskil", true),  // a system folder
+                                           std::make_tuple("system/brontevaskil", false))  // no PDF viewer
+);
 
 TEST(HelpCommands, WebLinksComeFromTheSettings) {
   QTemporaryDir dir;
