@@ -1,13 +1,12 @@
 // brontevaskil-cli compute: opens a base file, optionally imports bets, runs the computation
 // and prints the three counts (or one JSON object).
-#include <QFile>
-#include <QSaveFile>
 #include <chrono>
 
 #include "cli/cli_args.h"
 #include "cli/cli_command.h"
 #include "cli/cli_output.h"
 #include "cli/cli_setup.h"
+#include "files/bet_file_writer.h"
 #include "i18n/number_format.h"
 #include "model/notation.h"
 #include "model/pipeline/compute_system.h"
@@ -57,22 +56,6 @@ class LimitedReduction final : public ProgressReporter {
   long long cycles_ = 0;
   std::chrono::steady_clock::time_point start_;
 };
-
-bool WriteBets(const QString& path, const BetTable& bets) {
-  QByteArray text;
-  text.reserve(static_cast<qsizetype>(bets.count()) * (3 * bets.width() + 1));
-  for (int32_t b = 1; b <= bets.count(); ++b) {
-    for (int p = 1; p <= bets.width(); ++p) {
-      const int n = bets.at(b, p);  // at most 90
-      if (p > 1) text.append(' ');
-      text.append(static_cast<char>('0' + n / 10));
-      text.append(static_cast<char>('0' + n % 10));
-    }
-    text.append("\r\n");
-  }
-  QSaveFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
-}
 
 std::string CountsText(const ComputeResult& r) {
   const auto count = [](int32_t n) { return FormatCount(n).toStdString(); };
@@ -148,9 +131,14 @@ int RunCompute(const QStringList& args) {
   bool failed = result.ending == ComputeEnding::NotStarted;
   for (const Message& m : messages) failed = failed || IsError(m);
 
-  if (a.has(QStringLiteral("--out")) && !WriteBets(a.value(QStringLiteral("--out")), result.reduced)) {
-    messages.push_back(Message::catalog(MessageIcon::Error, "FPRINCIPAL0012", "ERROR AL GUARDAR EL FICHERO"));
-    failed = true;
+  if (a.has(QStringLiteral("--out"))) {
+    NullProgress none;
+    const BetFileWriteResult written =
+        WriteBetFile(a.value(QStringLiteral("--out")), result.reduced, nullptr, none);
+    if (!written.written) {
+      messages.push_back(written.message);
+      failed = true;
+    }
   }
 
   const NotationTexts notation =
