@@ -339,7 +339,8 @@ TEST_P(PortalFaults, StatusSaysUnknownUrlAndBoxGivesTheFault) {
   route.behaviour = c.behaviour;
   server.route("/portal/sellar", route);
 
-  EXPECT_FALSE(run(kGamePrimitiva, nullptr, 300));
+  // The registry answers at once; only the silent portal should reach the time-out.
+  EXPECT_FALSE(run(kGamePrimitiva, nullptr, 2000));
 
   EXPECT_EQ(status, kToSent + QStringLiteral("ERROR: URL desconocida"));
   ASSERT_EQ(shown.size(), 1u);
@@ -375,6 +376,14 @@ TEST_F(PortalSessionTest, RedirectToAPlainAddressElsewhereIsNotFollowed) {
   EXPECT_TRUE(
       shown[0].text.startsWith(QStringLiteral("ERROR %1: ").arg(int(QNetworkReply::InsecureRedirectError))));
   EXPECT_EQ(server.requests.size(), 1);
+}
+
+TEST_F(PortalSessionTest, CheckNamingNoAlphabetStopsBeforeThePost) {
+  standardRegistry();
+  check.alphabet = 10;
+  EXPECT_FALSE(run());
+  EXPECT_EQ(status, kToValidated + QStringLiteral("Generando ...\r\nERROR: URL desconocida"));
+  EXPECT_TRUE(posts().isEmpty());
 }
 
 TEST_F(PortalSessionTest, BrowserThatDoesNotOpenStillReportsTheSendAndGivesTheAddress) {
