@@ -366,6 +366,23 @@ INSTANTIATE_TEST_SUITE_P(
                         QNetworkReply::ProtocolUnknownError, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(PortalSessionTest, UnreachablePortalShowsTheFaultAndUnknownUrl) {
+  QUrl closedPortal;
+  {
+    LocalHttpServer closed;
+    ASSERT_TRUE(closed.listen());
+    closedPortal = closed.url(QStringLiteral("/sellar"));
+  }  // nothing listens there any more
+  registry(testing::RegistryXml({{kReceptor, closedPortal.toString(), QStringLiteral("primitiva")}}));
+  EXPECT_FALSE(run());
+  EXPECT_EQ(status, kToSent + QStringLiteral("ERROR: URL desconocida"));
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, QStringLiteral("ERROR %1: %2")
+                               .arg(int(QNetworkReply::ConnectionRefusedError))
+                               .arg(DescribeNetworkFault(QNetworkReply::ConnectionRefusedError, {})));
+  EXPECT_TRUE(opener.openedUrls.isEmpty());
+}
+
 TEST_F(PortalSessionTest, RedirectToAPlainAddressElsewhereIsNotFollowed) {
   LocalHttpServer::Route redirect;
   redirect.behaviour = LocalHttpServer::Behaviour::Redirect;
