@@ -40,25 +40,27 @@ QString EncodePortalBets(const BetTable& bets, const std::vector<uint8_t>* extra
   const int32_t count = bets.count();
   const int width = bets.width();
   const bool withExtras = extras != nullptr;
+  const QChar* letters = alphabet.constData();
   QString result;
   result.reserve(static_cast<qsizetype>(count) * (width + (withExtras ? 2 : 1)));
-  QString piece;
-  piece.reserve(kPieceLength + 16);
+  // One bet's code is at most width + 2 characters; the piece has room for one more bet.
+  std::vector<QChar> piece(static_cast<size_t>(kPieceLength + width + 2));
+  qsizetype used = 0;
   for (int32_t i = 1; i <= count; ++i) {
     const uint8_t* bet = bets.bet(i);
-    for (int j = 0; j < width; ++j) piece += alphabet.at(bet[j] - 1);
+    for (int j = 0; j < width; ++j) piece[used++] = letters[bet[j] - 1];
     if (withExtras) {
       const uint8_t r = (*extras)[static_cast<size_t>(i - 1)];
-      piece += alphabet.at(r == 0 ? 9 : r - 1);
+      piece[used++] = letters[r == 0 ? 9 : r - 1];
     }
-    piece += QChar(kPortalBetSeparator);
-    if (piece.size() > kPieceLength) {
-      result += piece;
-      piece.clear();
+    piece[used++] = QChar(kPortalBetSeparator);
+    if (used > kPieceLength) {
+      result.append(piece.data(), used);
+      used = 0;
     }
     if (progress && i % kProgressStep == 0) progress(i);
   }
-  result += piece;
+  result.append(piece.data(), used);
   if (!result.isEmpty()) result.chop(1);  // the last separator
   return result;
 }

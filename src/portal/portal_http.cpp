@@ -75,6 +75,8 @@ void PortalHttp::post(const QUrl& url, const QByteArray& body, qsizetype sizeCap
   request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
   request.setRawHeader(QByteArrayLiteral("Connection"), QByteArrayLiteral("close"));
   request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+  // The portal takes a plain HTTP/1.1 form post with the headers above.
+  request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
   auto* device = new OneShotBody(body, this);
   QNetworkReply* reply = manager_->post(request, device);
   device->setParent(reply);

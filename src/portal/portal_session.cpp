@@ -79,6 +79,10 @@ void PortalSession::onRegistry(const HttpOutcome& outcome) {
 void PortalSession::submit(const QString& portalAddress) {
   appendLine(QStringLiteral("Generando ..."));
   const PortalCheck check = checkSource_();
+  if (check.alphabet < 0 || check.alphabet >= settings_.alphabets.size()) {
+    submitFault(QNetworkReply::UnknownContentError, QStringLiteral("alfabeto de sellado no válido"));
+    return;
+  }
   const int32_t count = request_.bets->count();
   emit counterShown(count);
   const QString encoded =

@@ -339,7 +339,8 @@ TEST_P(PortalFaults, StatusSaysUnknownUrlAndBoxGivesTheFault) {
   route.behaviour = c.behaviour;
   server.route("/portal/sellar", route);
 
-  EXPECT_FALSE(run(kGamePrimitiva, nullptr, 300));
+  // The registry answers at once; only the silent portal should reach the time-out.
+  EXPECT_FALSE(run(kGamePrimitiva, nullptr, 2000));
 
   EXPECT_EQ(status, kToSent + QStringLiteral("ERROR: URL desconocida"));
   ASSERT_EQ(shown.size(), 1u);
@@ -365,6 +366,23 @@ INSTANTIATE_TEST_SUITE_P(
                         QNetworkReply::ProtocolUnknownError, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(PortalSessionTest, UnreachablePortalShowsTheFaultAndUnknownUrl) {
+  QUrl closedPortal;
+  {
+    LocalHttpServer closed;
+    ASSERT_TRUE(closed.listen());
+    closedPortal = closed.url(QStringLiteral("/sellar"));
+  }  // nothing listens there any more
+  registry(testing::RegistryXml({{kReceptor, closedPortal.toString(), QStringLiteral("primitiva")}}));
+  EXPECT_FALSE(run());
+  EXPECT_EQ(status, kToSent + QStringLiteral("ERROR: URL desconocida"));
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, QStringLiteral("ERROR %1: %2")
+                               .arg(int(QNetworkReply::ConnectionRefusedError))
+                               .arg(DescribeNetworkFault(QNetworkReply::ConnectionRefusedError, {})));
+  EXPECT_TRUE(opener.openedUrls.isEmpty());
+}
+
 TEST_F(PortalSessionTest, RedirectToAPlainAddressElsewhereIsNotFollowed) {
   LocalHttpServer::Route redirect;
   redirect.behaviour = LocalHttpServer::Behaviour::Redirect;
@@ -375,6 +393,14 @@ TEST_F(PortalSessionTest, RedirectToAPlainAddressElsewhereIsNotFollowed) {
   EXPECT_TRUE(
       shown[0].text.startsWith(QStringLiteral("ERROR %1: ").arg(int(QNetworkReply::InsecureRedirectError))));
   EXPECT_EQ(server.requests.size(), 1);
+}
+
+TEST_F(PortalSessionTest, CheckNamingNoAlphabetStopsBeforeThePost) {
+  standardRegistry();
+  check.alphabet = 10;
+  EXPECT_FALSE(run());
+  EXPECT_EQ(status, kToValidated + QStringLiteral("Generando ...\r\nERROR: URL desconocida"));
+  EXPECT_TRUE(posts().isEmpty());
 }
 
 TEST_F(PortalSessionTest, BrowserThatDoesNotOpenStillReportsTheSendAndGivesTheAddress) {

@@ -14,6 +14,7 @@
 
 #include "app/common/dialogs.h"
 #include "app/common/disable_close_box.h"
+#include "app/common/message_box.h"
 #include "files/opener.h"
 #include "i18n/number_format.h"
 
@@ -187,6 +188,13 @@ void frmZUNVEKConexionSellado::showSessionMessage(const QString& text, MessageIc
 void frmZUNVEKConexionSellado::send() {
   if (sending()) return;
   setRunning(true);
+  // Normally refused before the window opens (OpenStampingWindow); the coding relies on it.
+  const Message refused = CheckStampingInputs(inputs_);
+  if (!refused.empty()) {
+    ShowMessage(dialogs_, refused);
+    stopSend(false);
+    return;
+  }
   const bool primitiva = game_ == kGamePrimitiva;
   if (primitiva && !inputs_.attachExtras) {
     dialogs_.showMessage(

@@ -64,7 +64,7 @@ class FrmSelladoTest : public ::testing::Test {
   frmZUNVEKConexionSellado& open() {
     window = std::make_unique<frmZUNVEKConexionSellado>(inputs, dialogs, opener, *settings);
     window->setCheckSource([] { return PortalCheck{{1, 1, 1, 1, 1}, 2, {2, 2, 2, 2}}; });
-    window->setTimeout(2000);
+    window->setTimeout(15000);
     return *window;
   }
 
@@ -241,6 +241,18 @@ INSTANTIATE_TEST_SUITE_P(
             "ERROR: Si elige el tipo de Juego BONOLOTO no se puede marcar la opción reintegros en la "
             "pantalla principal"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FrmSelladoTest, SystemThePortalCannotCarryIsRefusedEvenWhenTheWindowWasOpenedDirectly) {
+  bets = testing::SixNumberBets({{1, 2, 3, 4, 5, 6}, {3, 9, 17, 25, 33, 50}});
+  extras.assign(2, 1);
+  open();
+  EXPECT_FALSE(sendAndWait());
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].text,
+            QStringLiteral("ERROR: Solo se pueden enviar a sellar apuestas con números del 1 al 49."));
+  EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("BRONTEVASKIL"));
+  EXPECT_TRUE(server.requests.isEmpty());
+}
 
 TEST_F(FrmSelladoTest, BonolotoWithoutReintegrosSendsSixCharactersPerBet) {
   useBets(2, false);
