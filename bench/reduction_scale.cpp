@@ -17,7 +17,6 @@ namespace brontevaskil {
 namespace {
 
 using bench::Clock;
-using bench::Seconds;
 
 constexpr int kK = 6;
 constexpr GuaranteeLevel kLevel = 1;
@@ -46,19 +45,22 @@ void BM_GreedyOnePass_n1(benchmark::State& state) {
   FullCase full(v);
   NullProgress quiet;
   ReductionResult result;
-  double seconds = 0;
+  bench::Timing run;
   for (auto _ : state) {
-    const auto start = Clock::now();
-    result = reduction_detail::ReduceSystemUsing(full.inputs(quiet), ReductionStrategy::Greedy, {});
-    seconds = Seconds(start);
-    state.SetIterationTime(seconds);
+    run = bench::Time([&] {
+      result = reduction_detail::ReduceSystemUsing(full.inputs(quiet), ReductionStrategy::Greedy, {});
+    });
+    state.SetIterationTime(run.wall);
   }
   const double peak = bench::PeakResidentMegabytes();
-  const double baseline = bench::NeighbourhoodPassSeconds(full.table, v, kK, kLevel);
+  const bench::Timing baseline = bench::NeighbourhoodPass(full.table, v, kK, kLevel);
   state.SetLabel(bench::Signature(result.reduced));
   state.counters["bets"] = result.count;
-  state.counters["baseline_s"] = baseline;
-  state.counters["ratio"] = seconds / baseline;
+  state.counters["baseline_s"] = baseline.wall;
+  state.counters["ratio"] = run.wall / baseline.wall;
+  state.counters["cpu_s"] = run.cpu;
+  state.counters["baseline_cpu_s"] = baseline.cpu;
+  state.counters["cpu_ratio"] = run.cpu / baseline.cpu;
   state.counters["peak_rss_mb"] = peak;
   state.counters["covered_pct"] = bench::CoveredPercentOfFullSystem(result.reduced, v, kK, kLevel);
 }
@@ -95,11 +97,11 @@ void BM_LongestStopGap_n1(benchmark::State& state) {
     result = reduction_detail::ReduceSystemUsing(full.inputs(timer), ReductionStrategy::Greedy, {});
     state.SetIterationTime(timer.longest);
   }
-  const double baseline = bench::NeighbourhoodPassSeconds(full.table, v, kK, kLevel);
+  const bench::Timing baseline = bench::NeighbourhoodPass(full.table, v, kK, kLevel);
   state.counters["longest_ms"] = timer.longest * 1000;
   state.counters["looks"] = static_cast<double>(timer.looks);
   state.counters["bets"] = result.count;
-  state.counters["baseline_s"] = baseline;
+  state.counters["baseline_s"] = baseline.wall;
 }
 
 BENCHMARK(BM_GreedyOnePass_n1)

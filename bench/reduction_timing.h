@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <chrono>
 #include <cstdint>
@@ -14,6 +15,7 @@
 
 #include "model/bet_table.h"
 #include "reduction/bet_mask.h"
+#include "reduction/neighbour_ranks.h"
 
 namespace brontevaskil::bench {
 
@@ -21,6 +23,27 @@ using Clock = std::chrono::steady_clock;
 
 inline double Seconds(Clock::time_point from) {
   return std::chrono::duration<double>(Clock::now() - from).count();
+}
+
+// CPU seconds of the whole process so far: on a machine shared with other work the wall
+// time of a run says as much about the neighbours as about the run.
+inline double CpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Wall and CPU seconds of one job.
+struct Timing {
+  double wall = 0;
+  double cpu = 0;
+};
+template <typename F>
+Timing Time(F&& job) {
+  const double cpu = CpuSeconds();
+  const auto start = Clock::now();
+  job();
+  return {Seconds(start), CpuSeconds() - cpu};
 }
 
 // A memset and a byte sum over the table: what any pass over these bets costs at least.
@@ -36,9 +59,9 @@ inline double BaselineSeconds(const BetTable& table) {
 
 // The floor of any exact greedy method: one pass that visits the neighbourhood (within
 // `swaps` swaps) of every bet of an index-coded table of positions 1..v once, taking the
-// rank of each neighbour and reading one presence bit. Returns the seconds of the pass; the
-// presence bits are set up before the clock starts.
-inline double NeighbourhoodPassSeconds(const BetTable& table, int v, int k, int swaps) {
+// rank of each neighbour (the engine's fastest way) and reading one presence bit. Times the
+// pass; the presence bits are set up before the clock starts.
+inline Timing NeighbourhoodPass(const BetTable& table, int v, int k, int swaps) {
   using reduction_detail::ColexRank;
   using reduction_detail::MaskOfBet;
   const uint64_t space = reduction_detail::kBinomial.value[v][k];
@@ -47,15 +70,14 @@ inline double NeighbourhoodPassSeconds(const BetTable& table, int v, int k, int 
     const uint64_t r = ColexRank(MaskOfBet<uint64_t>(table.bet(b), k));
     present[r / 64] |= uint64_t{1} << (r % 64);
   }
-  const auto start = Clock::now();
   uint64_t seen = 0;
-  for (int32_t b = 1; b <= table.count(); ++b)
-    reduction_detail::ForEachNeighbour(MaskOfBet<uint64_t>(table.bet(b), k), v, swaps, [&](uint64_t w) {
-      const uint64_t r = ColexRank(w);
-      seen += (present[r / 64] >> (r % 64)) & 1;
-    });
+  const Timing timing = Time([&] {
+    for (int32_t b = 1; b <= table.count(); ++b)
+      reduction_detail::ForEachNeighbourRank(MaskOfBet<uint64_t>(table.bet(b), k), v, swaps,
+                                             [&](uint64_t r) { seen += (present[r / 64] >> (r % 64)) & 1; });
+  });
   benchmark::DoNotOptimize(seen);
-  return Seconds(start);
+  return timing;
 }
 
 // Share of the full system of v numbers within `level` swaps of a bet of `reduced` (numbers

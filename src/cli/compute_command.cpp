@@ -1,6 +1,7 @@
 // brontevaskil-cli compute: opens a base file, optionally imports bets, runs the computation
 // and prints the three counts (or one JSON object).
 #include <chrono>
+#include <optional>
 
 #include "cli/cli_args.h"
 #include "cli/cli_command.h"
@@ -10,13 +11,15 @@
 #include "i18n/number_format.h"
 #include "model/notation.h"
 #include "model/pipeline/compute_system.h"
+#include "reduction/optimise_reduction.h"
 
 namespace brontevaskil::cli {
 
 namespace {
 
 const char* const kUsage =
-    "compute BASE.xml [--import BETS.txt] [--with-extras] [--out FILE] [--cycles N] [--seconds S] [--json]";
+    "compute BASE.xml [--import BETS.txt] [--with-extras] [--out FILE] [--cycles N] [--seconds S] "
+    "[--optimise SECONDS [--seed N] [--moves N]] [--json]";
 
 // Stops a reduction as its stop button would: after a number of finished cycles or seconds.
 // Generation and filters run to their end.
@@ -57,18 +60,25 @@ class LimitedReduction final : public ProgressReporter {
   std::chrono::steady_clock::time_point start_;
 };
 
-std::string CountsText(const ComputeResult& r) {
+// The optimising pass, when asked for: its bet count, or nothing.
+using Optimised = std::optional<int32_t>;
+
+std::string CountsText(const ComputeResult& r, Optimised optimised) {
   const auto count = [](int32_t n) { return FormatCount(n).toStdString(); };
-  return "Apuestas Iniciales: " + count(r.initialCount) +
-         "\nApuestas Condicionadas: " + count(r.conditionedCount) +
-         "\nApuestas Reducidas: " + count(r.reducedCount) + "\n";
+  std::string out = "Apuestas Iniciales: " + count(r.initialCount) +
+                    "\nApuestas Condicionadas: " + count(r.conditionedCount) +
+                    "\nApuestas Reducidas: " + count(r.reducedCount) + "\n";
+  if (optimised) out += "Apuestas Optimizadas: " + count(*optimised) + "\n";
+  return out;
 }
 
-std::string ResultJson(const ComputeResult& r, const NotationTexts& notation,
+std::string ResultJson(const ComputeResult& r, Optimised optimised, const NotationTexts& notation,
                        const std::vector<Message>& messages) {
   std::string out = "{\"initial\":" + std::to_string(r.initialCount) +
                     ",\"conditioned\":" + std::to_string(r.conditionedCount) +
-                    ",\"reduced\":" + std::to_string(r.reducedCount) + ",\"eliminated\":{";
+                    ",\"reduced\":" + std::to_string(r.reducedCount);
+  if (optimised) out += ",\"optimised\":" + std::to_string(*optimised);
+  out += ",\"eliminated\":{";
   bool first = true;
   for (FilterId id : kAllFilters) {
     if (!r.filtersRun[FilterIndex(id)]) continue;
@@ -83,14 +93,39 @@ std::string ResultJson(const ComputeResult& r, const NotationTexts& notation,
   return out;
 }
 
+// Runs the optimising pass over the computed reduction; the reduced table becomes its result.
+// Returns the pass's bet count.
+Optimised RunOptimise(ComputeResult& result, const BaseSetup& setup, double seconds, long long seed,
+                      long long moves, std::vector<Message>& messages) {
+  // nothing was reduced: the pass has nothing to do
+  if (!result.reductionRan || result.reducedCount == 0) return result.reducedCount;
+  NullProgress quiet;
+  const int k = setup.base.k;
+  const EffectiveReductionOptions options = NormaliseReductionOptions(setup.options, k);
+  OptimiseResult optimised =
+      OptimiseReduction({result.conditioned, result.conditionedCount, result.numberList,
+                         static_cast<int>(result.numberList.size()), k, options.level, options,
+                         result.reduced, seconds, moves, static_cast<uint64_t>(seed), quiet});
+  if (!optimised.ok()) messages.push_back(optimised.error);
+  result.reduced = std::move(optimised.optimised);
+  return optimised.count;
+}
+
 int RunCompute(const QStringList& args) {
   Arguments a(args,
               {QStringLiteral("--import"), QStringLiteral("--out"), QStringLiteral("--cycles"),
-               QStringLiteral("--seconds")},
+               QStringLiteral("--seconds"), QStringLiteral("--optimise"), QStringLiteral("--seed"),
+               QStringLiteral("--moves")},
               {QStringLiteral("--with-extras"), QStringLiteral("--json")});
   const long long cycles = a.number(QStringLiteral("--cycles"), 1, 1, 1000000000LL);
   const long long seconds = a.number(QStringLiteral("--seconds"), 0, 0, 1000000000LL);
+  const long long optimiseSeconds = a.number(QStringLiteral("--optimise"), 0, 0, kLongestOptimiseSeconds);
+  const long long seed = a.number(QStringLiteral("--seed"), 1, 0, 1000000000000LL);
+  const long long moves = a.number(QStringLiteral("--moves"), 0, 0, 1000000000000LL);
   if (!a.ok()) return UsageError(a.error(), kUsage);
+  const bool optimise = a.has(QStringLiteral("--optimise"));
+  if (!optimise && (a.has(QStringLiteral("--seed")) || a.has(QStringLiteral("--moves"))))
+    return UsageError(QStringLiteral("--seed y --moves sólo valen con --optimise"), kUsage);
   if (a.positional().size() != 1) return UsageError(QStringLiteral("Falta el fichero BASE"), kUsage);
   if (a.has(QStringLiteral("--with-extras")) && !a.has(QStringLiteral("--import")))
     return UsageError(QStringLiteral("--with-extras sólo vale con --import"), kUsage);
@@ -117,7 +152,7 @@ int RunCompute(const QStringList& args) {
       setup.options, setup.base.origin == BaseOrigin::FromFile ? &imported.bets : nullptr,
       false,         RandomSource::instance(),
       progress,      [](const Message& m) { return MessageText(m); }};
-  const ComputeResult result = ComputeSystem(request);
+  ComputeResult result = ComputeSystem(request);
 
   std::vector<Message> messages = loaded.messages;
   messages.insert(messages.end(), result.messages.begin(), result.messages.end());
@@ -128,15 +163,18 @@ int RunCompute(const QStringList& args) {
                        "ERROR: La reducción se detuvo antes de terminar el primer ciclo; no hay "
                        "apuestas reducidas. Dé más tiempo con --seconds."));
   }
+  const Optimised optimised =
+      optimise ? RunOptimise(result, setup, static_cast<double>(optimiseSeconds), seed, moves, messages)
+               : std::nullopt;
   bool failed = result.ending == ComputeEnding::NotStarted;
   for (const Message& m : messages) failed = failed || IsError(m);
 
   if (a.has(QStringLiteral("--out"))) {
     NullProgress none;
-    const BetFileWriteResult written =
-        WriteBetFile(a.value(QStringLiteral("--out")), result.reduced, nullptr, none);
-    if (!written.written) {
-      messages.push_back(written.message);
+    const BetFileResult written =
+        WriteBetFile(a.value(QStringLiteral("--out")), result.reduced, result.reduced.count(), nullptr, none);
+    if (written.error) {
+      messages.push_back(*written.error);
       failed = true;
     }
   }
@@ -144,9 +182,9 @@ int RunCompute(const QStringList& args) {
   const NotationTexts notation =
       BuildNotationTexts(setup.base.markedCount(), setup.base.k, setup.options.Tipo, setup.base.origin);
   if (json) {
-    PrintOut(ResultJson(result, notation, messages));
+    PrintOut(ResultJson(result, optimised, notation, messages));
   } else {
-    PrintOut(CountsText(result));
+    PrintOut(CountsText(result, optimised));
   }
   PrintMessages(messages);
   return failed ? kExitError : kExitOk;

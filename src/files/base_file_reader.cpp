@@ -184,6 +184,12 @@ class BaseReader {
       if (NameIs(e, "ACTIVARCICLOS")) flag(o.ActivarCiclos);
       if (NameIs(e, "ALEATORIO")) flag(o.Aleatorio);
       if (NameIs(e, "GUARDARAUTO")) flag(o.GuardarAuto);
+      // newer files only: older ones keep the defaults
+      if (NameIs(e, "OPTIMIZAR")) {
+        flag(o.Optimizar);
+        if (const auto v = NumberAttribute(e, "segundos", 1, kLongestOptimiseSeconds, fault))
+          o.SegundosOptimizar = static_cast<int32_t>(*v);
+      }
       result_.errors.add("REDUCCION", fault.take());
     });
   }

@@ -213,6 +213,8 @@ void WriteReduction(Writer& w, Node* base, const ReductionOptions& o, const Base
   w.add(red, "ActivarCiclos", "valor", Num(o.ActivarCiclos));
   w.add(red, "Aleatorio", "valor", Num(o.Aleatorio));
   w.add(red, "GuardarAuto", "valor", Num(o.GuardarAuto));
+  Node* optimise = w.add(red, "Optimizar", "valor", Num(o.Optimizar));
+  optimise->set(QStringLiteral("segundos"), Num(o.SegundosOptimizar));
 }
 
 }  // namespace

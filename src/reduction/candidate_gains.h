@@ -44,8 +44,8 @@ class CandidateGains {
     }
     if (counted_) {
       if (!initial_.reset(v_, k_, swaps_, progress)) return false;
-      // an upper bound: the first selection works every gain out
-      firstBound_ = index_.hasCopies() ? run_.n : std::min(run_.n, neighbourhood);
+      // an upper bound: the first selection works every gain out (with copies, see below)
+      firstBound_ = std::min(run_.n, neighbourhood);
     } else {
       if (!CopyInStretches(index_.presentBits(), live_, progress) ||
           !FillInStretches(initialGains_, static_cast<size_t>(index_.keySpace()), 0, progress))
@@ -68,6 +68,19 @@ class CandidateGains {
         progress.setProgress(static_cast<int>(int64_t{b} * 100 / run_.n));
         if (progress.checkpoint()) return false;
       }
+    }
+    // Copies can take a gain past the neighbourhood's size; the selection keeps a bucket per
+    // gain up to the bound, so the bound is the largest gain itself.
+    if (counted_ && index_.hasCopies()) {
+      firstBound_ = 0;
+      if (!ForEachInStretches(1, int64_t{run_.n} + 1, progress, [&](int64_t b) {
+            int p[BinomialTable::kMaxR];
+            PositionsOfBet(static_cast<int32_t>(b), p);
+            const int32_t key = index_.keyOfBet(static_cast<int32_t>(b));
+            firstBound_ =
+                std::max(firstBound_, static_cast<int32_t>(initial_.gain(p, index_.multiplicity(key))));
+          }))
+        return false;
     }
     progress.setCycleText("0");
     return true;
@@ -94,6 +107,15 @@ class CandidateGains {
     PositionsOfBet(b, p);
     const int32_t key = index_.dense() ? static_cast<int32_t>(RankOf(p)) : index_.keyOfBet(b);
     return static_cast<int32_t>(counts_.gain(p, live(key) ? index_.multiplicity(key) : 0));
+  }
+
+  // Brings what gain(b) reads closer; its bet must be in the cache already or on its way.
+  void prefetch(int32_t b) const {
+    if (!counted_) return;
+    int p[BinomialTable::kMaxR];
+    PositionsOfBet(b, p);
+    counts_.prefetch(p);
+    if (index_.dense()) __builtin_prefetch(live_.data() + RankOf(p) / 64);
   }
 
   // Marks every bet around the chosen one covered.

@@ -2,15 +2,16 @@
 // largest gain, the number of still-uncovered bets (copies included) around it.
 //
 // Gains only fall as bets get covered, so a gain worked out earlier is an upper bound of the
-// gain now. Each position of the candidate order keeps the gain it had when last looked at;
-// a selection scans for the bound (no gain is above it) and works out afresh only the gains
-// of the candidates whose old gain reaches it. Covering a bet touches only the counters of
+// gain now. Each position of the candidate order waits in the bucket of the gain it had when
+// last looked at; a selection works out afresh only the gains of the candidates in the
+// bucket of the bound (no gain is above it), in candidate order. Covering a bet touches only the counters of
 // that bet (candidate_gains.h). Keeping every gain exact instead meant lowering the gains of
 // all the bets around each newly covered bet: hundreds of scattered writes per bet into a
 // table far larger than the caches. The choice, bet for bet, is the one exact gains give:
 // no position before the chosen one can reach its gain, since their old gains, upper
 // bounds, lie below it.
 #include <algorithm>
+#include <bit>
 #include <string>
 
 #include "reduction/candidate_gains.h"
@@ -21,11 +22,8 @@ namespace brontevaskil::reduction_detail {
 
 namespace {
 
-// Positions of the candidate order per block: a block whose old gains all lie below the
-// bound is passed over in one step.
-constexpr int32_t kBlock = 64;
-// Candidates whose gains are worked out together.
-constexpr int kBatch = 16;
+// How far ahead of the candidate whose gain is worked out its bet is fetched.
+constexpr size_t kAhead = 16;
 // Gains worked out between two looks for a stop inside one selection (a few ms at most).
 constexpr int64_t kGainsPerLook = 4096;
 
@@ -58,7 +56,6 @@ class GreedyCover {
         }
         const int32_t bet = run_.order[position - 1];
         gains_.cover(MaskOfBet<Mask>(in_.conditioned.bet(bet), in_.k));
-        stale_[position - 1] = 0;  // everything around it is covered now
         chosen_.push_back(bet);
         const int pct = run_.percentCovered(covered);
         progress.setProgress(pct);
@@ -81,87 +78,84 @@ class GreedyCover {
   }
 
  private:
-  // Every bet uncovered, every position at its initial gain (or a bound of it). Returns
-  // false when a stop is pending.
+  // Every bet uncovered, every position in the bucket of its initial gain (or a bound of
+  // it), in candidate order. Returns false when a stop is pending.
   bool startPass() {
     const int32_t n = run_.n;
-    if (!gains_.startPass() || !FillInStretches(stale_, static_cast<size_t>(n), 0, in_.progress) ||
-        !ForEachInStretches(0, n, in_.progress,
-                            [&](int64_t q) { stale_[q] = gains_.initialGain(run_.order[q]); }))
+    if (!gains_.startPass()) return false;
+    buckets_.clear();
+    buckets_.resize(static_cast<size_t>(gains_.firstBound()) + 1);
+    if (!ForEachInStretches(0, n, in_.progress, [&](int64_t q) {
+          const int32_t gain = gains_.initialGain(run_.order[q]);
+          if (gain > 0) buckets_[gain].push_back(static_cast<int32_t>(q + 1));
+        }))
       return false;
-    blockMax_.assign(static_cast<size_t>((n + kBlock - 1) / kBlock), gains_.firstBound());
+    if (!FillInStretches(inOrder_, static_cast<size_t>(n / 64 + 1), uint64_t{0}, in_.progress)) return false;
     bound_ = gains_.firstBound();
-    resume_ = 1;
+    next_ = 0;
     return true;
   }
 
   // The first position of the candidate order with the largest gain; 0 when every gain is
-  // 0, -1 when a stop is pending. Leaves that gain in bound_. No position before `resume_`
-  // reaches `bound_`, and no position at all goes above it.
+  // 0, -1 when a stop is pending. Leaves that gain in bound_.
+  //
+  // A position waits in the bucket of its old gain. No position has a gain above bound_,
+  // and the positions of its bucket before next_ do not reach it; they moved down to the
+  // buckets of their new gains. The bets of the candidates, scattered over the table, and
+  // their counters are fetched ahead.
   int32_t select() {
     while (bound_ > 0) {
-      const int32_t found = scanForBound();
-      if (found != 0) return found;
+      std::vector<int32_t>& bucket = buckets_[bound_];
+      const size_t size = bucket.size();
+      for (; next_ < size; ++next_) {
+        // a bet is fetched kAhead candidates before its gain is worked out, and its counters
+        // half that many before
+        if (next_ + kAhead < size)
+          __builtin_prefetch(in_.conditioned.bet(run_.order[bucket[next_ + kAhead] - 1]));
+        if (next_ + kAhead / 2 < size) gains_.prefetch(run_.order[bucket[next_ + kAhead / 2] - 1]);
+        const int32_t q = bucket[next_];
+        if (++gainsWorkedOut_ % kGainsPerLook == 0 && in_.progress.stopPending()) return -1;
+        const int32_t gain = gains_.gain(run_.order[q - 1]);
+        if (gain == bound_) {
+          ++next_;
+          return q;
+        }
+        if (gain > 0) buckets_[gain].push_back(q);
+      }
       // no candidate reaches the bound: the largest gain is below it
-      bound_ = *std::max_element(blockMax_.begin(), blockMax_.end());
-      resume_ = 1;
+      std::vector<int32_t>().swap(bucket);
+      do --bound_;
+      while (bound_ > 0 && buckets_[bound_].empty());
+      if (bound_ > 0) putInOrder(buckets_[bound_]);
+      next_ = 0;
     }
     return 0;
   }
 
-  // Scans from resume_ for a position whose gain reaches the bound: its position, 0 when
-  // none does, -1 when a stop is pending. The candidates whose old gain reaches the bound
-  // are gathered a batch at a time so that their bets, scattered over the table, are
-  // fetched together.
-  int32_t scanForBound() {
-    const int32_t n = run_.n;
-    int32_t q = resume_;
-    while (q <= n) {
-      int32_t batch[kBatch];
-      int count = 0;
-      int32_t finished[kBatch];  // blocks wholly gathered
-      int finishedCount = 0;
-      while (q <= n && count < kBatch && finishedCount < kBatch) {
-        const int32_t block = (q - 1) / kBlock;
-        const int32_t end = std::min(n, (block + 1) * kBlock);
-        if (blockMax_[block] >= bound_) {
-          for (; q <= end && count < kBatch; ++q)
-            if (stale_[q - 1] == bound_) {
-              batch[count++] = q;
-              __builtin_prefetch(in_.conditioned.bet(run_.order[q - 1]));
-            }
-          if (q <= end) break;  // the batch is full inside this block
-          finished[finishedCount++] = block;
-        }
-        q = end + 1;
-      }
-      for (int i = 0; i < count; ++i) {
-        const int32_t p = batch[i];
-        if (++gainsWorkedOut_ % kGainsPerLook == 0 && in_.progress.stopPending()) return -1;
-        const int32_t gain = gains_.gain(run_.order[p - 1]);
-        stale_[p - 1] = gain;
-        if (gain == bound_) {
-          resume_ = p + 1;
-          return p;
-        }
-      }
-      // every block gathered whole has been looked at for this bound: its gains lie below it
-      for (int i = 0; i < finishedCount; ++i) {
-        const int32_t block = finished[i];
-        const auto first = stale_.begin() + static_cast<ptrdiff_t>(block) * kBlock;
-        blockMax_[block] = *std::max_element(first, stale_.begin() + std::min(n, (block + 1) * kBlock));
-      }
+  // Sorts the positions of a bucket. It holds one ascending run for every bound that sent
+  // positions down to it; a bit per position sorts them in one go.
+  void putInOrder(std::vector<int32_t>& bucket) {
+    if (bucket.size() < inOrder_.size() / 8) {
+      std::sort(bucket.begin(), bucket.end());
+      return;
     }
-    return 0;
+    for (const int32_t q : bucket) inOrder_[static_cast<size_t>(q) / 64] |= uint64_t{1} << (q % 64);
+    bucket.clear();
+    for (size_t w = 0; w < inOrder_.size(); ++w) {
+      for (uint64_t bits = inOrder_[w]; bits != 0; bits &= bits - 1)
+        bucket.push_back(static_cast<int32_t>(w * 64 + static_cast<size_t>(std::countr_zero(bits))));
+      inOrder_[w] = 0;
+    }
   }
 
   CoverRun& run_;
   const ReductionInputs& in_;
   CandidateGains<Mask> gains_;
-  std::vector<int32_t> stale_;     // per position: its gain when last worked out
-  std::vector<int32_t> blockMax_;  // per block of positions: no old gain above it
+  // per gain, the positions whose gain was that when last worked out
+  std::vector<std::vector<int32_t>> buckets_;
+  std::vector<uint64_t> inOrder_;  // a bit per position, for sorting a bucket
   int32_t bound_ = 0;              // no gain above it
-  int32_t resume_ = 1;             // no position before it reaches the bound
+  size_t next_ = 0;                // where the bound's bucket goes on
   int64_t gainsWorkedOut_ = 0;
   std::vector<int32_t> chosen_;  // bet numbers chosen in the current pass
 };

@@ -21,6 +21,11 @@ EffectiveReductionOptions NormaliseReductionOptions(const ReductionOptions& opti
   out.exact = options.ApuestasExactas == 1 && k == 6 && out.betsMode;
   out.cycles = options.ActivarCiclos == 1;
   out.random = options.Aleatorio == 1;
+  // the exact count is what the user asked for: nothing to optimise
+  out.optimise = options.Optimizar == 1 && !out.exact;
+  out.optimiseSeconds = options.SegundosOptimizar < 1
+                            ? kDefaultOptimiseSeconds
+                            : std::min(options.SegundosOptimizar, kLongestOptimiseSeconds);
   return out;
 }
 

@@ -21,6 +21,8 @@ struct ReductionOptions {
   int16_t ActivarCiclos = 1;          // repeat the search in cycles and keep the best
   int16_t Aleatorio = 0;              // seed the shuffles from the clock
   int16_t GuardarAuto = 0;            // auto-save box of the main window; only stored
+  int16_t Optimizar = 0;              // 1: run the optimising pass after the reduction
+  int32_t SegundosOptimizar = 30;     // the optimising pass's time budget, in seconds
 
   // Back to the defaults; GuardarAuto is left as it is.
   void reset();
@@ -28,16 +30,22 @@ struct ReductionOptions {
   friend bool operator==(const ReductionOptions&, const ReductionOptions&) = default;
 };
 
+// The optimising pass's time budget: the default, and the longest a base file may ask for.
+inline constexpr int32_t kDefaultOptimiseSeconds = 30;
+inline constexpr int32_t kLongestOptimiseSeconds = 86400;
+
 // The options as a run acts on them. Built once by NormaliseReductionOptions; the pipeline
 // and the reduction both read this instead of the raw fields.
 struct EffectiveReductionOptions {
-  GuaranteeLevel level = 0;  // Tipo limited to the levels K allows (0..min(4, K-1))
-  int percentage = 100;      // Porcentaje, with <= 0 and > 100 acting as 100
-  bool betsMode = false;     // ActivarNumeroApuestas == 1
-  int32_t bets = 1;          // NuApuestas, at least 1
-  bool exact = false;        // ApuestasExactas, only with K = 6 in bets mode
-  bool cycles = true;        // ActivarCiclos
-  bool random = false;       // Aleatorio
+  GuaranteeLevel level = 0;                           // Tipo limited to the levels K allows (0..min(4, K-1))
+  int percentage = 100;                               // Porcentaje, with <= 0 and > 100 acting as 100
+  bool betsMode = false;                              // ActivarNumeroApuestas == 1
+  int32_t bets = 1;                                   // NuApuestas, at least 1
+  bool exact = false;                                 // ApuestasExactas, only with K = 6 in bets mode
+  bool cycles = true;                                 // ActivarCiclos
+  bool random = false;                                // Aleatorio
+  bool optimise = false;                              // Optimizar, never with the exact count
+  int32_t optimiseSeconds = kDefaultOptimiseSeconds;  // SegundosOptimizar, 1..kLongestOptimiseSeconds
 
   // The coverage a pass aims at: 100 in bets mode and with the exact count.
   int targetPercentage() const { return (exact || betsMode) ? 100 : percentage; }

@@ -61,6 +61,14 @@ class SubsetCounts {
       for (int j = i + 1; j < k_; ++j) ofK2_[ranks.withoutTwo(i, j)] += weight;
   }
 
+  // Brings the counters that gain(p) reads closer: gains are worked out in long runs of
+  // bets whose counters lie all over the table.
+  void prefetch(const int* p) const {
+    if (swaps_ == 0) return;
+    Ranks ranks(p, k_);
+    for (int i = 0; i < k_; ++i) __builtin_prefetch(ofK1_.data() + ranks.withoutOne(i));
+  }
+
   // The gain of the bet at positions p, whose own weight is `own` (0 once covered).
   int64_t gain(const int* p, int32_t own) const {
     if (swaps_ == 0) return own;

@@ -92,6 +92,51 @@ TEST(CliCompute, OutFileCoversTheConditionedSystemAndImportsBack) {
             QStringLiteral("C(V,K,T,M L=1)=>Combinación Importada"));
 }
 
+// Every 6-number bet of 1..10 with two to four even numbers shares five numbers with a bet.
+void ExpectTenNumbersCovered(const std::vector<std::vector<int>>& bets) {
+  for (int mask = 0; mask < 1024; ++mask) {
+    if (__builtin_popcount(mask) != 6) continue;
+    int even = 0;
+    for (int n = 1; n <= 10; ++n) even += (mask >> (n - 1) & 1) && n % 2 == 0;
+    if (even < 2 || even > 4) continue;
+    bool covered = false;
+    for (const auto& bet : bets) {
+      int shared = 0;
+      for (int n : bet) shared += mask >> (n - 1) & 1;
+      covered = covered || shared >= 5;
+    }
+    EXPECT_TRUE(covered) << mask;
+  }
+}
+
+TEST(CliCompute, OptimiseWritesASmallerCoverTheSameForTheSameSeedAndMoves) {
+  QTemporaryDir dir;
+  std::vector<std::vector<int>> first;
+  for (const char* name : {"a.txt", "b.txt"}) {
+    const QString out = dir.filePath(QString::fromLatin1(name));
+    const CliRun run = Cli({QStringLiteral("compute"), Data("ten_numbers.xml"), QStringLiteral("--json"),
+                            QStringLiteral("--optimise"), QStringLiteral("60"), QStringLiteral("--moves"),
+                            QStringLiteral("3000"), QStringLiteral("--seed"), QStringLiteral("5"),
+                            QStringLiteral("--out"), out});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject o = run.json();
+    const int optimised = o.value(QStringLiteral("optimised")).toInt(-1);
+    EXPECT_GT(optimised, 0);
+    EXPECT_LE(optimised, o.value(QStringLiteral("reduced")).toInt());
+    const auto bets = ReadBets(out);
+    ASSERT_EQ(static_cast<int>(bets.size()), optimised);
+    ExpectTenNumbersCovered(bets);
+    if (first.empty())
+      first = bets;
+    else
+      EXPECT_EQ(bets, first);
+  }
+  const CliRun text = Cli({QStringLiteral("compute"), Data("ten_numbers.xml"), QStringLiteral("--optimise"),
+                           QStringLiteral("0")});
+  ASSERT_EQ(text.exitCode, 0) << text.err.toStdString();
+  EXPECT_TRUE(text.out.contains(QStringLiteral("Apuestas Optimizadas: "))) << text.out.toStdString();
+}
+
 TEST(CliCompute, PlainTextCounts) {
   const CliRun run = Cli({QStringLiteral("compute"), Data("five_per_bet.xml")});
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
@@ -146,6 +191,10 @@ TEST(CliCompute, ErrorsAndUsage) {
        {QStringLiteral("compute"), Data("ten_numbers.xml"), QStringLiteral("--with-extras")},
        2,
        "--with-extras"},
+      {"SeedWithoutOptimise",
+       {QStringLiteral("compute"), Data("ten_numbers.xml"), QStringLiteral("--seed"), QStringLiteral("3")},
+       2,
+       "--seed y --moves sólo valen con --optimise"},
       {"UnknownCommand", {QStringLiteral("calcular")}, 2, "Orden desconocida: calcular"},
   };
   for (const auto& c : cases) {

@@ -95,6 +95,8 @@ BaseSetup PopulatedSetup() {
   o.ActivarCiclos = 0;
   o.Aleatorio = 1;
   o.GuardarAuto = 1;
+  o.Optimizar = 1;
+  o.SegundosOptimizar = 45;
   return s;
 }
 
@@ -154,13 +156,21 @@ TEST(BaseFile, DocumentLayout) {
         "<Base_Estrellas estrellas=\"3,8\" tipo=\"1\" tipoDescripcion=\"Secuenciales\"/>",
         "<CombinacionGanadora valor=\"41,3,17,22,9,30\"/>",
         "<Programa nombre=\"BRONTEVASKIL\" version=\"7.0Z Mini\"/>",
-        "<Filtro nombre=\"ALTOSBAJOS\" activado=\"1\">", "<Bajos valores=\"2,3\"/>",
-        "<FigurasDecenas valores=\"0,0,1,0,0,0,0,0,0,1\"/>", "<Distancia16Maxima valor=\"25\"/>",
-        "<grupo numero=\"210\">", "<subgrupo numero=\"356\" numeros=\"2,3\"/>",
-        "<aciertos bloque=\"4\" valores=\"2\"/>", "<intervalo numero=\"6\" suma=\"105-205\"/>",
-        "<SumaTerminaciones suma=\"5-40\"/>", "<Bola id=\"6\" valores=\"49\"/>",
-        "<HomologosAcertados valores=\"1,6\"/>", "<numeroApuestasTotalesGRUPOSdeAPUESTAS valor=\"0\"/>",
-        "<Tipo descripcion=\"5 (n-1)\" valor=\"1\"/>", "<GuardarAuto valor=\"1\"/>"}) {
+        "<Filtro nombre=\"ALTOSBAJOS\" activado=\"1\">",
+        "<Bajos valores=\"2,3\"/>",
+        "<FigurasDecenas valores=\"0,0,1,0,0,0,0,0,0,1\"/>",
+        "<Distancia16Maxima valor=\"25\"/>",
+        "<grupo numero=\"210\">",
+        "<subgrupo numero=\"356\" numeros=\"2,3\"/>",
+        "<aciertos bloque=\"4\" valores=\"2\"/>",
+        "<intervalo numero=\"6\" suma=\"105-205\"/>",
+        "<SumaTerminaciones suma=\"5-40\"/>",
+        "<Bola id=\"6\" valores=\"49\"/>",
+        "<HomologosAcertados valores=\"1,6\"/>",
+        "<numeroApuestasTotalesGRUPOSdeAPUESTAS valor=\"0\"/>",
+        "<Tipo descripcion=\"5 (n-1)\" valor=\"1\"/>",
+        "<GuardarAuto valor=\"1\"/>",
+        "<Optimizar valor=\"1\" segundos=\"45\"/>"}) {
     EXPECT_TRUE(xml.contains(QString::fromUtf8(piece))) << piece;
   }
   // a group with numbers but no accepted hits is not kept
@@ -277,6 +287,39 @@ TEST(BaseFile, HostileValuesAreSkippedAndReportedPerSection) {
   EXPECT_EQ(s.options.NuApuestas, 1);
   EXPECT_EQ(s.options.Aleatorio, 1);
   EXPECT_TRUE(s.base.SavedFlag);
+}
+
+// The optimising pass's option is the newest child of Reduccion: files without it read as
+// before, with the pass off and the default budget; a bad budget is reported and skipped.
+TEST(BaseFile, OptimiseOptionIsOptionalAndChecked) {
+  const QString full = QString::fromUtf8(Document(PopulatedSetup()));
+  const QString element = QStringLiteral("<Optimizar valor=\"1\" segundos=\"45\"/>");
+  ASSERT_TRUE(full.contains(element));
+  const struct {
+    const char* replacement;
+    int16_t optimise;
+    int32_t seconds;
+    bool fault;
+  } cases[] = {{"", 0, 30, false},
+               {"<Optimizar valor=\"1\" segundos=\"600\"/>", 1, 600, false},
+               {"<OPTIMIZAR valor=\"0\" segundos=\"5\"/>", 0, 5, false},
+               {"<Optimizar valor=\"1\" segundos=\"0\"/>", 1, 30, true},
+               {"<Optimizar valor=\"1\" segundos=\"dos\"/>", 1, 30, true},
+               {"<Optimizar valor=\"7\" segundos=\"90000\"/>", 0, 30, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.replacement);
+    QString xml = full;
+    xml.replace(element, QString::fromUtf8(c.replacement));
+    BaseSetup s;
+    s.options.Optimizar = 1;  // stale options are reset by the reading
+    s.options.SegundosOptimizar = 99;
+    const auto r = ReadBaseDocument(xml.toUtf8(), QStringLiteral("/b/base.xml"), s, FullEdition());
+    ASSERT_TRUE(r.opened);
+    EXPECT_EQ(s.options.Optimizar, c.optimise);
+    EXPECT_EQ(s.options.SegundosOptimizar, c.seconds);
+    EXPECT_EQ(s.options.Porcentaje, 85);  // the rest of the section is read as usual
+    EXPECT_EQ(r.errors.text().find("REDUCCION : ") != std::string::npos, c.fault) << r.errors.text();
+  }
 }
 
 TEST(BaseFile, ElementNamesInAnyCaseAttributeNamesExact) {

@@ -15,10 +15,12 @@ TEST(ReductionOptions, DefaultsAreThoseOfANewBase) {
   EXPECT_EQ(o.ActivarCiclos, 1);
   EXPECT_EQ(o.Aleatorio, 0);
   EXPECT_EQ(o.GuardarAuto, 0);
+  EXPECT_EQ(o.Optimizar, 0);
+  EXPECT_EQ(o.SegundosOptimizar, 30);
 }
 
 TEST(ReductionOptions, ResetRestoresEverythingButTheAutoSaveBox) {
-  ReductionOptions o{3, 55, 1, 77, 1, 0, 1, 1};
+  ReductionOptions o{3, 55, 1, 77, 1, 0, 1, 1, 1, 300};
   o.reset();
   ReductionOptions expected;
   expected.GuardarAuto = 1;
@@ -45,7 +47,8 @@ TEST_P(Normalise, GivesTheValuesARunActsOn) {
 }
 
 // Fields: Tipo, Porcentaje, ActivarNumeroApuestas, NuApuestas, ApuestasExactas, ActivarCiclos,
-// Aleatorio, GuardarAuto / level, percentage, betsMode, bets, exact, cycles, random.
+// Aleatorio, GuardarAuto, Optimizar, SegundosOptimizar / level, percentage, betsMode, bets,
+// exact, cycles, random, optimise, optimiseSeconds.
 INSTANTIATE_TEST_SUITE_P(
     Cases, Normalise,
     testing::Values(
@@ -95,6 +98,30 @@ INSTANTIATE_TEST_SUITE_P(
                       true},
         NormaliseCase{
             "levelBeyondK", {4, 100, 0, 1, 0, 1, 0, 0}, 3, {2, 100, false, 1, false, true, false}, 100, true},
+        NormaliseCase{"optimise",
+                      {1, 100, 0, 1, 0, 1, 0, 0, 1, 45},
+                      6,
+                      {1, 100, false, 1, false, true, false, true, 45},
+                      100,
+                      true},
+        NormaliseCase{"optimiseBudgetZero",
+                      {1, 100, 0, 1, 0, 1, 0, 0, 1, 0},
+                      6,
+                      {1, 100, false, 1, false, true, false, true, 30},
+                      100,
+                      true},
+        NormaliseCase{"optimiseBudgetTooLong",
+                      {1, 100, 0, 1, 0, 1, 0, 0, 1, 100000},
+                      6,
+                      {1, 100, false, 1, false, true, false, true, 86400},
+                      100,
+                      true},
+        NormaliseCase{"optimiseNotWithTheExactCount",
+                      {1, 100, 1, 20, 1, 0, 0, 0, 1, 60},
+                      6,
+                      {1, 100, true, 20, true, false, false, false, 60},
+                      100,
+                      true},
         NormaliseCase{"levelNegative",
                       {-2, 100, 0, 1, 0, 1, 0, 0},
                       6,

@@ -1,0 +1,209 @@
+#include "reduction/optimise_reduction.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "reduction/cover_search.h"
+
+namespace brontevaskil {
+
+namespace {
+
+using reduction_detail::AnnealingSearch;
+using reduction_detail::ColexRank;
+using reduction_detail::CoverProblem;
+using reduction_detail::KeyIndex;
+using reduction_detail::KeyIndexBuild;
+using reduction_detail::KeyIndexKind;
+using reduction_detail::Mask128;
+using reduction_detail::MaskOfBet;
+
+// Moves between two looks at the clock, the stop request and the progress display.
+constexpr int64_t kMovesPerLook = 256;
+
+Message NotRun(const std::string& why) {
+  return Message::fixed(MessageIcon::Error, "ERROR: No se puede optimizar la reducción: " + why);
+}
+
+// The reduced table, unchanged, as the result.
+OptimiseResult Unchanged(const OptimiseInputs& in, Message why = {}) {
+  OptimiseResult result;
+  result.optimised = in.reduced;
+  result.count = in.reduced.count();
+  result.before = result.afterRedundant = result.count;
+  result.error = std::move(why);
+  return result;
+}
+
+// The keys of the reduced bets, or an empty list when one is not a conditioned bet.
+template <typename Mask>
+std::vector<int32_t> KeysOfReduced(const OptimiseInputs& in, const KeyIndex& index) {
+  uint8_t positionOf[256] = {};
+  for (size_t p = 0; p < in.numberList.size(); ++p)
+    positionOf[in.numberList[p]] = static_cast<uint8_t>(p + 1);
+  std::vector<int32_t> keys;
+  for (int32_t r = 1; r <= in.reduced.count(); ++r) {
+    uint8_t positions[16];
+    int previous = 0;
+    for (int i = 0; i < in.k; ++i) {
+      positions[i] = positionOf[in.reduced.bet(r)[i]];
+      if (positions[i] <= previous) return {};
+      previous = positions[i];
+    }
+    const int32_t key = index.find(ColexRank(MaskOfBet<Mask>(positions, in.k)));
+    if (key == KeyIndex::kAbsent) return {};
+    keys.push_back(key);
+  }
+  return keys;
+}
+
+template <typename Mask>
+OptimiseResult Optimise(const OptimiseInputs& in) {
+  OptimiseResult result = Unchanged(in);
+  KeyIndex index;
+  switch (index.build<Mask>(in.conditioned, in.count, in.v, in.k, KeyIndexKind::Automatic, in.progress)) {
+    case KeyIndexBuild::OutOfMemory:
+      return Unchanged(in, NotRun("no hay memoria suficiente"));
+    case KeyIndexBuild::Stopped:
+      result.stopped = true;
+      return result;
+    case KeyIndexBuild::Built:
+      break;
+  }
+  const std::vector<int32_t> reducedKeys = KeysOfReduced<Mask>(in, index);
+  if (reducedKeys.empty())
+    return Unchanged(in, NotRun("la reducción tiene apuestas que no están condicionadas"));
+
+  const int swaps = std::clamp<int>(in.level, 0, std::min(4, in.k - 1));
+  CoverProblem problem{index,          std::vector<int32_t>(static_cast<size_t>(index.keySpace()), 0),
+                       in.conditioned, in.v,
+                       in.k,           swaps,
+                       in.count,       0};
+  for (int32_t b = in.count; b >= 1; --b) problem.betOfKey[index.keyOfBet(b)] = b;  // the first copy
+
+  AnnealingSearch<Mask> first(problem, in.seed);
+  for (const int32_t key : reducedKeys) first.choose(key);
+  // What must stay covered: what the reduction covered, or the percentage asked for when that
+  // is less.
+  const int64_t coveredBefore = first.coveredWeight();
+  int64_t required = coveredBefore;
+  const int pct = in.options.percentage <= 0 || in.options.percentage > 100 ? 100 : in.options.percentage;
+  if (!in.options.betsMode)
+    required = std::min(required, (int64_t{pct} * in.count + 99) / 100);
+  problem.allowed = in.count - required;
+
+  first.dropRedundant();
+  std::vector<int32_t> best = first.chosen();
+  result.afterRedundant = static_cast<int32_t>(best.size());
+  in.progress.setBetCount(result.afterRedundant);
+
+  if (in.seconds > 0 || in.moves > 0) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = in.seconds > 0
+                                           ? Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                                std::chrono::duration<double>(in.seconds))
+                                           : Clock::time_point::max();
+    std::atomic<bool> stop{false};
+    std::atomic<bool> helperDone{false};
+    std::atomic<int32_t> bestSoFar{result.afterRedundant};
+    const auto start = Clock::now();
+    // Runs one search to its budget; `own` ends as the smallest good enough cover it met.
+    auto search = [&](bool reporting, AnnealingSearch<Mask>& state, std::vector<int32_t>& own,
+                      int64_t& made) {
+      own = state.chosen();
+      while (own.size() > 1 && !stop.load(std::memory_order_relaxed)) {
+        if (state.goodEnough()) {
+          if (state.chosen().size() < own.size()) own = state.chosen();
+          int32_t shown = bestSoFar.load(std::memory_order_relaxed);
+          const auto now = static_cast<int32_t>(own.size());
+          while (now < shown && !bestSoFar.compare_exchange_weak(shown, now)) {
+          }
+          if (own.size() <= 1) break;
+          state.dropCheapest();
+          continue;
+        }
+        if (in.moves > 0 && made >= in.moves) break;
+        state.move();
+        ++made;
+        if (made % kMovesPerLook != 0) continue;
+        if (Clock::now() >= deadline) break;
+        if (!reporting) continue;
+        // only the calling thread talks to the reporter
+        in.progress.setBetCount(bestSoFar.load(std::memory_order_relaxed));
+        const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+        const double share =
+            in.moves > 0 ? static_cast<double>(made) / static_cast<double>(in.moves) : elapsed / in.seconds;
+        in.progress.setProgress(std::min(100, static_cast<int>(share * 100)));
+        if (in.progress.checkpoint()) {
+          stop.store(true);
+          result.stopped = true;
+        }
+      }
+    };
+    // Two searches side by side (both cores) from the redundancy-free cover, each with its own
+    // seed; for a given seed and move budget each ends the same way.
+    AnnealingSearch<Mask> second = first;
+    second.reseed(in.seed + 1);
+    first.reseed(in.seed);
+    std::vector<int32_t> found[2];
+    int64_t made[2] = {0, 0};
+    std::thread helper([&] {
+      search(false, second, found[1], made[1]);
+      helperDone.store(true);
+    });
+    search(true, first, found[0], made[0]);
+    // the helper may still be searching: the stop button must still work
+    while (!helperDone.load()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      if (!stop.load() && in.progress.checkpoint()) {
+        stop.store(true);
+        result.stopped = true;
+      }
+    }
+    helper.join();
+    for (int s = 0; s < 2; ++s) {
+      result.moves += made[s];
+      if (found[s].size() < best.size()) best = found[s];
+    }
+  }
+
+  // the bets in the order of the conditioned table
+  std::vector<int32_t> bets;
+  for (const int32_t key : best) bets.push_back(problem.betOfKey[key]);
+  std::sort(bets.begin(), bets.end());
+  BetTable table(in.k, BetCoding::Number);
+  table.reserve(static_cast<int32_t>(bets.size()));
+  for (const int32_t b : bets) {
+    uint8_t numbers[16];
+    for (int i = 0; i < in.k; ++i) numbers[i] = in.numberList[in.conditioned.bet(b)[i] - 1];
+    table.append(numbers);
+  }
+  result.optimised.swap(table);
+  result.count = result.optimised.count();
+  in.progress.setBetCount(result.count);
+  return result;
+}
+
+}  // namespace
+
+OptimiseResult OptimiseReduction(const OptimiseInputs& in) {
+  if (in.options.exact || in.reduced.count() == 0 || in.count == 0) return Unchanged(in);
+  if (in.k < kMinK || in.k > kMaxK || in.v < in.k || in.v > 128 ||
+      static_cast<size_t>(in.v) != in.numberList.size() || in.count > in.conditioned.count() ||
+      in.conditioned.width() != in.k || in.reduced.width() != in.k)
+    return Unchanged(in, NotRun("la base no corresponde a las tablas"));
+  for (int32_t b = 1; b <= in.count; ++b) {
+    int previous = 0;
+    for (int p = 0; p < in.k; ++p) {
+      const int position = in.conditioned.bet(b)[p];
+      if (position <= previous || position > in.v)
+        return Unchanged(in, NotRun("una apuesta condicionada no es válida"));
+      previous = position;
+    }
+  }
+  return in.v <= 64 ? Optimise<uint64_t>(in) : Optimise<Mask128>(in);
+}
+
+}  // namespace brontevaskil

@@ -1,0 +1,58 @@
+// An optional pass after the reduction that makes the reduced table smaller while keeping
+// its guarantee: first it drops the bets whose covered bets are all covered by others, then
+// it searches, for a time or a number of moves, for a cover with one bet fewer, again and
+// again. Every bet it keeps is a conditioned bet, so every filter holds for every bet
+// played, and the conditioned bets it covers at the level never fall below what is required.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "model/base_combination.h"
+#include "model/bet_table.h"
+#include "model/message.h"
+#include "model/progress_reporter.h"
+#include "reduction/reduction_options.h"
+
+namespace brontevaskil {
+
+struct OptimiseInputs {
+  // The reduction's inputs: index-coded conditioned bets 1..count, the base's numbers.
+  const BetTable& conditioned;
+  int32_t count;
+  const std::vector<uint8_t>& numberList;
+  int v;
+  int k;
+  GuaranteeLevel level;
+  EffectiveReductionOptions options;
+  // The reduction's result, number-coded.
+  const BetTable& reduced;
+  // The search ends after this many seconds (0: no limit) or this many moves per search
+  // (0: no limit), whichever comes first; with neither it ends after the first step.
+  double seconds = 0;
+  int64_t moves = 0;
+  // Two searches run side by side from seeds `seed` and `seed` + 1; for a given seed and
+  // number of moves the result is always the same.
+  uint64_t seed = 1;
+  ProgressReporter& progress;
+};
+
+struct OptimiseResult {
+  // Number-coded, numbers ascending within a bet: never more bets than the reduced table.
+  BetTable optimised{6, BetCoding::Number};
+  int32_t count = 0;
+  int32_t before = 0;          // bets of the reduced table
+  int32_t afterRedundant = 0;  // bets left by the first step
+  int64_t moves = 0;           // moves made by the searches together
+  bool stopped = false;        // a stop request ended the search; the best table found stays
+  // Set when the pass did not run: the reduced table is then the result, unchanged.
+  Message error;
+  bool ok() const { return error.empty(); }
+};
+
+// Leaves the table alone (result = the reduced table) with ApuestasExactas: the user asked
+// for that number of bets. Calls progress.checkpoint() every few thousand moves and shows
+// the bets of the best table so far through setBetCount().
+OptimiseResult OptimiseReduction(const OptimiseInputs& inputs);
+
+}  // namespace brontevaskil

@@ -1,0 +1,217 @@
+// The optimising pass after the reduction, checked by brute force on small filtered systems:
+// it never grows a table, never plays a bet the filters removed, keeps the guarantee (or the
+// percentage asked for), repeats itself for a seed and a move budget, and a stop keeps the
+// best valid table.
+#include "reduction/optimise_reduction.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+
+#include "reduction_test_support.h"
+
+namespace brontevaskil {
+namespace {
+
+using testing_support::CoveredByBruteForce;
+using testing_support::ReductionCase;
+
+// A base of v numbers starting at 5 (so that positions and numbers differ), its full system
+// filtered by a random rule, a few bets doubled as an imported file may have them.
+ReductionCase FilteredCase(std::mt19937& rng, int v, int k, GuaranteeLevel level, bool copies) {
+  ReductionCase c;
+  c.v = v;
+  c.k = k;
+  c.level = level;
+  c.numbers = testing_support::Numbers(v, 5);
+  const BetTable full = testing_support::FullSystem(v, k);
+  std::vector<std::vector<uint8_t>> kept;
+  for (int32_t b = 1; b <= full.count(); ++b) {
+    if (std::uniform_int_distribution<int>(0, 9)(rng) < 3) continue;  // filtered out
+    kept.emplace_back(full.bet(b), full.bet(b) + k);
+    if (copies && std::uniform_int_distribution<int>(0, 9)(rng) == 0) kept.push_back(kept.back());
+  }
+  c.table = testing_support::TableOf(k, kept);
+  c.options.level = level;
+  c.options.cycles = false;
+  return c;
+}
+
+ReductionResult Reduce(ReductionCase& c) {
+  NullProgress quiet;
+  return ReduceSystem(c.inputs(quiet));
+}
+
+OptimiseResult Optimise(ReductionCase& c, const BetTable& reduced, int64_t moves, uint64_t seed,
+                        ProgressReporter& progress) {
+  return OptimiseReduction(
+      {c.table, c.table.count(), c.numbers, c.v, c.k, c.level, c.options, reduced, 0, moves, seed, progress});
+}
+
+// Every bet of `table` is a conditioned bet, once, numbers ascending.
+void ExpectConditionedBetsOnly(const ReductionCase& c, const BetTable& table) {
+  std::set<std::vector<uint8_t>> conditioned;
+  for (int32_t b = 1; b <= c.table.count(); ++b) {
+    std::vector<uint8_t> numbers;
+    for (int p = 1; p <= c.k; ++p) numbers.push_back(c.numbers[c.table.at(b, p) - 1]);
+    conditioned.insert(numbers);
+  }
+  std::set<std::vector<uint8_t>> seen;
+  for (int32_t r = 1; r <= table.count(); ++r) {
+    const std::vector<uint8_t> bet(table.bet(r), table.bet(r) + c.k);
+    EXPECT_TRUE(std::is_sorted(bet.begin(), bet.end()));
+    EXPECT_TRUE(conditioned.count(bet)) << "bet " << r << " is not a conditioned bet";
+    EXPECT_TRUE(seen.insert(bet).second) << "bet " << r << " is played twice";
+  }
+}
+
+struct OptimiseCase {
+  int v;
+  int k;
+  GuaranteeLevel level;
+  int percentage;  // 100: full cover
+  bool copies;
+};
+
+class OptimiseSmallSystems : public testing::TestWithParam<OptimiseCase> {};
+
+TEST_P(OptimiseSmallSystems, NeverGrowsPlaysOnlyConditionedBetsAndKeepsTheCover) {
+  const OptimiseCase p = GetParam();
+  std::mt19937 rng(static_cast<unsigned>(p.v * 1000 + p.k * 100 + p.level * 10 + p.percentage));
+  for (int round = 0; round < 3; ++round) {
+    ReductionCase c = FilteredCase(rng, p.v, p.k, p.level, p.copies);
+    c.options.percentage = p.percentage;
+    const ReductionResult reduced = Reduce(c);
+    ASSERT_GT(reduced.count, 0);
+    NullProgress quiet;
+    const OptimiseResult r = Optimise(c, reduced.reduced, 4000, 7 + round, quiet);
+    SCOPED_TRACE("round " + std::to_string(round) + ": " + std::to_string(reduced.count) + " -> " +
+                 std::to_string(r.count));
+    ASSERT_TRUE(r.ok()) << r.error.defaultText();
+    EXPECT_LE(r.count, reduced.count);
+    EXPECT_LE(r.count, r.afterRedundant);
+    EXPECT_EQ(r.optimised.count(), r.count);
+    EXPECT_EQ(r.before, reduced.count);
+    ExpectConditionedBetsOnly(c, r.optimised);
+    const int64_t total = c.table.count();
+    const int64_t required =
+        std::min(CoveredByBruteForce(c, reduced.reduced), (p.percentage * total + 99) / 100);
+    EXPECT_GE(CoveredByBruteForce(c, r.optimised), required);
+    EXPECT_FALSE(r.stopped);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Filtered, OptimiseSmallSystems,
+                         testing::Values(OptimiseCase{9, 3, 1, 100, false}, OptimiseCase{10, 4, 1, 100, true},
+                                         OptimiseCase{11, 5, 1, 100, false},
+                                         OptimiseCase{12, 6, 1, 100, true},
+                                         OptimiseCase{12, 6, 2, 100, false},
+                                         OptimiseCase{10, 5, 2, 100, true}, OptimiseCase{12, 6, 1, 70, false},
+                                         OptimiseCase{11, 4, 2, 55, true}, OptimiseCase{10, 4, 0, 100, true}),
+                         [](const testing::TestParamInfo<OptimiseCase>& info) {
+                           const OptimiseCase& p = info.param;
+                           return "V" + std::to_string(p.v) + "K" + std::to_string(p.k) + "n" +
+                                  std::to_string(p.level) + "pct" + std::to_string(p.percentage) +
+                                  (p.copies ? "Copies" : "");
+                         });
+
+TEST(OptimiseReduction, GivesTheSameTableForTheSameSeedAndMoves) {
+  std::mt19937 rng(3);
+  ReductionCase c = FilteredCase(rng, 12, 6, 1, false);
+  const ReductionResult reduced = Reduce(c);
+  NullProgress quiet;
+  const OptimiseResult a = Optimise(c, reduced.reduced, 3000, 11, quiet);
+  const OptimiseResult b = Optimise(c, reduced.reduced, 3000, 11, quiet);
+  EXPECT_EQ(a.count, b.count);
+  EXPECT_EQ(a.moves, b.moves);
+  EXPECT_EQ(a.optimised, b.optimised);
+}
+
+TEST(OptimiseReduction, DropsTheBetsOthersCoverAlready) {
+  // the whole conditioned table as the "reduction": most of it is redundant
+  std::mt19937 rng(5);
+  ReductionCase c = FilteredCase(rng, 10, 4, 1, false);
+  BetTable everything(c.k, BetCoding::Number);
+  for (int32_t b = 1; b <= c.table.count(); ++b) {
+    uint8_t numbers[16];
+    for (int p = 0; p < c.k; ++p) numbers[p] = c.numbers[c.table.bet(b)[p] - 1];
+    everything.append(numbers);
+  }
+  NullProgress quiet;
+  const OptimiseResult r = Optimise(c, everything, 0, 1, quiet);  // no search: the first step only
+  ASSERT_TRUE(r.ok());
+  EXPECT_EQ(r.moves, 0);
+  EXPECT_LT(r.count, everything.count() / 3);
+  EXPECT_EQ(r.count, r.afterRedundant);
+  EXPECT_EQ(CoveredByBruteForce(c, r.optimised), c.table.count());
+  ExpectConditionedBetsOnly(c, r.optimised);
+}
+
+// Stops at the n-th checkpoint.
+class StopAt final : public ProgressReporter {
+ public:
+  explicit StopAt(int64_t n) : n_(n) {}
+  void setProgress(int) override {}
+  void setCaption(const std::string&) override {}
+  bool checkpoint() override { return ++seen >= n_; }
+  void setBetCount(int32_t count) override { shown.push_back(count); }
+  int64_t seen = 0;
+  std::vector<int32_t> shown;
+
+ private:
+  int64_t n_;
+};
+
+TEST(OptimiseReduction, AStopKeepsTheBestValidTable) {
+  std::mt19937 rng(9);
+  ReductionCase c = FilteredCase(rng, 12, 6, 1, true);
+  const ReductionResult reduced = Reduce(c);
+  StopAt progress(2);
+  const OptimiseResult r = Optimise(c, reduced.reduced, 1'000'000'000, 1, progress);
+  EXPECT_TRUE(r.stopped);
+  EXPECT_LT(r.moves, 1'000'000'000);
+  EXPECT_LE(r.count, reduced.count);
+  EXPECT_EQ(CoveredByBruteForce(c, r.optimised), c.table.count());
+  ExpectConditionedBetsOnly(c, r.optimised);
+  ASSERT_FALSE(progress.shown.empty());
+  EXPECT_EQ(progress.shown.back(), r.count);
+}
+
+TEST(OptimiseReduction, LeavesAnExactCountAlone) {
+  std::mt19937 rng(4);
+  ReductionCase c = FilteredCase(rng, 12, 6, 1, false);
+  const ReductionResult reduced = Reduce(c);
+  c.options.betsMode = true;
+  c.options.exact = true;
+  NullProgress quiet;
+  const OptimiseResult r = Optimise(c, reduced.reduced, 5000, 1, quiet);
+  EXPECT_TRUE(r.ok());
+  EXPECT_EQ(r.optimised, reduced.reduced);
+  EXPECT_EQ(r.moves, 0);
+}
+
+TEST(OptimiseReduction, RefusesAReductionWithABetTheFiltersRemoved) {
+  std::mt19937 rng(6);
+  ReductionCase c = FilteredCase(rng, 9, 3, 1, false);
+  // a bet of the base that is not in the conditioned table
+  std::set<std::vector<uint8_t>> present;
+  for (int32_t b = 1; b <= c.table.count(); ++b) present.insert({c.table.bet(b), c.table.bet(b) + c.k});
+  const BetTable full = testing_support::FullSystem(c.v, c.k);
+  BetTable reduced(c.k, BetCoding::Number);
+  for (int32_t b = 1; b <= full.count() && reduced.count() == 0; ++b)
+    if (!present.count({full.bet(b), full.bet(b) + c.k})) {
+      uint8_t numbers[16];
+      for (int p = 0; p < c.k; ++p) numbers[p] = c.numbers[full.bet(b)[p] - 1];
+      reduced.append(numbers);
+    }
+  ASSERT_EQ(reduced.count(), 1);
+  NullProgress quiet;
+  const OptimiseResult r = Optimise(c, reduced, 100, 1, quiet);
+  EXPECT_FALSE(r.ok());
+  EXPECT_EQ(r.optimised, reduced);
+}
+
+}  // namespace
+}  // namespace brontevaskil
