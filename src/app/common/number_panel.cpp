@@ -16,6 +16,8 @@ NumberPanel::NumberPanel(const NumberPanelShape& shape, QWidget* parent) : QFram
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 4, 6, 6);
   layout->setSpacing(4);
+  // A board is never squeezed: its numbers keep their cells whatever the window around it.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
   auto* head = new QHBoxLayout;
   title_ = new QLabel(this);
   title_->setObjectName(shape_.titleName);

@@ -1,6 +1,7 @@
 #include "app/filters/filter_window.h"
 
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,6 +19,12 @@ QLabel* FilterLabel(const QString& text, QWidget* parent, const QString& name) {
   bold.setBold(true);
   label->setFont(bold);
   return label;
+}
+
+QFont FixedWidthFont(const QWidget* widget) {
+  QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  fixed.setPointSizeF(widget->font().pointSizeF());
+  return fixed;
 }
 
 FilterWindow::FilterWindow(FilterId id, const QString& objectName, FilterSettings& settings,
@@ -51,6 +58,11 @@ bool FilterWindow::volver() {
 void FilterWindow::switchOn() {
   SetEnabled(settings_, id_, true);
   emit switchedOn(id_);
+}
+
+void FilterWindow::switchOff() {
+  SetEnabled(settings_, id_, false);
+  emit switchedOff(id_);
 }
 
 void FilterWindow::showError(const QString& text) {

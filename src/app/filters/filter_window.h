@@ -59,8 +59,9 @@ class FilterWindow : public QDialog {
   bool volver();
 
  signals:
-  // The window switched its filter on: the filter list ticks the filter's box.
+  // The window switched its filter on or off: the filter list ticks or unticks its box.
   void switchedOn(FilterId id);
+  void switchedOff(FilterId id);
 
  protected:
   // Checks and stores what the window writes on closing. Shows the message and returns false
@@ -68,6 +69,7 @@ class FilterWindow : public QDialog {
   virtual bool storeOnClosing() { return true; }
   // Sets the filter's enabled flag and tells the filter list.
   void switchOn();
+  void switchOff();
   void showError(const QString& text);
   // The area above the "&Volver" row.
   QVBoxLayout* body() const { return body_; }
@@ -98,6 +100,9 @@ class FilterWindow : public QDialog {
   QVBoxLayout* body_;
   bool closed_ = false;
 };
+
+// The system's fixed-width font at the size of `widget`'s font (examples, bet lists).
+QFont FixedWidthFont(const QWidget* widget);
 
 // A bold label with an optional objectName.
 QLabel* FilterLabel(const QString& text, QWidget* parent, const QString& name = QString());

@@ -2,6 +2,9 @@
 #include "app/filters/frm_filtro_altosbajos.h"
 #include "app/filters/frm_filtro_decenas.h"
 #include "app/filters/frm_filtro_distancias.h"
+#include "app/filters/frm_filtro_grupos.h"
+#include "app/filters/frm_filtro_gruposapuestas.h"
+#include "app/filters/frm_filtro_grurelacionados.h"
 #include "app/filters/frm_filtro_homologos.h"
 #include "app/filters/frm_filtro_paresimpares.h"
 #include "app/filters/frm_filtro_posiciones.h"
@@ -35,9 +38,11 @@ std::unique_ptr<FilterWindow> CreateFilterWindow(FilterId id, FilterSettings& se
     case FilterId::HOMOLOGOS:
       return std::make_unique<frmFiltroHOMOLOGOS>(settings, inputs, services, parent);
     case FilterId::GRUPOS:
+      return std::make_unique<frmFiltroGRUPOS>(settings, inputs, services, parent);
     case FilterId::GRUPOSRELACIONADOS:
+      return std::make_unique<frmFiltroGRURELACIONADOS>(settings, inputs, services, parent);
     case FilterId::GRUPOSDEAPUESTAS:
-      break;
+      return std::make_unique<frmFiltroGRUPOSApuestas>(settings, inputs, services, parent);
   }
   return nullptr;
 }

@@ -1,6 +1,5 @@
 #include "app/filters/frm_filtro_homologos.h"
 
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -31,7 +30,7 @@ frmFiltroHOMOLOGOS::frmFiltroHOMOLOGOS(FilterSettings& settings, const FilterWin
   auto* lines = new QVBoxLayout(classes);
   for (int c = 1; c <= 9; ++c) {
     auto* label = new QLabel(HomologousClassLine(c), classes);
-    label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    label->setFont(FixedWidthFont(this));
     lines->addWidget(label);
   }
   body()->addWidget(classes);

@@ -1,6 +1,5 @@
 #include "app/filters/frm_filtro_seguidos.h"
 
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -26,7 +25,7 @@ frmFiltroSEGUIDOS::frmFiltroSEGUIDOS(FilterSettings& settings, const FilterWindo
                                               "01 02 03 04 05 11->5", "01 02 03 04 05 06->6"};
   for (const char* example : kExamples) {
     auto* label = new QLabel(QLatin1String(example), this);
-    label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    label->setFont(FixedWidthFont(this));
     left->addWidget(label);
   }
   left->addStretch(1);

@@ -114,9 +114,15 @@ frmFiltros::frmFiltros(FilterSettings& settings, const FilterWindowInputs& input
 }
 
 void frmFiltros::openFilter(FilterId id) {
+  // The group windows always open on their first page.
+  if (id == FilterId::GRUPOS) settings_.currentGruposBlock = 1;
+  if (id == FilterId::GRUPOSRELACIONADOS) settings_.currentGruposRelacionadosBlock = 1;
+  if (id == FilterId::GRUPOSDEAPUESTAS) settings_.currentGruposDeApuestasBlock = 1;
   std::unique_ptr<FilterWindow> window = CreateFilterWindow(id, settings_, inputs_, services_, this);
   if (!window) return;
   connect(window.get(), &FilterWindow::switchedOn, this, [this](FilterId on) { box(on)->setChecked(true); });
+  connect(window.get(), &FilterWindow::switchedOff, this,
+          [this](FilterId off) { box(off)->setChecked(false); });
   RunModal(services_.runner, *window);
 }
 

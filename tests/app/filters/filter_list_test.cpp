@@ -154,15 +154,30 @@ TEST(FrmFiltros, FilterWindowsTickTheirBox) {
 
 TEST(FrmFiltros, EveryButtonOpensItsWindow) {
   FilterWindowFixture f;
+  // The group windows open on their first page whatever page they were left on.
+  f.settings.currentGruposBlock = 70;
+  f.settings.currentGruposRelacionadosBlock = 60;
+  f.settings.currentGruposDeApuestasBlock = 5;
+  QStringList pages;
+  auto page = [&pages](const char* label) {
+    return [&pages, label](QDialog& d) { pages << d.findChild<QLabel*>(QLatin1String(label))->text(); };
+  };
+  f.script.on(QStringLiteral("frmFiltroGRUPOS"), page("lblTitGrupo_0"));
+  f.script.on(QStringLiteral("frmFiltroGRURELACIONADOS"), page("lblNumeroGrupo"));
+  f.script.on(QStringLiteral("frmFiltroGRUPOSApuestas"), page("lblNumeroGrupo"));
   frmFiltros list(f.settings, f.inputs, f.services);
   QStringList expected;
   for (FilterId id : kAllFilters) {
     list.button(id)->click();
-    if (id != FilterId::GRUPOS && id != FilterId::GRUPOSRELACIONADOS && id != FilterId::GRUPOSDEAPUESTAS)
-      expected << QStringLiteral("frmFiltro") +
-                      QString::fromLatin1(FilterName(id).data(), FilterName(id).size());
+    QString name = QString::fromLatin1(FilterName(id).data(), FilterName(id).size());
+    if (id == FilterId::GRUPOSRELACIONADOS) name = QStringLiteral("GRURELACIONADOS");
+    if (id == FilterId::GRUPOSDEAPUESTAS) name = QStringLiteral("GRUPOSApuestas");
+    expected << QStringLiteral("frmFiltro") + name;
   }
-  EXPECT_EQ(f.script.opened, expected);
+  EXPECT_EQ(f.script.opened.join(QLatin1Char(',')).toStdString(),
+            expected.join(QLatin1Char(',')).toStdString());
+  EXPECT_EQ(pages,
+            (QStringList{QStringLiteral("GRUPO 1"), QStringLiteral("GRUPO 1"), QStringLiteral("GRUPO 1")}));
   EXPECT_TRUE(f.dialogs.shown.empty());
 }
 
