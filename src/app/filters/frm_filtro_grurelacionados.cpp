@@ -27,6 +27,35 @@ void CompactRelatedBlock(RelatedBlock& block) {
   for (; next < block.rows.size(); ++next) block.rows[next].members.fill(0);
 }
 
+namespace {
+
+// A scrolled area whose small step is a fifth of the visible height and whose large step is
+// all of it. The area sets its own steps whenever it lays itself out, so they are set after.
+class SteppedScrollArea : public QScrollArea {
+ public:
+  using QScrollArea::QScrollArea;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QScrollArea::resizeEvent(event);
+    applySteps();
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const bool handled = QScrollArea::eventFilter(watched, event);
+    applySteps();
+    return handled;
+  }
+
+ private:
+  void applySteps() {
+    const int visible = viewport()->height();
+    verticalScrollBar()->setSingleStep(std::max(1, visible / 5));
+    verticalScrollBar()->setPageStep(std::max(1, visible));
+  }
+};
+
+}  // namespace
+
 frmFiltroGRURELACIONADOS::frmFiltroGRURELACIONADOS(FilterSettings& settings, const FilterWindowInputs& inputs,
                                                    FilterWindowServices& services, QWidget* parent)
     : FilterWindow(FilterId::GRUPOSRELACIONADOS, QStringLiteral("frmFiltroGRURELACIONADOS"), settings, inputs,
@@ -46,7 +75,7 @@ frmFiltroGRURELACIONADOS::frmFiltroGRURELACIONADOS(FilterSettings& settings, con
   body()->addLayout(head);
 
   auto* row = new QHBoxLayout;
-  scroll_ = new QScrollArea(this);
+  scroll_ = new SteppedScrollArea(this);
   scroll_->setObjectName(QStringLiteral("picSubgrupos"));
   scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -128,10 +157,6 @@ void frmFiltroGRURELACIONADOS::resizeEvent(QResizeEvent* event) {
   FilterWindow::resizeEvent(event);
   // Styles settle the panels' frames only once shown: keep the content at its full size.
   scroll_->widget()->resize(scroll_->widget()->sizeHint().expandedTo(scroll_->widget()->minimumSizeHint()));
-  // A small step scrolls a fifth of the visible height, a large step all of it.
-  const int visible = scroll_->viewport()->height();
-  scroll_->verticalScrollBar()->setSingleStep(std::max(1, visible / 5));
-  scroll_->verticalScrollBar()->setPageStep(std::max(1, visible));
 }
 
 bool frmFiltroGRURELACIONADOS::storeOnClosing() {
