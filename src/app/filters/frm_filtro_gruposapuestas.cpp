@@ -218,7 +218,7 @@ void frmFiltroGRUPOSApuestas::refreshCaption() {
   setWindowTitle(QStringLiteral("GRUPOS DE APUESTAS (%1/%2)").arg(used).arg(kBetGroupCount));
 }
 
-void frmFiltroGRUPOSApuestas::show(const std::optional<Message>& message) {
+void frmFiltroGRUPOSApuestas::showResult(const std::optional<Message>& message) {
   if (message) ShowMessage(services_.dialogs, *message);
 }
 
@@ -233,7 +233,7 @@ void frmFiltroGRUPOSApuestas::loadText() {
   txtFichero_->setToolTip(result.toolTip);
   if (group().betCount > 0) switchOn();
   refreshCaption();
-  show(result.message);
+  showResult(result.message);
 }
 
 void frmFiltroGRUPOSApuestas::clearGroup() {
@@ -254,12 +254,12 @@ void frmFiltroGRUPOSApuestas::openXml() {
   showGroup();
   if (!result.message) switchOn();
   refreshCaption();
-  show(result.message);
+  showResult(result.message);
 }
 
 void frmFiltroGRUPOSApuestas::saveXml() {
   if (!BetGroupHasBets(settings_, current())) {
-    show(NoBetGroupLoaded());
+    showResult(NoBetGroupLoaded());
     return;
   }
   // The file holds what the window shows, also boxes changed since the page was shown.
@@ -268,7 +268,7 @@ void frmFiltroGRUPOSApuestas::saveXml() {
       AskFileName(services_.dialogs, FileDialogKind::Save, SaveBetGroupTitle(current()),
                   QString::fromUtf8(kBetGroupXmlFilter), SaveBetGroupDefaultName(current()));
   if (chosen.isEmpty()) return;
-  show(SaveBetGroupFile(settings_, current(), chosen));
+  showResult(SaveBetGroupFile(settings_, current(), chosen));
   refreshCaption();
 }
 
@@ -279,7 +279,7 @@ void frmFiltroGRUPOSApuestas::setHits() {
       SetGroupBetHits(settings_, current(), first, last, cboAciertosMIN_->currentText().toInt(),
                       cboAciertosMAX_->currentText().toInt());
   if (refused) {
-    show(refused);
+    showResult(refused);
     return;
   }
   bets_->betsChanged(first, last);

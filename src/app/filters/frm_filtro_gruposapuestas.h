@@ -43,7 +43,7 @@ class frmFiltroGRUPOSApuestas : public FilterWindow {
   void storeBoxes();
   void showGroup();
   void refreshCaption();
-  void show(const std::optional<Message>& message);
+  void showResult(const std::optional<Message>& message);
 
   QLabel* lblNumeroGrupo_;
   QLineEdit* txtFichero_;
