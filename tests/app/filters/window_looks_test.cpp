@@ -97,6 +97,26 @@ TEST_P(WindowLooks, NothingIsCutOff) {
     if (!window) continue;
     Look(*window, window->objectName() + suffix());
   }
+  // Filled pages: numbers and counts chosen, a long bet list.
+  for (int n : {1, 5, 13, 21}) f.settings.grupos[1].members[static_cast<size_t>(n)] = 1;
+  f.settings.grupos[1].aciertos.flags[1] = f.settings.grupos[1].aciertos.flags[2] = 1;
+  RelatedBlock& block = f.settings.gruposRelacionados[0];
+  for (int n : {2, 3, 8}) block.rows[0].members[static_cast<size_t>(n)] = 1;
+  block.rows[1].members[34] = 1;
+  block.rows[0].condition.flags[1] = block.rows[1].condition.flags[0] = 1;
+  BetGroup& bets = f.settings.gruposDeApuestas[0];
+  bets.nombreFicheroGRUPOSdeAPUESTAS = "doce mil apuestas.txt";
+  bets.betCount = kMaxGroupBets;
+  bets.aciertosMaximoGRUPOSdeAPUESTAS = kMaxGroupBets;
+  for (int i = 0; i < kMaxGroupBets; ++i)
+    for (int p = 0; p < 6; ++p)
+      bets.bets[static_cast<size_t>(i)].numbers[static_cast<size_t>(p)] =
+          static_cast<uint8_t>((i + 8 * p) % 49 + 1);
+  for (FilterId id : {FilterId::GRUPOS, FilterId::GRUPOSRELACIONADOS, FilterId::GRUPOSDEAPUESTAS}) {
+    auto window = CreateFilterWindow(id, f.settings, f.inputs, f.services, nullptr);
+    Look(*window, window->objectName() + QStringLiteral("-filled") + suffix());
+  }
+
   frmAciertos picker;
   picker.MinimoAcierto = 1;
   picker.working.flags[2] = 1;
