@@ -10,6 +10,7 @@
 #include "app/common/click_image.h"
 #include "app/filters/frm_filtros.h"
 #include "filter_window_support.h"
+#include "i18n/message_catalog.h"
 #include "i18n/number_format.h"
 
 namespace brontevaskil {
@@ -220,6 +221,28 @@ TEST(FrmFiltros, ReportFailureShowsTheFixedText) {
       QStringLiteral("ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (")));
   EXPECT_EQ(f.dialogs.shown[0].icon, MessageIcon::Error);
   EXPECT_TRUE(f.opener.openedFiles.isEmpty());
+}
+
+}  // namespace
+}  // namespace brontevaskil
+
+namespace brontevaskil {
+namespace {
+
+// The language file replaces the list's texts, every element of a control array included.
+TEST(FrmFiltros, TakesItsTextsFromTheLanguageFile) {
+  MessageCatalog& catalog = MessageCatalog::global();
+  catalog.setLanguageFilePath(QStringLiteral(TEST_DATA_DIR "/i18n/Spanish.lng"));
+  testing::FilterWindowFixture f;
+  {
+    frmFiltros list(f.settings, f.inputs, f.services);
+    EXPECT_EQ(testing::Find<QLabel>(list, QStringLiteral("lblTitulo"))->text(),
+              QStringLiteral("Filtros del sistema"));
+    for (FilterId id : kAllFilters)
+      EXPECT_EQ(list.box(id)->toolTip(), QStringLiteral("Activa o desactiva el filtro"));
+    EXPECT_EQ(list.button(FilterId::SUMAS)->text(), QStringLiteral("SUMAS")) << "no entry: unchanged";
+  }
+  catalog.useDefaultLocation();
 }
 
 }  // namespace
