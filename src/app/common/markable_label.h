@@ -1,5 +1,5 @@
 // A label that the user marks and unmarks by clicking it: the look of the numbers of the
-// main grid, of the extra numbers and of the filter windows' number boards.
+// main grid, of the extra numbers, and of the counts and numbers the filter windows offer.
 #pragma once
 
 #include <QLabel>
@@ -11,6 +11,12 @@ class MarkableLabel : public QLabel {
 
  public:
   explicit MarkableLabel(const QString& text, QWidget* parent = nullptr);
+
+  // Board: the main window's look (unmarked = transparent). Choice: the filter windows' look
+  // (unmarked = white, and a greyed look while the label cannot be chosen).
+  enum class Look { Board, Choice };
+  void setLook(Look look);
+  Look look() const { return look_; }
 
   bool isMarked() const { return marked_; }
   // Changes the look only; emits nothing.
@@ -25,6 +31,7 @@ class MarkableLabel : public QLabel {
  private:
   void applyLook();
   bool marked_ = false;
+  Look look_ = Look::Board;
 };
 
 // The two looks shared by every markable label: marked = dark grey background, white text;

@@ -1,6 +1,8 @@
 #include "app/common/number_grid.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
+#include <algorithm>
 
 #include "app/common/click_image.h"
 #include "app/common/markable_label.h"
@@ -13,12 +15,18 @@ NumberGrid::NumberGrid(const NumberGridShape& shape, QWidget* parent) : QWidget(
   grid->setSpacing(2);
   const int lines = (shape_.count + shape_.perLine - 1) / shape_.perLine;
   const int offset = shape_.toggles ? 1 : 0;  // toggles take the first row and column
+  QFont bold = font();
+  bold.setBold(true);  // the labels are bold
+  const QFontMetrics metrics(bold);
+  const int cellWidth = std::max(shape_.cellSize, metrics.horizontalAdvance(QStringLiteral("90")) + 10);
+  const int cellHeight = std::max(shape_.cellSize - 4, metrics.height() + 4);
 
   for (int i = 0; i < shape_.count; ++i) {
     const int value = shape_.first + i;
     auto* cell = new MarkableLabel(QString::number(value), this);
     cell->setObjectName(shape_.labelPrefix + QLatin1Char('_') + QString::number(i));
-    cell->setFixedSize(shape_.cellSize, shape_.cellSize - 4);
+    if (shape_.choiceLook) cell->setLook(MarkableLabel::Look::Choice);
+    cell->setFixedSize(cellWidth, cellHeight);
     const int along = i % shape_.perLine;
     const int across = i / shape_.perLine;
     const int row = shape_.columnMajor ? along : across;
@@ -32,7 +40,8 @@ NumberGrid::NumberGrid(const NumberGridShape& shape, QWidget* parent) : QWidget(
     const int rows = shape_.columnMajor ? shape_.perLine : lines;
     const int columns = shape_.columnMajor ? lines : shape_.perLine;
     for (int r = 0; r < rows; ++r) {
-      auto* toggle = ClickImage::glyph(QStringLiteral("\u25B6"), QStringLiteral("Marca/Desmarca esta fila"), this);
+      auto* toggle =
+          ClickImage::glyph(QStringLiteral("\u25B6"), QStringLiteral("Marca/Desmarca esta fila"), this);
       toggle->setObjectName(QStringLiteral("imgINIFila_") + QString::number(r));
       toggle->setFixedWidth(16);
       grid->addWidget(toggle, r + 1, 0);
@@ -67,6 +76,15 @@ void NumberGrid::setMarked(int value, bool marked) {
 
 void NumberGrid::clearMarks() {
   for (MarkableLabel* cell : labels_) cell->setMarked(false);
+}
+
+void NumberGrid::setChoosable(int value, bool choosable) {
+  if (MarkableLabel* cell = label(value)) cell->setEnabled(choosable);
+}
+
+bool NumberGrid::isChoosable(int value) const {
+  const MarkableLabel* cell = label(value);
+  return cell != nullptr && !cell->testAttribute(Qt::WA_Disabled);
 }
 
 void NumberGrid::setHighestShown(int highest) {

@@ -12,13 +12,14 @@ class ClickImage;
 class MarkableLabel;
 
 struct NumberGridShape {
-  int first = 1;           // value shown by label 0
-  int count = 90;          // number of labels
-  int perLine = 10;        // labels per column (column-major) or per row (row-major)
+  int first = 1;            // value shown by label 0
+  int count = 90;           // number of labels
+  int perLine = 10;         // labels per column (column-major) or per row (row-major)
   bool columnMajor = true;  // column c holds first + c*perLine .. ; row r holds first + r, ...
   QString labelPrefix = QStringLiteral("lblNumero");
-  bool toggles = false;    // row toggles imgINIFila_r and column toggles imgINIColumna_c
-  int cellSize = 26;
+  bool toggles = false;     // row toggles imgINIFila_r and column toggles imgINIColumna_c
+  int cellSize = 26;        // at least; cells grow with the font so that "90" always fits
+  bool choiceLook = false;  // the filter windows' look: white when not chosen, grey when not choosable
 };
 
 class NumberGrid : public QWidget {
@@ -33,6 +34,9 @@ class NumberGrid : public QWidget {
   bool isMarked(int value) const;
   void setMarked(int value, bool marked);
   void clearMarks();
+  // A number that cannot be chosen is shown disabled and ignores clicks.
+  void setChoosable(int value, bool choosable);
+  bool isChoosable(int value) const;
   // Shows the labels of values up to `highest` and hides (and unmarks) the others.
   void setHighestShown(int highest);
   bool isShown(int value) const;
