@@ -10,7 +10,7 @@
 #include "cli/cli_setup.h"
 #include "i18n/number_format.h"
 #include "model/notation.h"
-#include "model/pipeline/compute_system.h"
+#include "pipeline/compute_system.h"
 
 namespace brontevaskil::cli {
 
@@ -27,17 +27,13 @@ class LimitedReduction final : public ProgressReporter {
 
   void setProgress(int) override {}
   void setCaption(const std::string&) override {}
-  void setCycleText(const std::string& text) override {
-    if (!reducing_) {
+  void setPhase(RunPhase phase) override {
+    if (phase == RunPhase::Reducing && !reducing_) {
       reducing_ = true;
       start_ = std::chrono::steady_clock::now();
     }
-    // the cycle display shows the finished cycles, or "Analizando ..." before the first
-    try {
-      cycles_ = std::stoll(text);
-    } catch (const std::exception&) {
-    }
   }
+  void setCycle(int64_t finished) override { cycles_ = finished; }
   bool checkpoint() override {
     if (!reducing_) return false;
     if (cycles_ >= maxCycles_) return true;
@@ -115,22 +111,15 @@ int RunCompute(const QStringList& args) {
     PrintMessages(loaded.messages);
     return kExitError;
   }
-  BetImportResult imported;
   if (a.has(QStringLiteral("--import")) &&
-      !ImportBase(a.value(QStringLiteral("--import")), a.has(QStringLiteral("--with-extras")), loaded,
-                  imported)) {
+      !ImportBase(a.value(QStringLiteral("--import")), a.has(QStringLiteral("--with-extras")), loaded)) {
     PrintMessages(loaded.messages);
     return kExitError;
   }
 
-  BaseSetup& setup = loaded.setup;
   LimitedReduction progress(cycles, static_cast<double>(seconds));
-  const ComputeRequest request{
-      setup.base,    setup.filters,
-      setup.options, setup.base.origin == BaseOrigin::FromFile ? &imported.bets : nullptr,
-      false,         RandomSource::instance(),
-      progress,      [](const Message& m) { return MessageText(m); }};
-  const ComputeResult result = ComputeSystem(request);
+  const ComputeResult result = ComputeLoaded(loaded, progress);
+  const BaseDocument& doc = loaded.document;
 
   std::vector<Message> messages = loaded.messages;
   messages.insert(messages.end(), result.messages.begin(), result.messages.end());
@@ -142,8 +131,7 @@ int RunCompute(const QStringList& args) {
     failed = true;
   }
 
-  const NotationTexts notation =
-      BuildNotationTexts(setup.base.markedCount(), setup.base.k, setup.options.Tipo, setup.base.origin);
+  const NotationTexts notation = doc.notation();
   if (json) {
     PrintOut(ResultJson(result, notation, messages));
   } else {

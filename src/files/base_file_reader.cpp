@@ -191,9 +191,14 @@ BaseFileOpenResult ReadBaseDocument(const QByteArray& content, const QString& pa
                                     const BaseFileOpenOptions& options) {
   BaseFileOpenResult result;
   QDomDocument doc;
-  if (!doc.setContent(content)) {
-    // not well-formed: the set-up, its file name and SavedFlag stay as they were
-    result.messages.push_back(CannotOpen());
+  QString reason;
+  int line = 0;
+  int column = 0;
+  if (!doc.setContent(content, &reason, &line, &column)) {
+    // not well-formed: the set-up, its file name and SavedFlag stay as they were; the user is
+    // told where the parser stopped and why
+    result.messages.push_back(CannotOpen().append(" (línea " + std::to_string(line) + ", columna " +
+                                                  std::to_string(column) + ": " + reason.toStdString() + ")"));
     return result;
   }
   result.opened = true;

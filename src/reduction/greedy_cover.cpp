@@ -73,7 +73,7 @@ class GreedyCover {
         if (!goOn) break;
       }
       ++run_.cycles;
-      in_.progress.setCycleText(std::to_string(run_.cycles));
+      in_.progress.setCycle(run_.cycles);
       if (!abandoned && c < run_.bestCount) {
         run_.recordBest(chosen_, run_.cycles);
         if (c == 1 || (options.countLimited() && c <= options.bets)) break;
@@ -99,7 +99,7 @@ class GreedyCover {
       return FillInStretches(gains_, keySpace, static_cast<int32_t>(NeighbourhoodSize(v_, k_, swaps_)),
                              in_.progress);
     if (!FillInStretches(gains_, keySpace, 0, in_.progress)) return false;
-    in_.progress.setCycleText("Analizando ...");
+    in_.progress.setPhase(RunPhase::InitialGains);
     for (int32_t b = 1; b <= run_.n; ++b) {
       ForEachPresentNeighbour(index, MaskOfBet<Mask>(in_.conditioned.bet(b), k_), v_, swaps_,
                               [&](int32_t d, Mask) { ++gains_[d]; });
@@ -108,7 +108,7 @@ class GreedyCover {
         if (in_.progress.checkpoint()) return false;
       }
     }
-    in_.progress.setCycleText("0");
+    in_.progress.setCycle(0);
     return true;
   }
 

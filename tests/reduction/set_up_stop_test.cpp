@@ -11,7 +11,7 @@
 
 #include "reduction/cover_run.h"
 #include "reduction/set_up_stop.h"
-#include "reduction_test_support.h"
+#include "support/reduction_fixtures.h"
 
 namespace brontevaskil {
 namespace {

@@ -3,6 +3,7 @@
 
 #include "app/common/desktop_opener.h"
 #include "app/common/qt_dialogs.h"
+#include "app/common/qt_translations.h"
 #include "app/main/frm_principal.h"
 #include "edition_config.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("brontevaskil"));
   QApplication::setOrganizationName(QStringLiteral("brontevaskil"));
   QApplication::setStyle(QStringLiteral("Fusion"));
+  brontevaskil::InstallQtSpanish(app);
   const brontevaskil::AppEdition edition{QString::fromUtf8(brontevaskil::build::kVersionLabel),
                                          brontevaskil::build::kFixedEdition};
   brontevaskil::QtDialogs dialogs;
