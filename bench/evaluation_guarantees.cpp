@@ -11,6 +11,7 @@
 #include "evaluation/guarantee_engine.h"
 #include "evaluation/guarantee_reference.h"
 #include "model/random_source.h"
+#include "support/reduction_fixtures.h"
 
 namespace brontevaskil {
 namespace {
@@ -18,20 +19,7 @@ namespace {
 BetTable RandomBets(int v, int k, int count, uint64_t seed) {
   RandomSource random;
   random.seed(seed);
-  BetTable t(k, BetCoding::Number);
-  for (int i = 0; i < count; ++i) {
-    std::vector<uint8_t> pool;
-    for (int n = 1; n <= v; ++n) pool.push_back(static_cast<uint8_t>(n));
-    std::vector<uint8_t> bet;
-    for (int p = 0; p < k; ++p) {
-      const auto r = static_cast<size_t>(random.draw() * static_cast<double>(pool.size()));
-      bet.push_back(pool[r]);
-      pool.erase(pool.begin() + static_cast<long>(r));
-    }
-    std::sort(bet.begin(), bet.end());
-    t.append(bet.data());
-  }
-  return t;
+  return testing_support::RandomBets(random, v, k, count);
 }
 
 GuaranteeBasis FullBasis(int v) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "files/bet_file_writer.h"
-#include "model/pipeline/stream_system.h"
+#include "pipeline/stream_system.h"
 
 namespace {
 

@@ -31,7 +31,7 @@
 #include "app/evaluation/frm_analisis.h"
 #include "app/evaluation/frm_escrutar_simple.h"
 #include "app/evaluation/frm_garantias_total.h"
-#include "app/main/background_run.h"
+#include "app/common/background_run.h"
 #include "evaluation/guarantee_engine.h"
 #include "files/base_file.h"
 #include "files/opener.h"
@@ -39,7 +39,7 @@
 #include "model/game_type.h"
 #include "model/generation.h"
 #include "model/notation.h"
-#include "model/pipeline/compute_system.h"
+#include "pipeline/compute_system.h"
 #include "model/random_source.h"
 
 namespace brontevaskil {

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "model/generation.h"
-#include "model/pipeline/compute_system.h"
+#include "pipeline/compute_system.h"
 
 namespace {
 

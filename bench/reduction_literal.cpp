@@ -6,7 +6,7 @@
 #include <chrono>
 #include <numeric>
 
-#include "../tests/reduction/literal_reduction.cpp"
+#include "support/literal_reduction.h"
 #include "model/generation.h"
 #include "reduction/cover_run.h"
 

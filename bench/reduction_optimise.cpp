@@ -20,9 +20,7 @@ class PassLimit final : public ProgressReporter {
   explicit PassLimit(int64_t passes) : passes_(passes) {}
   void setProgress(int) override {}
   void setCaption(const std::string&) override {}
-  void setCycleText(const std::string& text) override {
-    if (!text.empty() && std::isdigit(static_cast<unsigned char>(text[0]))) finished_ = std::stoll(text);
-  }
+  void setCycle(int64_t finished) override { finished_ = finished; }
   bool checkpoint() override { return finished_ >= passes_; }
   bool stopPending() override { return finished_ >= passes_; }
 

@@ -110,8 +110,16 @@ int RunBench(const QStringList& args) {
   RandomSource random;
   ReductionResult reduced;
   const double reduce = Seconds([&] {
-    reduced = ReduceSystem({conditioned, conditioned.count(), list16, 16, 6, 1,
-                            NormaliseReductionOptions(options, 6), true, random, progress});
+    reduced = ReduceSystem({.conditioned = conditioned,
+                            .count = conditioned.count(),
+                            .numberList = list16,
+                            .v = 16,
+                            .k = 6,
+                            .level = 1,
+                            .options = NormaliseReductionOptions(options, 6),
+                            .allPresent = true,
+                            .random = random,
+                            .progress = progress});
   });
   const double scan16 = Seconds([&] {
     for (int i = 0; i < 100; ++i) sink += Scan(conditioned.data(), conditioned.byteSize());

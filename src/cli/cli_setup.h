@@ -1,12 +1,12 @@
-// Loading what a command works on: the base file, read as the full edition reads it, and
-// optionally a bet file imported as the base's origin.
+// Loading what a command works on, through the same document the windows use: the base file,
+// read as the full edition reads it, optionally a bet file imported as the base's origin, and
+// the computation.
 #pragma once
 
 #include <QString>
 #include <vector>
 
-#include "files/base_file.h"
-#include "files/bet_import.h"
+#include "document/base_document.h"
 #include "model/game_type.h"
 #include "model/message.h"
 
@@ -14,7 +14,8 @@ namespace brontevaskil::cli {
 
 struct LoadedBase {
   GameCatalogue catalogue;  // built-in types and the catalogue file beside the program
-  BaseSetup setup;
+  BaseDocument document;
+  BaseSetup setup;                // what the document holds after loading (and importing)
   std::vector<Message> messages;  // from opening the file (error list, warnings)
   bool opened = false;
 };
@@ -22,9 +23,14 @@ struct LoadedBase {
 // Opens `path` from scratch: game type, V and K, marks, filters and reduction options.
 void LoadBase(const QString& path, LoadedBase& loaded);
 
-// Imports `betFile` as the base's bets: the origin becomes "from a file" and the marked numbers
-// (and, with extras, the marked extras) those the bets use. Game type, V and K stay as loaded.
-// Returns false when the file was refused; its messages are appended either way.
-bool ImportBase(const QString& betFile, bool withExtras, LoadedBase& loaded, BetImportResult& imported);
+// Imports `betFile` as the base's bets (loaded.document.imported()): the origin becomes "from a
+// file" and the marked numbers (and, with extras, the marked extras) those the bets use. Game
+// type, V, K and the file's guarantee level stay as loaded. Returns false when the file was
+// refused; its messages are appended either way.
+bool ImportBase(const QString& betFile, bool withExtras, LoadedBase& loaded);
+
+// The computation of the loaded base, as "Calcular" runs it; the result's messages start with
+// those of the checks made before the run.
+ComputeResult ComputeLoaded(LoadedBase& loaded, ProgressReporter& progress);
 
 }  // namespace brontevaskil::cli

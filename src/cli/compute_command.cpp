@@ -10,7 +10,7 @@
 #include "files/bet_file_writer.h"
 #include "i18n/number_format.h"
 #include "model/notation.h"
-#include "model/pipeline/compute_system.h"
+#include "pipeline/compute_system.h"
 #include "reduction/optimise_reduction.h"
 
 namespace brontevaskil::cli {
@@ -29,17 +29,13 @@ class LimitedReduction final : public ProgressReporter {
 
   void setProgress(int) override {}
   void setCaption(const std::string&) override {}
-  void setCycleText(const std::string& text) override {
-    if (!reducing_) {
+  void setPhase(RunPhase phase) override {
+    if (phase == RunPhase::Reducing && !reducing_) {
       reducing_ = true;
       start_ = std::chrono::steady_clock::now();
     }
-    // the cycle display shows the finished cycles, or "Analizando ..." before the first
-    try {
-      cycles_ = std::stoll(text);
-    } catch (const std::exception&) {
-    }
   }
+  void setCycle(int64_t finished) override { cycles_ = finished; }
   bool checkpoint() override {
     if (!reducing_) return false;
     if (cycles_ >= maxCycles_) return stopped_ = true;
@@ -95,13 +91,13 @@ std::string ResultJson(const ComputeResult& r, Optimised optimised, const Notati
 
 // Runs the optimising pass over the computed reduction; the reduced table becomes its result.
 // Returns the pass's bet count.
-Optimised RunOptimise(ComputeResult& result, const BaseSetup& setup, double seconds, long long seed,
+Optimised RunOptimise(ComputeResult& result, const BaseDocument& doc, double seconds, long long seed,
                       long long moves, std::vector<Message>& messages) {
   // nothing was reduced: the pass has nothing to do
   if (!result.reductionRan || result.reducedCount == 0) return result.reducedCount;
   NullProgress quiet;
-  const int k = setup.base.k;
-  const EffectiveReductionOptions options = NormaliseReductionOptions(setup.options, k);
+  const int k = doc.base().k;
+  const EffectiveReductionOptions options = NormaliseReductionOptions(doc.reductionOptions(), k);
   OptimiseResult optimised =
       OptimiseReduction({result.conditioned, result.conditionedCount, result.numberList,
                          static_cast<int>(result.numberList.size()), k, options.level, options,
@@ -137,22 +133,15 @@ int RunCompute(const QStringList& args) {
     PrintMessages(loaded.messages);
     return kExitError;
   }
-  BetImportResult imported;
   if (a.has(QStringLiteral("--import")) &&
-      !ImportBase(a.value(QStringLiteral("--import")), a.has(QStringLiteral("--with-extras")), loaded,
-                  imported)) {
+      !ImportBase(a.value(QStringLiteral("--import")), a.has(QStringLiteral("--with-extras")), loaded)) {
     PrintMessages(loaded.messages);
     return kExitError;
   }
 
-  BaseSetup& setup = loaded.setup;
   LimitedReduction progress(cycles, static_cast<double>(seconds));
-  const ComputeRequest request{
-      setup.base,    setup.filters,
-      setup.options, setup.base.origin == BaseOrigin::FromFile ? &imported.bets : nullptr,
-      false,         RandomSource::instance(),
-      progress,      [](const Message& m) { return MessageText(m); }};
-  ComputeResult result = ComputeSystem(request);
+  ComputeResult result = ComputeLoaded(loaded, progress);
+  const BaseDocument& doc = loaded.document;
 
   std::vector<Message> messages = loaded.messages;
   messages.insert(messages.end(), result.messages.begin(), result.messages.end());
@@ -164,7 +153,7 @@ int RunCompute(const QStringList& args) {
                        "apuestas reducidas. Dé más tiempo con --seconds."));
   }
   const Optimised optimised =
-      optimise ? RunOptimise(result, setup, static_cast<double>(optimiseSeconds), seed, moves, messages)
+      optimise ? RunOptimise(result, doc, static_cast<double>(optimiseSeconds), seed, moves, messages)
                : std::nullopt;
   bool failed = result.ending == ComputeEnding::NotStarted;
   for (const Message& m : messages) failed = failed || IsError(m);
@@ -179,8 +168,7 @@ int RunCompute(const QStringList& args) {
     }
   }
 
-  const NotationTexts notation =
-      BuildNotationTexts(setup.base.markedCount(), setup.base.k, setup.options.Tipo, setup.base.origin);
+  const NotationTexts notation = doc.notation();
   if (json) {
     PrintOut(ResultJson(result, optimised, notation, messages));
   } else {

@@ -14,7 +14,7 @@
 #include "evaluation/guarantee_texts.h"
 #include "evaluation/scrutiny.h"
 #include "model/extra_numbers.h"
-#include "model/pipeline/compute_system.h"
+#include "pipeline/compute_system.h"
 
 namespace brontevaskil::cli {
 
@@ -36,7 +36,6 @@ std::string DecimalSeparator() {
 // What a command evaluates, and the tables the bases of the guarantees come from.
 struct System {
   LoadedBase loaded;
-  BetImportResult imported;  // the base's bets when it comes from a bet file
   BetTable evaluated{6, BetCoding::Number};
   BetTable conditioned{6, BetCoding::Index};
   std::vector<uint8_t> numberList;
@@ -49,10 +48,7 @@ class FirstCycleOnly final : public ProgressReporter {
  public:
   void setProgress(int) override {}
   void setCaption(const std::string&) override {}
-  void setCycleText(const std::string& text) override {
-    // the cycle display shows the finished cycles, or "Analizando ..." before the first
-    if (!text.empty() && text.front() >= '1' && text.front() <= '9') cycleDone_ = true;
-  }
+  void setCycle(int64_t finished) override { cycleDone_ = finished >= 1; }
   bool checkpoint() override { return cycleDone_; }
 
  private:
@@ -73,7 +69,7 @@ bool PrepareSystem(const Arguments& a, System& s) {
     return false;
   }
   if (a.has(QStringLiteral("--import"))) {
-    if (!ImportBase(a.value(QStringLiteral("--import")), false, s.loaded, s.imported)) {
+    if (!ImportBase(a.value(QStringLiteral("--import")), false, s.loaded)) {
       PrintMessages(s.loaded.messages);
       return false;
     }
@@ -81,12 +77,7 @@ bool PrepareSystem(const Arguments& a, System& s) {
   }
   BaseSetup& setup = s.loaded.setup;
   FirstCycleOnly progress;
-  const ComputeRequest request{
-      setup.base,    setup.filters,
-      setup.options, setup.base.origin == BaseOrigin::FromFile ? &s.imported.bets : nullptr,
-      false,         RandomSource::instance(),
-      progress,      [](const Message& m) { return MessageText(m); }};
-  ComputeResult computed = ComputeSystem(request);
+  ComputeResult computed = ComputeLoaded(s.loaded, progress);
   s.messages.insert(s.messages.end(), computed.messages.begin(), computed.messages.end());
   s.numberList = computed.numberList;
   s.conditioned.swap(computed.conditioned);
@@ -125,7 +116,7 @@ bool PrepareExtras(System& s, std::vector<uint8_t>& extras, bool& attached) {
     PrintMessages(s.messages);
     return false;
   }
-  extras = check.attached ? std::move(check.extras) : s.imported.extras;
+  extras = check.attached ? std::move(check.extras) : s.loaded.document.importedExtras();
   return true;
 }
 
@@ -170,7 +161,7 @@ int RunGuarantees(const QStringList& args) {
   const int k = s.loaded.setup.base.k;
   basis.numberList = s.numberList;
   basis.conditioned = &s.conditioned;
-  basis.imported = &s.imported.bets;
+  basis.imported = &s.loaded.document.imported();
   NullProgress progress;
   const GuaranteeResult result = CalculateGuarantees(basis, s.evaluated, k, progress);
   if (!result.table) {

@@ -210,13 +210,16 @@ BaseFileOpenResult ReadBaseDocument(const QByteArray& content, const QString& pa
                                     const BaseFileOpenOptions& options) {
   BaseFileOpenResult result;
   QDomDocument doc;
-  QString parseError;
-  int errorLine = 0;
+  QString reason;
+  int line = 0;
+  int column = 0;
+  // too deep or too large to build: refused before the parser sees it
   QString fault = XmlShapeFault(content);
-  if (fault.isEmpty() && !doc.setContent(content, &parseError, &errorLine))
-    fault = QStringLiteral("%1, línea %2").arg(parseError).arg(errorLine);
+  if (fault.isEmpty() && !doc.setContent(content, &reason, &line, &column))
+    fault = QStringLiteral("línea %1, columna %2: %3").arg(line).arg(column).arg(reason);
   if (!fault.isEmpty()) {
-    // not well-formed: the set-up, its file name and SavedFlag stay as they were
+    // not well-formed: the set-up, its file name and SavedFlag stay as they were; the user is
+    // told where the parser stopped and why
     result.messages.push_back(CannotOpen(fault));
     return result;
   }

@@ -240,7 +240,7 @@ QByteArray BuildBaseDocument(const BaseSetup& setup, const BaseDocumentTexts& te
   QXmlStreamWriter out(&bytes);
   out.setAutoFormatting(true);
   out.setAutoFormattingIndent(2);
-  out.writeStartDocument();
+  // no XML declaration, as the bet-group files: the text is UTF-8, which readers assume
   Serialise(out, root);
   out.writeEndDocument();
   return bytes;

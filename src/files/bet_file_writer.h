@@ -14,7 +14,7 @@
 
 #include "model/bet_table.h"
 #include "model/message.h"
-#include "model/pipeline/stream_system.h"
+#include "model/bet_sink.h"
 #include "model/progress_reporter.h"
 
 namespace brontevaskil {

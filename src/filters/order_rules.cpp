@@ -5,7 +5,7 @@
 #include "filters/figure.h"
 #include "filters/filter_rules.h"
 #include "filters/single_scan_rules.h"
-#include "reduction/sort_range.h"
+#include "model/sort_range.h"
 
 namespace brontevaskil {
 

@@ -7,6 +7,29 @@
 
 namespace brontevaskil {
 
+// The phases of a long run, in the order a computation goes through them.
+enum class RunPhase : uint8_t {
+  Starting,
+  Generating,    // the full system
+  Filtering,     // the condition filters
+  Filtered,      // the filters ended; the bet count is the conditioned count
+  Reducing,      // the covering reduction: its set-up and cycles
+  InitialGains,  // the reduction computes the initial gains (before its first cycle)
+  Adjusting,     // the adjustment to an exact number of bets
+  Importing,     // reading a bet file
+};
+
+// Everything a host shows of a run, gathered from the reporter's calls.
+struct RunStatus {
+  RunPhase phase = RunPhase::Starting;
+  int64_t cycle = 0;      // finished cycles of the reduction
+  int32_t betCount = 0;   // see setBetCount()
+  int32_t bestCount = 0;  // best reduced count so far; 0 before the first pass ends
+  int64_t bestCycle = 0;  // the cycle that found it
+  int percent = 0;
+  bool operator==(const RunStatus&) const = default;
+};
+
 class ProgressReporter {
  public:
   virtual ~ProgressReporter() = default;
@@ -22,15 +45,17 @@ class ProgressReporter {
   // stopped from another thread answer from their stop flag; the default never stops.
   virtual bool stopPending() { return false; }
 
-  // Displays of the reduction run; hosts that show none of them keep the empty defaults.
-  // The text of the cycle display: the finished cycles, or "Analizando ..." while the
-  // initial gains are computed.
-  virtual void setCycleText(const std::string& /*text*/) {}
-  // The bet count display: first the conditioned count, then the best count so far.
+  // The state of a run as data; each host renders its own texts from it.
+  // A new phase of the run (see RunPhase).
+  virtual void setPhase(RunPhase /*phase*/) {}
+  // The finished cycles of a reduction (0 before the first ends).
+  virtual void setCycle(int64_t /*finishedCycles*/) {}
+  // The bets the next phase works on: the conditioned count once the filters end and when a
+  // reduction starts.
   virtual void setBetCount(int32_t /*count*/) {}
-  // A pass improved on the best: `count` bets, and the note "Obtenida en el ciclo: " + cycle.
-  // The host also shows `count` as the main window's reduced count.
-  virtual void setBestFound(int32_t /*count*/, const std::string& /*foundInText*/) {}
+  // A reduction pass improved on the best: `count` bets, found in cycle `cycle`. The host
+  // also shows `count` as the reduced count.
+  virtual void setBestFound(int32_t /*count*/, int64_t /*cycle*/) {}
   // The number of bets read so far by an import, shown in the initial count while it runs.
   virtual void showBetCount(int32_t /*count*/) {}
 };

@@ -52,7 +52,7 @@ class CandidateGains {
         return false;
       firstBound_ = 0;
     }
-    progress.setCycleText("Analizando ...");
+    progress.setPhase(RunPhase::InitialGains);
     for (int32_t b = 1; b <= run_.n; ++b) {
       int p[BinomialTable::kMaxR];
       if (counted_) {
@@ -82,7 +82,7 @@ class CandidateGains {
           }))
         return false;
     }
-    progress.setCycleText("0");
+    progress.setCycle(0);
     return true;
   }
 

@@ -44,7 +44,7 @@ void CoverRun::recordBest(const std::vector<int32_t>& chosen, int64_t cycle) {
   result.reduced.swap(table);
   result.count = bestCount;
   result.cycleFound = cycle;
-  in.progress.setBestFound(bestCount, "Obtenida en el ciclo: " + std::to_string(cycle));
+  in.progress.setBestFound(bestCount, cycle);
 }
 
 ReductionResult CoverRun::stop() {

@@ -65,7 +65,7 @@ class GreedyCover {
         if (!goOn) break;
       }
       ++run_.cycles;
-      progress.setCycleText(std::to_string(run_.cycles));
+      progress.setCycle(run_.cycles);
       if (!abandoned && c < run_.bestCount) {
         run_.recordBest(chosen_, run_.cycles);
         if (c == 1 || (options.countLimited() && c <= options.bets)) break;

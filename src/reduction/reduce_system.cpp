@@ -101,7 +101,7 @@ ReductionResult ReduceSystemUsing(const ReductionInputs& in, ReductionStrategy s
   in.random.reset();
   in.random.seed(1234);
   in.progress.setProgress(0);
-  in.progress.setCycleText("0");
+  in.progress.setCycle(0);
   in.progress.setBetCount(in.count);
 
   const auto level = static_cast<GuaranteeLevel>(std::clamp<int>(in.level, 0, std::min(4, in.k - 1)));

@@ -67,7 +67,7 @@ class SequentialCover {
         }
       }
       ++run_.cycles;
-      in_.progress.setCycleText(std::to_string(run_.cycles));
+      in_.progress.setCycle(run_.cycles);
       in_.progress.setProgress(0);
       if (!run_.shuffleOrder()) return run_.stop();
     }

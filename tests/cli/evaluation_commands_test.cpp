@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include "support/param_names.h"
 
 namespace {
 
@@ -78,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(Bases, CliGuaranteeBases,
                                            BasisCase{
                                                {"--basis", "imported", "--import", "@cli_two_draws.txt"},
                                                2,
-                                               {1, 1, 0, 0, 0, 0, 0}}));
+                                               {1, 1, 0, 0, 0, 0, 0}}),
+                         ::brontevaskil::testing_support::ReadableName{});
 
 TEST(CliGuarantees, SummaryTextWithoutJson) {
   const CliRun run = Cli({QStringLiteral("guarantees"), Data("cli_seven_numbers.xml"),

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "evaluation_test_support.h"
+#include "support/param_names.h"
 
 namespace brontevaskil {
 namespace {
@@ -62,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Values, PercentCases,
                                            PercentCase{3, 20000, ".", "0.02"},  // 0.015 up to 0.02
                                            PercentCase{2, 3, ".", "66.67"}, PercentCase{7, 7, ".", "100"},
                                            PercentCase{1, 10, ".", "10"}, PercentCase{1, 0, ".", ""},
-                                           PercentCase{13983815, 13983816, ".", "100"}));
+                                           PercentCase{13983815, 13983816, ".", "100"}),
+                         ::brontevaskil::testing_support::ReadableName{});
 
 TEST(AnalysisReportText, CountsWithReintegros) {
   const std::vector<uint8_t> extras{3, 3, 7};

@@ -10,6 +10,8 @@
 #include "model/generation.h"
 #include "model/memory_budget.h"
 #include "model/random_source.h"
+#include "support/reduction_fixtures.h"
+#include "support/param_names.h"
 
 namespace brontevaskil {
 namespace {
@@ -151,22 +153,7 @@ TEST(CalculateGuarantees, RefusesWhatDoesNotFitInMemory) {
   EXPECT_FALSE(result.error.empty());
 }
 
-// Random bets of k numbers out of 1..v (ascending), number-coded.
-BetTable RandomBets(RandomSource& random, int v, int k, int count) {
-  BetTable t(k, BetCoding::Number);
-  for (int i = 0; i < count; ++i) {
-    std::vector<uint8_t> pool = NumbersOneTo(v);
-    std::vector<uint8_t> bet;
-    for (int p = 0; p < k; ++p) {
-      const auto r = static_cast<size_t>(random.draw() * static_cast<double>(pool.size()));
-      bet.push_back(pool[r]);
-      pool.erase(pool.begin() + static_cast<long>(r));
-    }
-    std::sort(bet.begin(), bet.end());
-    t.append(bet.data());
-  }
-  return t;
-}
+using testing_support::RandomBets;
 
 struct ScanCase {
   int v, k, bets, level;  // level 0 = full system
@@ -196,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(SmallSystems, AgreesWithTheScan,
                                            ScanCase{14, 5, 20, 0}, ScanCase{15, 6, 30, 0},
                                            ScanCase{13, 7, 15, 0}, ScanCase{14, 8, 12, 0},
                                            ScanCase{14, 12, 5, 0}, ScanCase{15, 6, 25, 3},
-                                           ScanCase{12, 6, 8, 1}, ScanCase{12, 6, 8, 6}));
+                                           ScanCase{12, 6, 8, 1}, ScanCase{12, 6, 8, 6}),
+                         ::brontevaskil::testing_support::ReadableName{});
 
 TEST(CalculateGuarantees, ImportedDrawsInAnyOrderWithRepeatsAgreeWithTheScan) {
   // An imported list need not be ordered, and a malformed draw may repeat a number: each
@@ -280,7 +268,8 @@ TEST_P(StopAtCheckpoint, GivesNoTable) {
 
 INSTANTIATE_TEST_SUITE_P(Threads, StopAtCheckpoint,
                          ::testing::Values(std::pair{1, 1}, std::pair{2, 1}, std::pair{1, 38},
-                                           std::pair{2, 38}));
+                                           std::pair{2, 38}),
+                         ::brontevaskil::testing_support::ReadableName{});
 
 TEST(CalculateGuarantees, LargeTablesAlsoCheckWithinFewDraws) {
   // 2,000 bets: the bet budget of a checkpoint is spent in 195 draws, before 300.

@@ -5,6 +5,7 @@
 #include "evaluation/guarantee_engine.h"
 #include "evaluation/hits_levels.h"
 #include "evaluation_test_support.h"
+#include "support/param_names.h"
 
 namespace brontevaskil {
 namespace {
@@ -113,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PadFieldCases,
                          ::testing::Values(PadCase{"1", 6, 'I', "     1"}, PadCase{"3", 6, 'D', "3     "},
                                            PadCase{"", 4, 'D', "    "}, PadCase{"1234567", 6, 'I', "      "},
                                            PadCase{"123456", 6, 'D', "123456"},
-                                           PadCase{"12345678901", 10, 'D', "          "}));
+                                           PadCase{"12345678901", 10, 'D', "          "}),
+                         ::brontevaskil::testing_support::ReadableName{});
 
 TEST(GuaranteeTexts, ACellForOneToThreeIsThirteenWide) {
   EXPECT_EQ(PadField("1", 6, 'I') + "-" + PadField("3", 6, 'D'), "     1-3     ");
@@ -134,7 +136,8 @@ TEST_P(TopRows, HidesRowsAboveTheLevel) {
 INSTANTIATE_TEST_SUITE_P(Levels, TopRows,
                          ::testing::Values(TopRowCase{true, 1, 1}, TopRowCase{true, 3, 3},
                                            TopRowCase{true, 5, 5}, TopRowCase{true, 6, 6},
-                                           TopRowCase{true, 0, 6}, TopRowCase{false, 2, 6}));
+                                           TopRowCase{true, 0, 6}, TopRowCase{false, 2, 6}),
+                         ::brontevaskil::testing_support::ReadableName{});
 
 TEST(GuaranteeTexts, WindowTitles) {
   EXPECT_EQ(GuaranteeBasisTitle(0, 13983816, "."), "Garantías sobre el SISTEMA TOTAL (13.983.816 Apuestas)");

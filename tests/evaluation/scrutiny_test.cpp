@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "evaluation_test_support.h"
+#include "support/param_names.h"
 
 namespace brontevaskil {
 namespace {
@@ -164,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
         ValidationCase{
             {1, 2, 3, 4, 5, 6}, true, 0, false, "AVISO: tiene que marcar 6 números y el complementario"},
         ValidationCase{{}, true, 9, false, "AVISO: tiene que marcar 6 números y el complementario"},
-        ValidationCase{{6, 5, 4, 3, 2, 1}, true, 9, true, ""}));
+        ValidationCase{{6, 5, 4, 3, 2, 1}, true, 9, true, ""}),
+                         ::brontevaskil::testing_support::ReadableName{});
 
 TEST(ValidateWinningDraw, RebuildsTheNumbersInAscendingOrder) {
   WinningDraw draw;

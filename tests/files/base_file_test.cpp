@@ -104,6 +104,12 @@ QByteArray Document(const BaseSetup& s) {
   return BuildBaseDocument(s, kTexts);
 }
 
+TEST(BaseFile, DocumentStartsWithItsRootElement) {
+  const QByteArray bytes = Document(PopulatedSetup());
+  EXPECT_TRUE(bytes.startsWith("<XML>")) << bytes.left(40).constData();
+  EXPECT_FALSE(bytes.contains("<?xml"));
+}
+
 TEST(BaseFile, RoundTripRestoresEverythingStored) {
   QTemporaryDir dir;
   BaseSetup saved = PopulatedSetup();
@@ -207,9 +213,11 @@ TEST(BaseFile, SaveFailureChangesNothing) {
   EXPECT_EQ(s.base.baseFileName, "antes.xml");
 }
 
-// A file that is not well-formed changes nothing at all.
+// A file that is not well-formed changes nothing at all; the message says where the parser
+// stopped (a file that cannot be read has no such place).
 TEST(BaseFile, MalformedFilesKeepTheSetUp) {
   for (const char* name : {"truncated.xml", "latin1_declared_utf8.xml", "missing.xml"}) {
+    const bool parsed = std::string_view(name) != "missing.xml";
     BaseSetup s = PopulatedSetup();
     s.base.SavedFlag = false;
     s.base.baseFileName = "mio.xml";
@@ -217,10 +225,9 @@ TEST(BaseFile, MalformedFilesKeepTheSetUp) {
     const auto r = OpenBaseFile(Fixture(name), s, FullEdition());
     EXPECT_FALSE(r.opened) << name;
     ASSERT_EQ(r.messages.size(), 1u) << name;
-    // the message says why: the parser's words, or the system's
     const std::string text = r.messages[0].defaultText();
-    EXPECT_EQ(text.rfind("ERROR AL ABRIR EL FICHERO (", 0), 0u) << text;
-    EXPECT_GT(text.size(), std::string("ERROR AL ABRIR EL FICHERO ()").size()) << text;
+    EXPECT_TRUE(text.starts_with("ERROR AL ABRIR EL FICHERO")) << text;
+    EXPECT_EQ(text.find(" (línea ") != std::string::npos, parsed) << text;
     EXPECT_EQ(r.messages[0].parts[0].id, "FPRINCIPAL0011");
     EXPECT_FALSE(s.base.SavedFlag) << name;
     EXPECT_EQ(s.base.baseFileName, "mio.xml");

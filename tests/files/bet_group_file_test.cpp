@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <memory>
+#include "support/param_names.h"
 
 namespace brontevaskil {
 namespace {
@@ -149,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
     Files, OpenBrokenBetGroupFile,
     ::testing::Values(BrokenFile{"truncated.xml", "línea"}, BrokenFile{"count_too_big.xml", "hay 1 de 12000"},
                       BrokenFile{"missing_bets.xml", "hay 1 de 3"}, BrokenFile{"bad_bet.xml", "máximos"},
-                      BrokenFile{"no_group.xml", "ningún grupo"}, BrokenFile{"no_such_file.xml", ""}));
+                      BrokenFile{"no_group.xml", "ningún grupo"}, BrokenFile{"no_such_file.xml", ""}),
+                         ::brontevaskil::testing_support::ReadableName{});
 
 TEST(BetGroupSavePath, ExtensionRuleLooksAtTheFileNameOnly) {
   const struct {

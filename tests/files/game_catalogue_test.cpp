@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include "support/param_names.h"
 
 namespace brontevaskil {
 namespace {
@@ -79,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(Files, BrokenCatalogue,
                                            BrokenCase{"not_a_number.xml", CatalogueStatus::Discarded},
                                            BrokenCase{"truncated.xml", CatalogueStatus::Discarded},
                                            BrokenCase{"binary.xml", CatalogueStatus::Discarded},
-                                           BrokenCase{"no_such_file.xml", CatalogueStatus::Missing}));
+                                           BrokenCase{"no_such_file.xml", CatalogueStatus::Missing}),
+                         ::brontevaskil::testing_support::ReadableName{});
 
 TEST(GameCatalogueFile, OnlyTheFirst99EntriesAreRead) {
   const CatalogueReadResult r = ParseCatalogue(CatalogueWith(120));

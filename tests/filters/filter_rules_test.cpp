@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "filter_test_support.h"
+#include "support/param_names.h"
 
 namespace brontevaskil {
 namespace {
@@ -46,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RuleCase{"two low fail", Bajos3, {1, 2, 30, 31, 32, 33}, true},
                       RuleCase{"above 49 counts high", Altos0, {1, 2, 3, 4, 5, 55}, true},
                       RuleCase{"all low pass Altos 0", Altos0, {1, 2, 3, 4, 5, 24}, false},
-                      RuleCase{"flags only above K accept all", AltosAboveK, {1, 2, 3, 4, 5, 6}, false}));
+                      RuleCase{"flags only above K accept all", AltosAboveK, {1, 2, 3, 4, 5, 6}, false}),
+                         ::brontevaskil::testing_support::ReadableName{});
 
 void Figure51(FilterSettings& s) {
   SetEnabled(s, FilterId::DECENAS, true);
@@ -69,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RuleCase{"decade count rejected", Decade1019Only2, {1, 10, 20, 30, 40, 41}, true},
                       RuleCase{
                           "figure passes then decade rejects", Figure51AndDecade, {1, 2, 3, 4, 12, 13}, true},
-                      RuleCase{"figure and decade accept", Figure51AndDecade, {1, 2, 3, 4, 5, 12}, false}));
+                      RuleCase{"figure and decade accept", Figure51AndDecade, {1, 2, 3, 4, 5, 12}, false}),
+                         ::brontevaskil::testing_support::ReadableName{});
 
 void Pares3(FilterSettings& s) {
   SetEnabled(s, FilterId::PARESIMPARES, true);
@@ -84,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RuleCase{"three even pass", Pares3, {1, 2, 3, 4, 5, 6}, false},
                       RuleCase{"two even fail", Pares3, {1, 2, 3, 4, 5, 7}, true},
                       RuleCase{"flag 0 is no even number", Pares0, {1, 3, 5, 7, 9, 11}, false},
-                      RuleCase{"flag 0 rejects one even", Pares0, {1, 3, 5, 7, 9, 12}, true}));
+                      RuleCase{"flag 0 rejects one even", Pares0, {1, 3, 5, 7, 9, 12}, true}),
+                         ::brontevaskil::testing_support::ReadableName{});
 
 void TermDefault(FilterSettings& s) {
   SetEnabled(s, FilterId::TERMINACIONES, true);
@@ -114,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RuleCase{"digit 1 absent fails", TermDigit1Once, {2, 3, 4, 5, 6, 7}, true},
                       RuleCase{"sum 21 inside", TermNarrowSum, {1, 2, 3, 4, 5, 6}, false},
                       RuleCase{"sum 20 inside", TermNarrowSum, {2, 3, 4, 5, 6, 10}, false},
-                      RuleCase{"sum 26 outside", TermNarrowSum, {1, 2, 3, 4, 7, 9}, true}));
+                      RuleCase{"sum 26 outside", TermNarrowSum, {1, 2, 3, 4, 7, 9}, true}),
+                         ::brontevaskil::testing_support::ReadableName{});
 
 void Homologos2(FilterSettings& s) {
   SetEnabled(s, FilterId::HOMOLOGOS, true);
@@ -125,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RuleCase{"class 1 holds two", Homologos2, {1, 2, 3, 4, 5, 10}, false},
                       RuleCase{"every class one", Homologos2, {1, 2, 3, 4, 5, 6}, true},
                       RuleCase{"above 49 not counted", Homologos2, {1, 2, 3, 4, 5, 55}, true},
-                      RuleCase{"class 9 holds two", Homologos2, {9, 18, 20, 30, 40, 41}, false}));
+                      RuleCase{"class 9 holds two", Homologos2, {9, 18, 20, 30, 40, 41}, false}),
+                         ::brontevaskil::testing_support::ReadableName{});
 
 void Seguidos2(FilterSettings& s) {
   SetEnabled(s, FilterId::SEGUIDOS, true);
@@ -148,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RuleCase{"no runs is figure 11", SeguidosFigure11, {1, 3, 5, 7, 9, 11}, false},
                       RuleCase{"one pair is figure 10", SeguidosFigure11, {1, 2, 5, 7, 9, 11}, true},
                       RuleCase{"3-2-1 passes both", SeguidosFigure6AndLongest3, {1, 2, 3, 10, 11, 20}, false},
-                      RuleCase{"1..6 figure 1 fails", SeguidosFigure6AndLongest3, {1, 2, 3, 4, 5, 6}, true}));
+                      RuleCase{"1..6 figure 1 fails", SeguidosFigure6AndLongest3, {1, 2, 3, 4, 5, 6}, true}),
+                         ::brontevaskil::testing_support::ReadableName{});
 
 void Sumas(FilterSettings& s) {
   SetEnabled(s, FilterId::SUMAS, true);
@@ -166,7 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"100 at upper bound", Sumas, {10, 11, 12, 13, 20, 34}, false},
         RuleCase{"200 at lower bound", Sumas, {30, 31, 32, 33, 34, 40}, false},
         RuleCase{"minimum 0 in use accepts 120", SumasFromZero, {10, 15, 20, 22, 23, 30}, false},
-        RuleCase{"minimum 0 in use rejects 121", SumasFromZero, {10, 15, 20, 22, 23, 31}, true}));
+        RuleCase{"minimum 0 in use rejects 121", SumasFromZero, {10, 15, 20, 22, 23, 31}, true}),
+                         ::brontevaskil::testing_support::ReadableName{});
 
 void Dist12(FilterSettings& s) {
   SetEnabled(s, FilterId::DISTANCIAS, true);
@@ -193,7 +201,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RuleCase{"overall gap 5 fails", Dist16, {1, 2, 3, 4, 5, 6}, true},
                       RuleCase{"overall gap 39 passes", Dist16, {1, 2, 3, 4, 5, 40}, false},
                       RuleCase{"sorted largest gap 13 passes", Dist56Sorted, {1, 14, 15, 16, 17, 18}, false},
-                      RuleCase{"sorted largest gap 1 fails", Dist56Sorted, {1, 2, 3, 4, 5, 6}, true}));
+                      RuleCase{"sorted largest gap 1 fails", Dist56Sorted, {1, 2, 3, 4, 5, 6}, true}),
+                         ::brontevaskil::testing_support::ReadableName{});
 
 void Bola1(FilterSettings& s) {
   SetEnabled(s, FilterId::POSICIONES, true);
@@ -208,7 +217,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RuleCase{"smallest 3 passes", Bola1, {3, 10, 20, 30, 40, 49}, false},
                       RuleCase{"smallest 4 fails", Bola1, {4, 10, 20, 30, 40, 49}, true},
                       RuleCase{"49 at ball 6 passes", Bola6Has49, {1, 2, 3, 4, 5, 49}, false},
-                      RuleCase{"above 49 fails a position in use", Bola6Has49, {1, 2, 3, 4, 5, 60}, true}));
+                      RuleCase{"above 49 fails a position in use", Bola6Has49, {1, 2, 3, 4, 5, 60}, true}),
+                         ::brontevaskil::testing_support::ReadableName{});
 
 void Group01(FilterSettings& s) {
   SetEnabled(s, FilterId::GRUPOS, true);
@@ -229,7 +239,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RuleCase{"one hit passes", Group01, {1, 10, 20, 30, 40, 49}, false},
                       RuleCase{"two hits fail", Group01, {1, 6, 20, 30, 40, 49}, true},
                       RuleCase{"no accepted count rejects all", GroupNoCount, {1, 10, 20, 30, 40, 49}, true},
-                      RuleCase{"empty group ignored", GroupEmptyWithCounts, {1, 10, 20, 30, 40, 49}, false}));
+                      RuleCase{"empty group ignored", GroupEmptyWithCounts, {1, 10, 20, 30, 40, 49}, false}),
+                         ::brontevaskil::testing_support::ReadableName{});
 
 void Related(FilterSettings& s) {
   SetEnabled(s, FilterId::GRUPOSRELACIONADOS, true);
@@ -273,7 +284,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {1, 2, 3, 30, 31, 32},
                  true},
         RuleCase{"numbers without condition reject all", RelatedNoCondition, {1, 2, 3, 30, 31, 32}, true},
-        RuleCase{"empty block skipped", RelatedEmptyBlock, {1, 2, 3, 30, 31, 32}, false}));
+        RuleCase{"empty block skipped", RelatedEmptyBlock, {1, 2, 3, 30, 31, 32}, false}),
+                         ::brontevaskil::testing_support::ReadableName{});
 
 }  // namespace
 }  // namespace brontevaskil

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include "support/param_names.h"
 
 namespace brontevaskil {
 namespace {
@@ -69,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"FPRINCIPAL0031", "Tipo de Loto seleccionada",
                    "Tipo de Loto seleccionada"},  // empty entry
         LookupCase{"FPRINCIPAL0033", "ERROR: NO SE HAN CALCULADO", "ERROR: NO SE HAN CALCULADO"},  // missing
-        LookupCase{"fprincipal0010", "NO HA GUARDADO", "¿ Desea continuar sin guardar la combinación ?"}));
+        LookupCase{"fprincipal0010", "NO HA GUARDADO", "¿ Desea continuar sin guardar la combinación ?"}),
+                         ::brontevaskil::testing_support::ReadableName{});
 
 TEST(MessageCatalog, OneEntryReplacesBothQuestionsOfTheSameId) {
   MessageCatalog catalog;

@@ -3,6 +3,7 @@
 #include "model/base_summary.h"
 #include "model/guarantee_levels.h"
 #include "model/notation.h"
+#include "support/param_names.h"
 
 namespace brontevaskil {
 namespace {
@@ -49,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NotationCase{0, 6, 0, BaseOrigin::FromScratch, "C(V,K,T,M L=1)=>C(0,6,6,6 L=1)",
                                    "IC(V,V-K,(V-M)-(K-T),V-M L=1)=>Imposible construcción"},
                       NotationCase{20, 6, 3, BaseOrigin::FromFile, "C(V,K,T,M L=1)=>Combinación Importada",
-                                   "IC(V,V-K,(V-M)-(K-T),V-M L=1)=>Combinación Importada"}));
+                                   "IC(V,V-K,(V-M)-(K-T),V-M L=1)=>Combinación Importada"}),
+                         ::brontevaskil::testing_support::ReadableName{});
 
 }  // namespace
 }  // namespace brontevaskil

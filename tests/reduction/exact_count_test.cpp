@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include "support/param_names.h"
 
 namespace brontevaskil {
 namespace {
@@ -24,7 +25,8 @@ INSTANTIATE_TEST_SUITE_P(Lexicographic, RankKnownAnswers,
                          testing::Values(RankCase{{1, 2, 3, 4, 5, 6}, 1}, RankCase{{1, 2, 3, 4, 5, 7}, 2},
                                          RankCase{{1, 2, 3, 4, 5, 49}, 44}, RankCase{{1, 2, 3, 4, 6, 7}, 45},
                                          RankCase{{4, 8, 10, 14, 15, 48}, 5000000},
-                                         RankCase{{44, 45, 46, 47, 48, 49}, 13983816}));
+                                         RankCase{{44, 45, 46, 47, 48, 49}, 13983816}),
+                         ::brontevaskil::testing_support::ReadableName{});
 
 TEST(CombinationRank, RejectsWhatIsNotSixAscendingNumbersOfOneToFortyNine) {
   EXPECT_EQ(CombinationRank({0, 2, 3, 4, 5, 6}), 0);

@@ -10,9 +10,10 @@
 #include <algorithm>
 #include <set>
 
-#include "literal_reduction.h"
+#include "support/literal_reduction.h"
 #include "reduction/cover_run.h"
-#include "reduction_test_support.h"
+#include "support/reduction_fixtures.h"
+#include "support/param_names.h"
 
 namespace brontevaskil {
 namespace {
@@ -56,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(Table, StrategyChoice,
                                          StrategyCase{24, 3, S}, StrategyCase{25, 1, G},
                                          StrategyCase{25, 2, S}, StrategyCase{53, 1, G},
                                          StrategyCase{53, 2, S}, StrategyCase{54, 0, S},
-                                         StrategyCase{60, 1, S}, StrategyCase{90, 4, S}));
+                                         StrategyCase{60, 1, S}, StrategyCase{90, 4, S}),
+                         ::brontevaskil::testing_support::ReadableName{});
 
 // ---- coverage by brute force
 
@@ -96,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(SmallSystems, CoverageByBruteForce,
                                          CoverageCase{10, 5, 2, 100, G}, CoverageCase{12, 6, 2, 100, G},
                                          CoverageCase{12, 6, 1, 80, G}, CoverageCase{11, 4, 3, 100, S},
                                          CoverageCase{12, 6, 4, 100, S}, CoverageCase{12, 6, 1, 100, S},
-                                         CoverageCase{13, 5, 2, 60, S}, CoverageCase{10, 6, 3, 100, S}));
+                                         CoverageCase{13, 5, 2, 60, S}, CoverageCase{10, 6, 3, 100, S}),
+                         ::brontevaskil::testing_support::ReadableName{});
 
 // ---- end rules of each mode, one table
 
@@ -194,7 +197,7 @@ class StopAfterImprovements final : public ProgressReporter {
   void setProgress(int) override {}
   void setCaption(const std::string&) override {}
   bool checkpoint() override { return seen_ >= wanted_; }
-  void setBestFound(int32_t count, const std::string&) override {
+  void setBestFound(int32_t count, int64_t) override {
     ++seen_;
     last = count;
   }

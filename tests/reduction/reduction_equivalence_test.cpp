@@ -8,9 +8,9 @@
 
 #include <random>
 
-#include "literal_reduction.h"
+#include "support/literal_reduction.h"
 #include "reduction/cover_run.h"
-#include "reduction_test_support.h"
+#include "support/reduction_fixtures.h"
 
 namespace brontevaskil {
 namespace {

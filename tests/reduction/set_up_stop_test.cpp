@@ -12,7 +12,7 @@
 
 #include "reduction/cover_run.h"
 #include "reduction/set_up_stop.h"
-#include "reduction_test_support.h"
+#include "support/reduction_fixtures.h"
 
 namespace brontevaskil {
 namespace {
@@ -45,7 +45,7 @@ class StopFlagProgress final : public ProgressReporter {
     if (stop_) ++looksAfterStop;
     return stop_;
   }
-  void setBestFound(int32_t count, const std::string&) override {
+  void setBestFound(int32_t count, int64_t) override {
     bestCounts.push_back(count);
     if (stopOnBest_) stop_ = true;
   }

@@ -18,10 +18,10 @@ struct CliRun {
   QJsonObject json() const { return QJsonDocument::fromJson(out.toUtf8()).object(); }
 };
 
-inline CliRun Cli(const QStringList& args) {
+inline CliRun Cli(const QStringList& args, int timeoutMs = 60000) {
   QProcess process;
   process.start(QStringLiteral(CLI_PATH), args);
-  EXPECT_TRUE(process.waitForFinished(60000));
+  EXPECT_TRUE(process.waitForFinished(timeoutMs));
   CliRun run;
   run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
   run.out = QString::fromUtf8(process.readAllStandardOutput());

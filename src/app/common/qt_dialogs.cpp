@@ -2,6 +2,9 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QSettings>
+
+#include "app/common/dialog_places.h"
 
 namespace brontevaskil {
 
@@ -34,6 +37,23 @@ void StoreFilterIndex(const QStringList& filters, const QString& chosen, int* fi
   if (index >= 0) *filterIndex = index;
 }
 
+// Both dialogs open in the folder last used and remember the folder of the file chosen.
+QString RunFileDialog(bool save, QWidget* parent, const QString& caption, const QString& proposed,
+                      const QStringList& given, int* filterIndex) {
+  const QStringList filters = CaseBlindNameFilters(given);
+  QSettings settings;
+  const QString start = DialogStartPath(LastDialogFolder(settings), proposed);
+  QString chosen = SelectedFilter(filters, filterIndex);
+  const QString joined = filters.join(QStringLiteral(";;"));
+  const QString path = save ? QFileDialog::getSaveFileName(parent, caption, start, joined, &chosen)
+                            : QFileDialog::getOpenFileName(parent, caption, start, joined, &chosen);
+  if (!path.isEmpty()) {
+    StoreFilterIndex(filters, chosen, filterIndex);
+    RememberDialogFolder(settings, path);
+  }
+  return path;
+}
+
 }  // namespace
 
 std::unique_ptr<QMessageBox> NewMessageBox(const QString& text, MessageIcon icon, const QString& title,
@@ -57,20 +77,12 @@ bool QtDialogs::askYesNo(const QString& text, MessageIcon icon, bool defaultYes,
 
 QString QtDialogs::openFileName(const QString& caption, const QString& directory, const QStringList& filters,
                                 int* filterIndex) {
-  QString chosen = SelectedFilter(filters, filterIndex);
-  const QString path =
-      QFileDialog::getOpenFileName(parent_, caption, directory, filters.join(QStringLiteral(";;")), &chosen);
-  if (!path.isEmpty()) StoreFilterIndex(filters, chosen, filterIndex);
-  return path;
+  return RunFileDialog(false, parent_, caption, directory, filters, filterIndex);
 }
 
 QString QtDialogs::saveFileName(const QString& caption, const QString& directory, const QStringList& filters,
                                 int* filterIndex) {
-  QString chosen = SelectedFilter(filters, filterIndex);
-  const QString path =
-      QFileDialog::getSaveFileName(parent_, caption, directory, filters.join(QStringLiteral(";;")), &chosen);
-  if (!path.isEmpty()) StoreFilterIndex(filters, chosen, filterIndex);
-  return path;
+  return RunFileDialog(true, parent_, caption, directory, filters, filterIndex);
 }
 
 }  // namespace brontevaskil

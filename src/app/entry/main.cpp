@@ -5,6 +5,7 @@
 
 #include "app/common/desktop_opener.h"
 #include "app/common/qt_dialogs.h"
+#include "app/common/qt_translations.h"
 #include "app/main/frm_principal.h"
 #include "edition_config.h"
 
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(brontevaskil::build::kFixedEdition
                                           ? QStringLiteral("example.brontevaskil.brontevaskil_mini")
                                           : QStringLiteral("example.brontevaskil.brontevaskil"));
+  brontevaskil::InstallQtSpanish(app);
   const brontevaskil::AppEdition edition{QString::fromUtf8(brontevaskil::build::kVersionLabel),
                                          brontevaskil::build::kFixedEdition};
   brontevaskil::QtDialogs dialogs;

@@ -19,7 +19,7 @@
 #include "app/common/progress_panel.h"
 #include "app/common/window_texts.h"
 #include "app/evaluation/guarantee_chart.h"
-#include "app/main/background_run.h"
+#include "app/common/background_run.h"
 #include "evaluation/guarantee_engine.h"
 #include "evaluation/hits_levels.h"
 #include "files/evaluation_reports.h"

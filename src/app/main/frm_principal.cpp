@@ -15,11 +15,11 @@
 #include <QVBoxLayout>
 
 #include "app/common/app_settings.h"
+#include "app/common/background_run.h"
 #include "app/common/click_image.h"
 #include "app/common/number_grid.h"
 #include "app/common/progress_panel.h"
 #include "app/common/toolbar_image.h"
-#include "app/main/background_run.h"
 #include "app/main/principal_messages.h"
 #include "app/reduction/frm_ventana_proceso.h"
 
@@ -30,6 +30,7 @@ frmPrincipal::frmPrincipal(const AppEdition& edition, Dialogs& dialogs, Opener& 
       edition_(edition),
       dialogs_(dialogs),
       opener_(opener),
+      doc_(new BaseDocument(this)),
       run_(new BackgroundRun(this)) {
   setObjectName(QStringLiteral("frmPrincipal"));
   applyLook();
@@ -63,19 +64,10 @@ frmPrincipal::frmPrincipal(const AppEdition& edition, Dialogs& dialogs, Opener& 
   picVentanaEspera_->hide();
   connect(picVentanaEspera_, &ProgressPanel::stopRequested, this, &frmPrincipal::stopRun);
   connect(run_, &BackgroundRun::captionChanged, this, &frmPrincipal::onRunCaption);
-  connect(run_, &BackgroundRun::progressChanged, this, &frmPrincipal::onRunProgress);
-  connect(run_, &BackgroundRun::betCountChanged, this, [this](int count) {
-    if (frmVentanaProceso* w = ensureReductionWindow(count)) w->setBetCount(count);
-  });
-  connect(run_, &BackgroundRun::cycleTextChanged, this, [this](const QString& text) {
-    if (frmVentanaProceso* w = ensureReductionWindow(conditionedCount_)) w->setCycleText(text);
-  });
-  connect(run_, &BackgroundRun::bestFound, this, [this](int count, const QString& note) {
-    if (frmVentanaProceso* w = ensureReductionWindow(count)) w->setBestFound(count, note);
-    showCount(txtApuestasReducidas_, count);
-  });
+  connect(run_, &BackgroundRun::statusChanged, this, &frmPrincipal::onRunStatus);
   connect(run_, &BackgroundRun::importCountChanged, this, &frmPrincipal::onImportProgress);
   connect(run_, &BackgroundRun::finished, this, &frmPrincipal::onRunFinished);
+  connect(doc_, &BaseDocument::changed, this, &frmPrincipal::redraw);
 
   startUp();
 }
@@ -102,16 +94,16 @@ void frmPrincipal::startUp() {
   txtTipologiaCombinacion_->setVisible(!fixed);
   txtInversaCombinacion_->setVisible(!fixed);
   games_ = LoadGameList(fixed, catalogue_);
+  doc_->setEdition(fixed ? Edition::fixedPrimitiva(edition_.versionLabel.toStdString())
+                         : Edition::full(edition_.versionLabel.toStdString()));
+  doc_->setCatalogue(catalogue_);
   for (const GameListEntry& game : games_) cboTipoJuego_->addItem(game.listText);
   cboTipoJuego_->setCurrentIndex(-1);
   highestForV_ = fixed ? 49 : kMaxNumber;
   fillHighestNumberList();
   cboV_->setCurrentIndex(cboV_->count() - 1);
-  cboNumeros_->clear();
-  for (int n = 1; n <= highestForV_; ++n) cboNumeros_->addItem(QString::number(n));
-
   // 3. six numbers for random marking
-  cboNumeros_->setCurrentIndex(cboNumeros_->findText(QStringLiteral("6")));
+  fillRandomAmountList(highestForV_, 6);
 
   // 4. from here the handlers run in full
   changeHandling_ = true;
@@ -119,26 +111,20 @@ void frmPrincipal::startUp() {
   // 5.
   cboTipoReintegros_->setCurrentIndex(0);
 
-  // 6. K
-  for (int k = kMinK; k <= kMaxK; ++k) cboK_->addItem(QString::number(k));
-  cboK_->setCurrentIndex(cboK_->findText(QStringLiteral("6")));
-  base_.k = 6;
-  lblM_->setText(QStringLiteral("6"));
-
-  // 7. guarantee levels
-  rebuildGuaranteeList(base_.k);
-  selectGuaranteeLevel(0);
+  // 6.-7. K and its guarantee levels
+  {
+    QSignalBlocker block(cboK_);
+    for (int k = kMinK; k <= kMaxK; ++k) cboK_->addItem(QString::number(k));
+  }
+  doc_->setK(6);
 
   // 8. game type "08: Primitiva con Reintegro"
-  base_.highestNumber = static_cast<int16_t>(highestForV_);
   rememberedGameType_ = kPrimitiva;
   cboTipoJuego_->setCurrentIndex(kPrimitiva);
 
-  // 9.-11.
-  draw_.reset(base_.k);
-  base_.SavedFlag = true;
-  resetSettingsForNewBase();
-  lblNumeroFiltrosActivados_->setText(QStringLiteral("(0)"));
+  // 9.-11. a new base: winning draw, filters and reduction options at their defaults, saved
+  doc_->newBase();
+  redraw(BaseDocument::Everything);
 
   // 12. the language box stays hidden: the program speaks Spanish
   cboIdioma_->setCurrentIndex(0);
@@ -196,8 +182,8 @@ void frmPrincipal::buildMenus() {
 }
 
 void frmPrincipal::exitProgram() {
-  if (base_.BusyFlag) return;
-  if (!base_.SavedFlag &&
+  if (doc_->isBusy()) return;
+  if (!doc_->isSaved() &&
       !dialogs_.askYesNo(Msg("FPRINCIPAL0007",
                              "NO HA GUARDADO LA COMBINACION ACTUAL EN XML, ¿ DESEA SALIR DE TODAS FORMAS ?"),
                          MessageIcon::Question, false))
@@ -212,11 +198,11 @@ void frmPrincipal::closeEvent(QCloseEvent* event) {
     return;
   }
   // The close box: refused while a run goes on, asked about an unsaved base otherwise.
-  if (base_.BusyFlag) {
+  if (doc_->isBusy()) {
     event->ignore();
     return;
   }
-  if (!base_.SavedFlag &&
+  if (!doc_->isSaved() &&
       !dialogs_.askYesNo(Msg("FPRINCIPAL0007",
                              "NO HA GUARDADO LA COMBINACION ACTUAL EN XML, ¿ DESEA SALIR DE TODAS FORMAS ?"),
                          MessageIcon::Question, false)) {

@@ -1,5 +1,7 @@
-// The main window: owns the base, the settings and the bet tables for the whole run, and
-// starts every command. Its code is split by panel: frm_principal_*.cpp.
+// The main window: shows the open base (a BaseDocument) and starts every command. It keeps no
+// state of the base of its own: handlers call the document's operations and the panels are
+// redrawn from the document when it announces a change. Its code is split by panel:
+// frm_principal_*.cpp.
 #pragma once
 
 #include <QMainWindow>
@@ -9,15 +11,11 @@
 #include <vector>
 
 #include "app/main/game_list.h"
-#include "files/base_file.h"
+#include "document/base_document.h"
 #include "files/bet_import.h"
-#include "filters/apply_filters.h"
-#include "filters/filter_settings.h"
-#include "model/base_combination.h"
-#include "model/bet_table.h"
 #include "model/game_type.h"
 #include "model/message.h"
-#include "reduction/reduction_options.h"
+#include "model/progress_reporter.h"
 
 class QAction;
 class QCheckBox;
@@ -41,8 +39,6 @@ class ProgressPanel;
 class ToolbarImage;
 class frmVentanaProceso;
 
-struct ComputeJob;  // what one computation reads and writes on the worker
-
 // What one import reads on the worker.
 struct ImportJob {
   QString path;
@@ -64,17 +60,17 @@ class frmPrincipal : public QMainWindow {
   ~frmPrincipal() override;
 
   const AppEdition& edition() const { return edition_; }
-  const BaseCombination& base() const { return base_; }
-  const WinningDraw& winningDraw() const { return draw_; }
-  int32_t initialCount() const { return initialCount_; }
-  int32_t conditionedCount() const { return conditionedCount_; }
-  int32_t reducedCount() const { return reducedCount_; }
-  const BetTable& reducedTable() const { return reduced_; }
-  const ReductionOptions& reductionOptions() const { return options_; }
-  ReductionOptions& reductionOptions() { return options_; }
-  FilterSettings& filterSettings() { return filters_; }
-  const EliminationCounts& eliminationCounts() const { return eliminated_; }
-  bool isBusy() const { return base_.BusyFlag; }
+  // The open base; other windows read and change it through its operations.
+  BaseDocument& document() const { return *doc_; }
+  const BaseCombination& base() const { return doc_->base(); }
+  const WinningDraw& winningDraw() const { return doc_->winningDraw(); }
+  int32_t initialCount() const { return doc_->initialCount(); }
+  int32_t conditionedCount() const { return doc_->conditionedCount(); }
+  int32_t reducedCount() const { return doc_->reducedCount(); }
+  const BetTable& reducedTable() const { return doc_->reduced(); }
+  const ReductionOptions& reductionOptions() const { return doc_->reductionOptions(); }
+  const EliminationCounts& eliminationCounts() const { return doc_->eliminationCounts(); }
+  bool isBusy() const { return doc_->isBusy(); }
   BackgroundRun* backgroundRun() const { return run_; }
   frmVentanaProceso* reductionWindow() const { return reductionWindow_; }
   // How many reduction windows this window has opened (one per reducing computation).
@@ -122,11 +118,20 @@ class frmPrincipal : public QMainWindow {
   // Start-up in its fixed order.
   void startUp();
 
-  // Base model and panels.
-  void refreshCounts();
-  void rebuildNotationTexts();
-  void rebuildGuaranteeList(int k);
-  void selectGuaranteeLevel(int level);
+  // Redrawing from the document: what changed, panel by panel.
+  void redraw(BaseDocument::Changes what);
+  void showMarks();
+  void showShape();
+  void showLevel();
+  void showExtraSwitches();
+  void showCounts();
+  void showNotation();
+  void showFileNames();
+  void showOrigin();
+  void showGenerateToDisk();
+  void showCount(QLineEdit* box, double count);
+
+  // Handlers of the lists and switches.
   void applyGameType(int index);
   void onHighestNumberChanged();
   void onKChanged();
@@ -135,38 +140,23 @@ class frmPrincipal : public QMainWindow {
   void onExtraClicked(int extra);
   void onBaseOriginChanged(int origin);
   void onGenerateToDiskToggled(bool on);
-  void onAttachExtrasToggled(bool on);
-  void onExtraModeChanged(int index);
-  void onLoadExtrasToggled(bool on);
-  void showCount(QLineEdit* box, int64_t count);
-  void syncMarksToBase();
   void fillHighestNumberList();
+  void fillRandomAmountList(int highest, int selected);
 
   // Busy state of a run.
   void setControlsEnabled(bool enabled);
   void restoreAfterRun();
   void showMessage(const QString& text, MessageIcon icon);
-  void resetSettingsForNewBase();
-  // The base file box back to "Sin guardar.xml"; the bet file box emptied, with the base's paths.
-  void resetBaseFileName();
-  void clearBetFile();
-  void clearEliminationCounts();
-  void restoreGenerateToDiskEffects();
-  void refreshFilterCounter();
+  void showMessages(const std::vector<Message>& messages);
 
-  // A computation on the worker.
+  // A computation or an import on the worker.
   void onRunCaption(const QString& text);
-  void onRunProgress(int percent);
+  void onRunStatus(const RunStatus& status);
   void onImportProgress(int count);
   frmVentanaProceso* ensureReductionWindow(int32_t conditioned);
   void onRunFinished();
-  void applyComputeResult(ComputeJob& job);
-  void finishImport(ImportJob& job);
   QString askFileName(bool save, const QString& title, const QString& filterText, const QString& defaultName);
-  void showFileInBox(QLineEdit* box, const QString& path);
   void writeReport(const char* suffix, const std::string& text);
-  void showOpenedSetup(const BaseSetup& setup, bool gameTypeApplied, bool combinationRead);
-  BaseSetup currentSetup();
 
   // Hover frames of the toolbar and of "Calcular".
   void hideHighlights();
@@ -175,21 +165,7 @@ class frmPrincipal : public QMainWindow {
   Dialogs& dialogs_;
   Opener& opener_;
 
-  // The shared model of the run.
-  BaseCombination base_;
-  WinningDraw draw_;
-  ReductionOptions options_;
-  FilterSettings filters_;
-  EliminationCounts eliminated_;
-  int32_t initialCount_ = 0;
-  int32_t conditionedCount_ = 0;
-  int32_t reducedCount_ = 0;
-  BetTable conditioned_;
-  BetTable reduced_;
-  BetTable imported_;
-  std::vector<uint8_t> importedExtras_;
-  std::vector<uint8_t> reducedExtras_;
-
+  BaseDocument* doc_;
   GameCatalogue catalogue_;
   std::vector<GameListEntry> games_;
   bool closingByProgram_ = false;
@@ -197,7 +173,7 @@ class frmPrincipal : public QMainWindow {
   int rememberedGameType_ = 7;
   int highestForV_ = 90;
   BackgroundRun* run_;
-  std::shared_ptr<ComputeJob> currentJob_;
+  std::shared_ptr<ComputeJob> currentJob_;  // what the worker computes, from the document
   std::shared_ptr<ImportJob> currentImport_;
   frmVentanaProceso* reductionWindow_ = nullptr;
   int reductionWindowsOpened_ = 0;

@@ -1,14 +1,15 @@
-// The base on the main window: marks, lists, game type, base origin and the switches.
+// The base on the main window: the handlers of the marks, lists, game type, base origin and
+// switches call the document; the panels are redrawn from it.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
-#include <numeric>
-#include "i18n/number_format.h"
 
 #include "app/common/click_image.h"
 #include "app/common/markable_label.h"
@@ -16,69 +17,174 @@
 #include "app/common/toolbar_image.h"
 #include "app/main/frm_principal.h"
 #include "app/main/principal_messages.h"
+#include "files/base_file.h"
+#include "i18n/number_format.h"
 #include "model/generation.h"
 #include "model/guarantee_levels.h"
-#include "model/notation.h"
 #include "model/random_source.h"
 
 namespace brontevaskil {
 
-void frmPrincipal::showCount(QLineEdit* box, int64_t count) {
+// --- redrawing from the document -----------------------------------------------------------
+
+void frmPrincipal::redraw(BaseDocument::Changes what) {
+  using C = BaseDocument;
+  if (what & C::Origin) showOrigin();
+  if (what & C::Shape) showShape();
+  if (what & (C::Shape | C::Level)) showLevel();
+  if (what & (C::Marks | C::Shape)) showMarks();
+  if (what & (C::ExtraSwitches | C::Shape | C::Origin)) showExtraSwitches();
+  if (what & (C::Counts | C::Shape | C::Marks)) showCounts();
+  // the notation of a base from a file does not follow the level list
+  if ((what & (C::Marks | C::Shape | C::Counts | C::Origin)) ||
+      ((what & C::Level) && doc_->base().origin == BaseOrigin::FromScratch))
+    showNotation();
+  if (what & C::FileNames) showFileNames();
+  if (what & C::Filters)
+    lblNumeroFiltrosActivados_->setText(QStringLiteral("(") + QString::number(EnabledCount(doc_->filters())) +
+                                        QStringLiteral(")"));
+  if (what & C::Options) {
+    QSignalBlocker block(chkGuardarAutomaticamente_);
+    chkGuardarAutomaticamente_->setChecked(doc_->reductionOptions().GuardarAuto == 1);
+  }
+  if (what & C::GenerateToDisk) showGenerateToDisk();
+}
+
+void frmPrincipal::showCount(QLineEdit* box, double count) {
   box->setText(FormatCount(count));
 }
 
-void frmPrincipal::syncMarksToBase() {
-  for (int n = 1; n <= kMaxNumber; ++n) base_.marked[static_cast<size_t>(n)] = numbers_->isMarked(n);
-  for (int e = 0; e <= kMaxExtra; ++e) base_.markedExtras[static_cast<size_t>(e)] = extras_->isMarked(e);
+void frmPrincipal::showMarks() {
+  const BaseCombination& base = doc_->base();
+  for (int n = 1; n <= kMaxNumber; ++n) numbers_->setMarked(n, base.marked[static_cast<size_t>(n)]);
+  for (int e = 0; e <= kMaxExtra; ++e) extras_->setMarked(e, base.markedExtras[static_cast<size_t>(e)]);
+  lblTipoCombinacion_->setText(QString::number(base.markedCount()));
 }
 
-void frmPrincipal::refreshCounts() {
-  syncMarksToBase();
-  const int v = base_.markedCount();
-  lblTipoCombinacion_->setText(QString::number(v));
-  const double count = CombinationCount(v, base_.k);
-  // Counts beyond 32 bits cannot be computed; they are shown as counted.
-  initialCount_ = count > 2147483647.0 ? INT32_MAX : static_cast<int32_t>(count);
-  conditionedCount_ = initialCount_;
-  reducedCount_ = 0;
-  txtApuestasIniciales_->setText(FormatCount(count));
-  txtApuestasCondicionadas_->setText(txtApuestasIniciales_->text());
-  showCount(txtApuestasReducidas_, 0);
-  rebuildNotationTexts();
+void frmPrincipal::showShape() {
+  const BaseCombination& base = doc_->base();
+  const std::optional<GameType> type = doc_->gameType();
+  {
+    QSignalBlocker blockGame(cboTipoJuego_);
+    QSignalBlocker blockV(cboV_);
+    QSignalBlocker blockK(cboK_);
+    if (cboTipoJuego_->currentIndex() != base.gameType) cboTipoJuego_->setCurrentIndex(base.gameType);
+    cboV_->setCurrentIndex(cboV_->findText(QString::number(base.highestNumber)));
+    cboK_->setCurrentIndex(cboK_->findText(QString::number(base.k)));
+  }
+  rememberedGameType_ = base.gameType;
+  numbers_->setHighestShown(base.highestNumber);
+  numbers_->setColumnTogglesShown(type ? type->gridColumns : game::kGridColumns);
+  const bool hasExtras = type && type->hasExtras;
+  extras_->setHighestShown(-1);
+  for (int e = 0; e <= kMaxExtra; ++e)
+    extras_->label(e)->setVisible(hasExtras && e >= type->extrasFirst && e <= type->extrasLast);
+  lblTitReintegros_->setText(QString::fromStdString(doc_->extrasCaption()));
+  lblTitReintegros_->setVisible(hasExtras);
+  chkGuardarREINTEGROS_->setVisible(hasExtras);
+  const bool vkEditable = type && type->vkEditable;
+  cboV_->setEnabled(vkEditable);
+  cboK_->setEnabled(vkEditable);
+  QSignalBlocker blockT(cboT_);
+  cboT_->clear();
+  for (const std::string& item : GuaranteeLevelItems(base.k)) cboT_->addItem(QString::fromStdString(item));
 }
 
-void frmPrincipal::rebuildNotationTexts() {
-  const NotationTexts texts = BuildNotationTexts(base_.markedCount(), base_.k, base_.guaranteeLevel,
-                                                 base_.origin, lblL_->text().toStdString());
+void frmPrincipal::showLevel() {
+  {
+    QSignalBlocker block(cboT_);
+    cboT_->setCurrentIndex(doc_->level());
+  }
+  lblTipoReduccion_->setText(cboT_->currentText());
+}
+
+void frmPrincipal::showExtraSwitches() {
+  const BaseCombination& base = doc_->base();
+  const std::optional<GameType> type = doc_->gameType();
+  const bool fromFile = base.origin == BaseOrigin::FromFile;
+  QSignalBlocker blockMode(cboTipoReintegros_);
+  QSignalBlocker blockAttach(chkGuardarREINTEGROS_);
+  QSignalBlocker blockLoad(chkCargarReintegros_);
+  cboTipoReintegros_->setCurrentIndex(static_cast<int>(base.extraMode));
+  cboTipoReintegros_->setVisible(type && type->hasExtras && !fromFile);
+  chkGuardarREINTEGROS_->setChecked(base.attachExtras);
+  chkCargarReintegros_->setChecked(base.loadExtrasFromFile);
+  const bool offerExtras = fromFile && base.gameType == kPrimitiva;
+  lblTitCargarReintegros_->setText(QStringLiteral("Cargar ") + QString::fromStdString(doc_->extrasCaption()) +
+                                   QStringLiteral(" :"));
+  lblTitCargarReintegros_->setVisible(offerExtras);
+  chkCargarReintegros_->setVisible(offerExtras);
+}
+
+void frmPrincipal::showCounts() {
+  const BaseCombination& base = doc_->base();
+  // Counts beyond 32 bits are not computed but still shown as counted.
+  const double full = CombinationCount(base.markedCount(), base.k);
+  const auto shown = [&](int32_t count) {
+    return count == INT32_MAX && base.origin == BaseOrigin::FromScratch ? full : static_cast<double>(count);
+  };
+  showCount(txtApuestasIniciales_, shown(doc_->initialCount()));
+  showCount(txtApuestasCondicionadas_, shown(doc_->conditionedCount()));
+  showCount(txtApuestasReducidas_, doc_->reducedCount());
+}
+
+void frmPrincipal::showNotation() {
+  const NotationTexts texts = doc_->notation();
   lblM_->setText(QString::fromStdString(texts.m));
   txtTipologiaCombinacion_->setText(QString::fromStdString(texts.tipologia));
   txtInversaCombinacion_->setText(QString::fromStdString(texts.inversa));
 }
 
-void frmPrincipal::rebuildGuaranteeList(int k) {
-  QSignalBlocker block(cboT_);
-  cboT_->clear();
-  for (const std::string& item : GuaranteeLevelItems(k)) cboT_->addItem(QString::fromStdString(item));
+void frmPrincipal::showFileNames() {
+  const BaseCombination& base = doc_->base();
+  txtFicheroBASE_->setText(QString::fromStdString(base.baseFileName));
+  txtFicheroBASE_->setToolTip(QString::fromStdString(base.baseFilePath));
+  txtFicheroASCII_->setText(QString::fromStdString(base.betFileName));
+  txtFicheroASCII_->setToolTip(QString::fromStdString(base.betFilePath));
 }
 
-void frmPrincipal::selectGuaranteeLevel(int level) {
-  level = std::clamp(level, 0, std::max(0, cboT_->count() - 1));
+void frmPrincipal::showOrigin() {
+  const bool fromFile = doc_->base().origin == BaseOrigin::FromFile;
   {
-    QSignalBlocker block(cboT_);
-    cboT_->setCurrentIndex(level);
+    const bool was = changeHandling_;
+    changeHandling_ = false;
+    optBase_[fromFile ? 1 : 0]->setChecked(true);
+    changeHandling_ = was;
   }
-  onGuaranteeLevelChanged(level);
+  picREINTEGROS_->setEnabled(!fromFile);
+  lblTitFichero_->setVisible(fromFile);
+  txtFicheroASCII_->setVisible(fromFile);
+  cmdDesdeFichero_->setVisible(fromFile);
+  picNumeros_->setEnabled(!fromFile);
+  picCombinacion_->setEnabled(!fromFile);
+  cmdAlazar_->setEnabled(!fromFile);
+  cboNumeros_->setEnabled(!fromFile);
+  optBase_[0]->setStyleSheet(fromFile ? QStringLiteral("color: #808080;") : QString());
+  optBase_[1]->setStyleSheet(fromFile ? QString() : QStringLiteral("color: #808080;"));
+  imgININumeros_->setVisible(!fromFile);
+  imgALLNumeros_->setVisible(!fromFile);
+  chkGenerarADISCO_->setVisible(!fromFile);
+  lblModoGenerarADISCO_->setVisible(!fromFile);
 }
 
-void frmPrincipal::onGuaranteeLevelChanged(int index) {
-  if (index < 0) return;
-  // The base file keeps the level; flows that end saved set the flag after choosing it.
-  if (base_.guaranteeLevel != static_cast<GuaranteeLevel>(index)) base_.SavedFlag = false;
-  base_.guaranteeLevel = static_cast<GuaranteeLevel>(index);
-  options_.Tipo = static_cast<int16_t>(index);
-  lblTipoReduccion_->setText(cboT_->currentText());
-  if (base_.origin == BaseOrigin::FromScratch) rebuildNotationTexts();
+void frmPrincipal::showGenerateToDisk() {
+  const bool on = doc_->generateToDisk();
+  {
+    QSignalBlocker block(chkGenerarADISCO_);
+    chkGenerarADISCO_->setChecked(on);
+  }
+  // Only generation and filters to disk: the reduction and the evaluations are off.
+  picOpcionesGuardar_->setVisible(!on);
+  cmdVerOpcionesReduccion_->setEnabled(!on);
+  menuAnalisis_->setEnabled(!on);
+  menuGarantias_->setEnabled(!on);
+  menuEscrutador_->setEnabled(!on);
+  for (int i : {1, 2, 3}) toolbar_[static_cast<size_t>(i)]->setVisible(!on);
+  picREINTEGROS_->setVisible(!on);
+  cboT_->setEnabled(!on);
 }
+
+// --- lists ---------------------------------------------------------------------------------
 
 void frmPrincipal::fillHighestNumberList() {
   QSignalBlocker block(cboV_);
@@ -86,93 +192,57 @@ void frmPrincipal::fillHighestNumberList() {
   for (int n = 2; n <= highestForV_; ++n) cboV_->addItem(QString::number(n));
 }
 
+void frmPrincipal::fillRandomAmountList(int highest, int selected) {
+  cboNumeros_->clear();
+  for (int n = 1; n <= highest; ++n) cboNumeros_->addItem(QString::number(n));
+  cboNumeros_->setCurrentIndex(cboNumeros_->findText(QString::number(selected)));
+}
+
 void frmPrincipal::onHighestNumberChanged() {
   const int highest = cboV_->currentText().toInt();
-  if (highest < 2) return;
-  base_.highestNumber = static_cast<int16_t>(highest);
-  numbers_->setHighestShown(highest);
-  base_.SavedFlag = false;
-  if (base_.k > 0) refreshCounts();
+  if (highest >= 2) doc_->setHighestNumber(highest);
 }
 
 void frmPrincipal::onKChanged() {
   const int k = cboK_->currentText().toInt();
-  if (k < kMinK) return;
-  draw_.reset(k);
-  base_.k = static_cast<int16_t>(k);
-  base_.SavedFlag = false;
-  refreshCounts();
-  rebuildGuaranteeList(k);
-  selectGuaranteeLevel(0);
+  if (k >= kMinK) doc_->setK(k);
+}
+
+void frmPrincipal::onGuaranteeLevelChanged(int index) {
+  if (index >= 0) doc_->setLevel(index);
 }
 
 // --- marks ---------------------------------------------------------------------------------
 
 void frmPrincipal::markNumber(int number) {
-  if (number < 1 || number > base_.highestNumber || !picNumeros_->isEnabled()) return;
-  numbers_->setMarked(number, !numbers_->isMarked(number));
-  base_.SavedFlag = false;
-  refreshCounts();
+  if (picNumeros_->isEnabled()) doc_->toggleNumber(number);
 }
 
 void frmPrincipal::toggleRow(int row) {
-  if (row < 0 || row > 9) return;
-  const bool unmark = numbers_->isMarked(row + 1);
-  for (int n = row + 1; n <= std::min<int>(kMaxNumber, base_.highestNumber); n += 10)
-    numbers_->setMarked(n, !unmark);
-  refreshCounts();
-  base_.SavedFlag = false;
+  if (picNumeros_->isEnabled()) doc_->toggleRow(row);
 }
 
 void frmPrincipal::toggleColumn(int column) {
-  if (column < 0 || column > 8) return;
-  const int first = 10 * column + 1;
-  const bool unmark = numbers_->isMarked(first);
-  for (int n = first; n <= std::min<int>(first + 9, base_.highestNumber); ++n)
-    numbers_->setMarked(n, !unmark);
-  refreshCounts();
-  base_.SavedFlag = false;
+  if (picNumeros_->isEnabled()) doc_->toggleColumn(column);
 }
 
 void frmPrincipal::markAll() {
-  for (int n = 1; n <= base_.highestNumber; ++n) numbers_->setMarked(n, true);
-  base_.SavedFlag = false;
-  refreshCounts();
+  if (picNumeros_->isEnabled()) doc_->markAll();
 }
 
 void frmPrincipal::clearMarks() {
-  numbers_->clearMarks();
-  extras_->clearMarks();
-  cboTipoReintegros_->setCurrentIndex(0);
-  base_.SavedFlag = false;
-  refreshCounts();
+  if (picNumeros_->isEnabled()) doc_->clearMarks();
 }
 
 void frmPrincipal::markAtRandom() {
   if (!cmdAlazar_->isEnabled()) return;
-  numbers_->clearMarks();
-  extras_->clearMarks();
-  cboTipoReintegros_->setCurrentIndex(0);
-  base_.SavedFlag = false;
-  const int highest = base_.highestNumber;
-  const int n = std::min(cboNumeros_->currentText().toInt(), highest);
   RandomSource& random = RandomSource::instance();
   random.seedFromClock();
-  std::vector<int> list(static_cast<size_t>(highest));
-  std::iota(list.begin(), list.end(), 1);
-  for (int d = 1; d <= n; ++d) {
-    const int r = std::min(highest, static_cast<int>(random.draw() * highest) + 1);
-    std::swap(list[static_cast<size_t>(d - 1)], list[static_cast<size_t>(r - 1)]);
-  }
-  for (int d = 0; d < n; ++d) numbers_->setMarked(list[static_cast<size_t>(d)], true);
-  refreshCounts();
+  doc_->markAtRandom(cboNumeros_->currentText().toInt(), random);
 }
 
 void frmPrincipal::onExtraClicked(int extra) {
-  if (!picREINTEGROS_->isEnabled() || !extras_->isShown(extra)) return;
-  extras_->setMarked(extra, !extras_->isMarked(extra));
-  base_.markedExtras[static_cast<size_t>(extra)] = extras_->isMarked(extra);
-  base_.SavedFlag = false;
+  if (picREINTEGROS_->isEnabled()) doc_->toggleExtra(extra);
 }
 
 // --- game type -----------------------------------------------------------------------------
@@ -186,8 +256,8 @@ void frmPrincipal::onGameTypeChanged(int index) {
 }
 
 void frmPrincipal::applyGameType(int index) {
-  // 1. imported bets would be lost
-  if (base_.origin == BaseOrigin::FromFile && conditionedCount_ > 0 &&
+  // imported bets would be lost
+  if (doc_->base().origin == BaseOrigin::FromFile && doc_->conditionedCount() > 0 &&
       !dialogs_.askYesNo(
           Msg("FPRINCIPAL0009",
               "Hay apuestas importadas y estas se perderán si cambia el tipo de Juego, ¿ desea "
@@ -198,81 +268,11 @@ void frmPrincipal::applyGameType(int index) {
     changeHandling_ = true;
     return;
   }
-  // 2. the extra-number panel back to its empty state; the base is no longer the saved one
-  base_.SavedFlag = false;
-  extras_->clearMarks();
-  extras_->setHighestShown(-1);
-  cboTipoReintegros_->hide();
-  lblTitReintegros_->hide();
-  chkGuardarREINTEGROS_->hide();
-  numbers_->setColumnTogglesShown(9);
-  chkGuardarREINTEGROS_->setChecked(false);
-  lblTitReintegros_->setText(QStringLiteral("Números Extras"));
-  cboV_->setEnabled(false);
-  cboK_->setEnabled(false);
-
-  // 3. the game's shape; a list item without a table row leaves V and K as they were
-  if (index >= 0 && static_cast<size_t>(index) < games_.size()) {
-    const GameListEntry& game = games_[static_cast<size_t>(index)];
-    base_.gameType = static_cast<int16_t>(index);
-    const int highest = std::min(game.highest, highestForV_);
-    cboV_->setCurrentIndex(cboV_->findText(QString::number(highest)));
-    cboK_->setCurrentIndex(cboK_->findText(QString::number(game.k)));
-    if (game.hasExtras()) {
-      for (int e = 0; e <= kMaxExtra; ++e) {
-        MarkableLabel* label = extras_->label(e);
-        label->setVisible(e >= game.extrasFirst && e <= game.extrasLast);
-      }
-      cboTipoReintegros_->show();
-      lblTitReintegros_->show();
-      chkGuardarREINTEGROS_->show();
-    }
-    lblTitReintegros_->setText(game.extrasCaption);
-    numbers_->setColumnTogglesShown(game.columns);
-    if (game.vkEditable) {
-      cboV_->setEnabled(true);
-      cboK_->setEnabled(true);
-    }
-    if (game.attachTicked) chkGuardarREINTEGROS_->setChecked(true);
-  }
-  // 4. numbers above the highest are hidden and unmarked
-  numbers_->setHighestShown(base_.highestNumber);
-  // 5. the random amount list
-  {
-    const QString current = QString::number(base_.k);
-    cboNumeros_->clear();
-    for (int n = 1; n <= base_.highestNumber; ++n) cboNumeros_->addItem(QString::number(n));
-    cboNumeros_->setCurrentIndex(cboNumeros_->findText(current));
-  }
-  // 6.-7.
-  draw_.reset(base_.k);
-  refreshCounts();
-  // 8. a base from a file starts afresh
-  if (base_.origin == BaseOrigin::FromFile) {
-    numbers_->clearMarks();
-    extras_->clearMarks();
-    chkGuardarREINTEGROS_->setChecked(false);
-    resetBaseFileName();
-    clearBetFile();
-    resetSettingsForNewBase();
-    selectGuaranteeLevel(0);
-    lblTitCargarReintegros_->setText(QStringLiteral("Cargar ") + lblTitReintegros_->text() +
-                                     QStringLiteral(" :"));
-    refreshCounts();
-    base_.SavedFlag = true;  // last: the steps above clear it
-  }
+  doc_->applyGameType(index);
+  // the random amount list offers 1..highest number with K chosen
+  fillRandomAmountList(doc_->base().highestNumber, doc_->base().k);
   rememberedGameType_ = index;
   changeHandling_ = true;
-}
-
-void frmPrincipal::onExtraModeChanged(int index) {
-  base_.extraMode = static_cast<ExtraNumberMode>(std::max(0, index));
-  base_.SavedFlag = false;
-}
-
-void frmPrincipal::onLoadExtrasToggled(bool on) {
-  base_.SavedFlag = false;
-  chkGuardarREINTEGROS_->setChecked(on);
 }
 
 // --- base origin and switches --------------------------------------------------------------
@@ -282,8 +282,8 @@ void frmPrincipal::onBaseOriginChanged(int origin) {
     changeHandling_ = true;
     return;
   }
-  // 1. a conditioned system would be lost
-  if (conditionedCount_ > 0 &&
+  // a conditioned system would be lost
+  if (doc_->conditionedCount() > 0 &&
       !dialogs_.askYesNo(
           Msg("FPRINCIPAL0026",
               "Ha habido cambios en su pronóstico y estos se perderán si cambia el tipo de Base, ¿ "
@@ -294,61 +294,8 @@ void frmPrincipal::onBaseOriginChanged(int origin) {
     changeHandling_ = true;
     return;
   }
-  const bool fromFile = origin == 1;
-  base_.origin = fromFile ? BaseOrigin::FromFile : BaseOrigin::FromScratch;
-  // 2.
-  numbers_->clearMarks();
-  extras_->clearMarks();
-  cboTipoReintegros_->setCurrentIndex(0);
-  chkGuardarREINTEGROS_->setChecked(false);
-  clearEliminationCounts();
-  imported_.clear();
-  importedExtras_.clear();
-  clearBetFile();
-  refreshCounts();
-  selectGuaranteeLevel(0);
-  // 3./4. the two layouts
-  picREINTEGROS_->setEnabled(!fromFile);
-  const bool gameHasExtras = static_cast<size_t>(base_.gameType) < games_.size() &&
-                             games_[static_cast<size_t>(base_.gameType)].hasExtras();
-  cboTipoReintegros_->setVisible(!fromFile && gameHasExtras);
-  lblTitFichero_->setVisible(fromFile);
-  txtFicheroASCII_->setVisible(fromFile);
-  cmdDesdeFichero_->setVisible(fromFile);
-  picNumeros_->setEnabled(!fromFile);
-  picCombinacion_->setEnabled(!fromFile);
-  cmdAlazar_->setEnabled(!fromFile);
-  cboNumeros_->setEnabled(!fromFile);
-  optBase_[0]->setStyleSheet(fromFile ? QStringLiteral("color: #808080;") : QString());
-  optBase_[1]->setStyleSheet(fromFile ? QString() : QStringLiteral("color: #808080;"));
-  imgININumeros_->setVisible(!fromFile);
-  imgALLNumeros_->setVisible(!fromFile);
-  {
-    const bool was = changeHandling_;
-    changeHandling_ = false;
-    chkGenerarADISCO_->setChecked(false);
-    changeHandling_ = was;
-    restoreGenerateToDiskEffects();
-  }
-  chkGenerarADISCO_->setVisible(!fromFile);
-  lblModoGenerarADISCO_->setVisible(!fromFile);
-  const bool offerExtras = fromFile && base_.gameType == kPrimitiva;
-  lblTitCargarReintegros_->setText(QStringLiteral("Cargar ") + lblTitReintegros_->text() +
-                                   QStringLiteral(" :"));
-  lblTitCargarReintegros_->setVisible(offerExtras);
-  chkCargarReintegros_->setVisible(offerExtras);
-  if (!offerExtras) chkCargarReintegros_->setChecked(false);
-  rebuildNotationTexts();
-  base_.SavedFlag = true;  // last: the steps above clear it
-  // 5.
+  doc_->setBaseOrigin(origin == 1 ? BaseOrigin::FromFile : BaseOrigin::FromScratch);
   changeHandling_ = true;
-}
-
-void frmPrincipal::onAttachExtrasToggled(bool on) {
-  base_.attachExtras = on;
-  base_.SavedFlag = false;
-  // The extras attached to the reduced bets no longer match the switch.
-  if (base_.origin == BaseOrigin::FromScratch) reducedExtras_.clear();
 }
 
 void frmPrincipal::onGenerateToDiskToggled(bool on) {
@@ -362,46 +309,16 @@ void frmPrincipal::onGenerateToDiskToggled(bool on) {
             "AVISO : Algunas opciones serán deshabilitadas, con este modo SOLO se puede generar y filtrar "
             "directamente a DISCO, no se puede reducir la combinación."),
         MessageIcon::Warning);
-    picOpcionesGuardar_->hide();
-    cmdVerOpcionesReduccion_->setEnabled(false);
-    menuAnalisis_->setEnabled(false);
-    menuGarantias_->setEnabled(false);
-    menuEscrutador_->setEnabled(false);
-    toolbar_[1]->hide();
-    toolbar_[2]->hide();
-    toolbar_[3]->hide();
-    picREINTEGROS_->hide();
-    selectGuaranteeLevel(0);
-    cboT_->setEnabled(false);
+  } else if (doc_->reducedCount() != 0 &&
+             !dialogs_.askYesNo(
+                 Msg("FPRINCIPAL0040",
+                     "Hay una combinación generada y esta se perderá si desactiva esta opción, ¿ desea "
+                     "desactivarla de todas formas ?"),
+                 MessageIcon::Question, false)) {
+    showGenerateToDisk();  // still on
     return;
   }
-  if (reducedCount_ != 0 &&
-      !dialogs_.askYesNo(
-          Msg("FPRINCIPAL0040",
-              "Hay una combinación generada y esta se perderá si desactiva esta opción, ¿ desea "
-              "desactivarla de todas formas ?"),
-          MessageIcon::Question, false)) {
-    changeHandling_ = false;
-    chkGenerarADISCO_->setChecked(true);
-    changeHandling_ = true;
-    return;
-  }
-  reducedCount_ = 0;
-  showCount(txtApuestasReducidas_, 0);
-  restoreGenerateToDiskEffects();
-}
-
-void frmPrincipal::restoreGenerateToDiskEffects() {
-  picOpcionesGuardar_->show();
-  cmdVerOpcionesReduccion_->setEnabled(true);
-  menuAnalisis_->setEnabled(true);
-  menuGarantias_->setEnabled(true);
-  menuEscrutador_->setEnabled(true);
-  toolbar_[1]->show();
-  toolbar_[2]->show();
-  toolbar_[3]->show();
-  picREINTEGROS_->show();
-  cboT_->setEnabled(true);
+  doc_->setGenerateToDisk(on);
 }
 
 }  // namespace brontevaskil

@@ -53,34 +53,32 @@ void frmPrincipal::showAuthor() {
 }
 
 void frmPrincipal::showReductionOptions() {
-  if (base_.BusyFlag || !cmdVerOpcionesReduccion_->isEnabled()) return;
+  if (doc_->isBusy() || !cmdVerOpcionesReduccion_->isEnabled()) return;
   QStringList levels;
   for (int i = 0; i < cboT_->count(); ++i) levels << cboT_->itemText(i);
-  options_.Tipo = static_cast<int16_t>(std::max(0, cboT_->currentIndex()));
-  const ReductionOptions before = options_;
-  frmReduccion window(options_, levels, base_.k, this);
+  // the window edits a copy; the document takes it back (the level included)
+  ReductionOptions options = doc_->reductionOptions();
+  frmReduccion window(options, levels, doc_->base().k, this);
   window.exec();
-  if (options_ != before) base_.SavedFlag = false;
-  // Back here the guarantee list follows the level chosen there.
-  selectGuaranteeLevel(options_.Tipo);
+  doc_->setReductionOptions(options);
 }
 
 void frmPrincipal::openEvaluation(int which) {
-  if (base_.BusyFlag) return;
-  if (reducedCount_ == 0) {
+  if (doc_->isBusy()) return;
+  const int32_t reduced = doc_->reducedCount();
+  if (reduced == 0) {
     showMessage(Msg("FPRINCIPAL0004", "ERROR: No hay apuestas generadas"), MessageIcon::Error);
     return;
   }
   // The scrutiny, the analysis and the stamping read the extras attached to the bets.
-  if (which != 0 && chkGuardarREINTEGROS_->isChecked()) {
-    syncMarksToBase();
-    const ExtraCheckResult check = CheckExtraNumbers(
-        base_, reducedCount_, lblTitReintegros_->text().toStdString(), RandomSource::instance());
+  if (which != 0 && doc_->base().attachExtras) {
+    const ExtraCheckResult check =
+        CheckExtraNumbers(doc_->base(), reduced, doc_->extrasCaption(), RandomSource::instance());
     if (!check.ok) {
       showMessage(RenderMessage(check.message), MessageIcon::Error);
       return;
     }
-    if (check.attached) reducedExtras_ = check.extras;
+    if (check.attached) doc_->setReducedExtras(check.extras);
   }
   // The evaluation windows open here once they exist.
 }

@@ -1,4 +1,5 @@
-// "Calcular": the computation of the system, run on a worker while the window waits.
+// "Calcular": the computation of the system, run on a worker while the window waits. The
+// document prepares the job and takes its result; the window shows the run's status.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -8,41 +9,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "app/common/background_run.h"
 #include "app/common/click_image.h"
 #include "app/common/progress_panel.h"
 #include "app/common/toolbar_image.h"
-#include "app/main/background_run.h"
 #include "app/main/frm_principal.h"
 #include "app/main/principal_messages.h"
 #include "app/reduction/frm_ventana_proceso.h"
 #include "model/random_source.h"
 
-#include "model/pipeline/compute_system.h"
-
 namespace brontevaskil {
-
-struct ComputeJob {
-  BaseCombination base;
-  FilterSettings filters;
-  ReductionOptions options;
-  bool generateToDisk = false;
-  ComputeResult result;
-};
-
-void frmPrincipal::resetSettingsForNewBase() {
-  options_.reset();
-  ResetFilterSettings(filters_);
-  refreshFilterCounter();
-}
-
-void frmPrincipal::clearEliminationCounts() {
-  eliminated_.clear();
-}
-
-void frmPrincipal::refreshFilterCounter() {
-  lblNumeroFiltrosActivados_->setText(QStringLiteral("(") + QString::number(EnabledCount(filters_)) +
-                                      QStringLiteral(")"));
-}
 
 void frmPrincipal::setControlsEnabled(bool enabled) {
   for (QMenu* menu : {menuArchivo_, menuDesarrollos_, menuUtilidades_, menuAyuda_}) menu->setEnabled(enabled);
@@ -58,13 +34,14 @@ void frmPrincipal::restoreAfterRun() {
   setControlsEnabled(true);
   // No filter list window yet: its button stays off.
   cmdFiltros_->setEnabled(false);
-  if (chkGenerarADISCO_->isChecked()) {
+  if (doc_->generateToDisk()) {
     cmdVerOpcionesReduccion_->setEnabled(false);
     cboT_->setEnabled(false);
   }
-  cboK_->setEnabled(base_.gameType == kFreeGame);
-  cboV_->setEnabled(base_.gameType == kFreeGame);
-  if (base_.origin == BaseOrigin::FromFile) {
+  const BaseCombination& base = doc_->base();
+  cboK_->setEnabled(base.gameType == kFreeGame);
+  cboV_->setEnabled(base.gameType == kFreeGame);
+  if (base.origin == BaseOrigin::FromFile) {
     picCombinacion_->setEnabled(false);
     picNumeros_->setEnabled(false);
     picREINTEGROS_->setEnabled(false);
@@ -75,53 +52,33 @@ void frmPrincipal::stopRun() {
   run_->requestStop();
 }
 
+void frmPrincipal::showMessages(const std::vector<Message>& messages) {
+  for (const Message& message : messages) showMessage(RenderMessage(message), message.icon);
+}
+
 void frmPrincipal::computeSystem() {
-  if (base_.BusyFlag || !toolbar_[0]->isEnabled()) return;
-  syncMarksToBase();
-  base_.guaranteeLevel = static_cast<GuaranteeLevel>(std::max(0, cboT_->currentIndex()));
-  options_.Tipo = base_.guaranteeLevel;
+  if (doc_->isBusy() || !toolbar_[0]->isEnabled()) return;
 
-  // 2.-3. the checks made before anything changes
-  ComputeResult before;
-  const bool goOn = CheckBeforeCompute(base_, filters_, before);
-  for (const Message& message : before.messages) showMessage(RenderMessage(message), message.icon);
-  refreshFilterCounter();
-  if (!goOn) return;
+  // the checks made before anything changes; the document is busy from here
+  std::vector<Message> before;
+  std::shared_ptr<ComputeJob> job = doc_->prepareCompute(before);
+  showMessages(before);
+  if (job == nullptr) return;
 
-  // 4. busy: the wait panel, its blinking caption and the stop image
-  base_.BusyFlag = true;
-  base_.SavedFlag = false;
+  // the wait panel, its blinking caption and the stop image
   picVentanaEspera_->setCaption(Msg("FPRINCIPAL0028", "Analizando ..."));
   picVentanaEspera_->setBarVisible(false);
   picVentanaEspera_->setStopVisible(true);
   picVentanaEspera_->raise();
   picVentanaEspera_->show();
   picVentanaEspera_->startBlinking();
-  showCount(txtApuestasCondicionadas_, 0);
-  showCount(txtApuestasReducidas_, 0);
-  conditionedCount_ = 0;
-  reducedCount_ = 0;
-  // 5. nothing that could start another run stays enabled
+  // nothing that could start another run stays enabled
   setControlsEnabled(false);
 
-  // The worker reads copies; the window's own tables stay valid until the run ends.
-  auto job = std::make_shared<ComputeJob>();
-  job->base = base_;
-  job->filters = filters_;
-  job->options = options_;
-  job->generateToDisk = chkGenerarADISCO_->isChecked();
-  const BetTable* imported = base_.origin == BaseOrigin::FromFile ? &imported_ : nullptr;
   currentJob_ = job;
-  run_->start([job, imported](ProgressReporter& progress) {
-    ComputeRequest request{job->base,
-                           job->filters,
-                           job->options,
-                           imported,
-                           job->generateToDisk,
-                           RandomSource::instance(),
-                           progress,
-                           [](const Message& m) { return RenderMessage(m).toStdString(); }};
-    job->result = ComputeSystem(request);
+  run_->start([job](ProgressReporter& progress) {
+    RunComputeJob(*job, RandomSource::instance(), progress,
+                  [](const Message& m) { return RenderMessage(m).toStdString(); });
   });
 }
 
@@ -130,26 +87,39 @@ void frmPrincipal::onImportProgress(int count) {
 }
 
 void frmPrincipal::onRunCaption(const QString& text) {
-  if (text.isEmpty()) return;  // the panel keeps its last caption until the run ends
-  if (reductionWindow_ != nullptr) {
-    if (text == Msg("FPRINCIPAL0039", "Ajustando Apuestas ...")) reductionWindow_->beginAdjustment(text);
-    return;
-  }
+  // the panel keeps its last caption until the run ends; the reduction window shows its own
+  if (text.isEmpty() || reductionWindow_ != nullptr) return;
   picVentanaEspera_->setCaption(text);
 }
 
-void frmPrincipal::onRunProgress(int percent) {
-  if (reductionWindow_ != nullptr)
-    reductionWindow_->setPercent(percent);
-  else
-    picVentanaEspera_->setPercent(percent);
+void frmPrincipal::onRunStatus(const RunStatus& status) {
+  if (currentJob_ == nullptr) return;
+  switch (status.phase) {
+    case RunPhase::Filtered:
+      // the conditioned count is known as soon as the filters end
+      doc_->showConditionedCount(status.betCount);
+      break;
+    case RunPhase::Reducing:
+    case RunPhase::InitialGains:
+    case RunPhase::Adjusting:
+      if (frmVentanaProceso* w = ensureReductionWindow(doc_->conditionedCount())) w->showStatus(status);
+      if (status.bestCount > 0) doc_->showReducedCount(status.bestCount);
+      return;
+    default:
+      break;
+  }
+  picVentanaEspera_->setPercent(status.percent);
 }
 
 frmVentanaProceso* frmPrincipal::ensureReductionWindow(int32_t conditioned) {
   if (reductionWindow_ == nullptr && currentJob_ != nullptr) {
+    // One stop image: the wait panel (and its blinking) gives way to the reduction window.
+    picVentanaEspera_->stopBlinking();
+    picVentanaEspera_->hide();
     reductionWindow_ = new frmVentanaProceso(this);
-    const EffectiveReductionOptions effective = NormaliseReductionOptions(currentJob_->options, base_.k);
-    reductionWindow_->start(base_.k, effective.level, conditioned);
+    const EffectiveReductionOptions effective =
+        NormaliseReductionOptions(currentJob_->options, currentJob_->base.k);
+    reductionWindow_->start(currentJob_->base.k, effective.level, conditioned);
     connect(reductionWindow_, &frmVentanaProceso::stopClicked, this, &frmPrincipal::stopRun);
     reductionWindow_->open();
     ++reductionWindowsOpened_;
@@ -158,7 +128,7 @@ frmVentanaProceso* frmPrincipal::ensureReductionWindow(int32_t conditioned) {
 }
 
 void frmPrincipal::onRunFinished() {
-  // 9. end of the run
+  // end of the run
   picVentanaEspera_->stopBlinking();
   picVentanaEspera_->hide();
   picVentanaEspera_->setStopVisible(false);
@@ -170,31 +140,17 @@ void frmPrincipal::onRunFinished() {
   }
   std::shared_ptr<ComputeJob> job = std::move(currentJob_);
   std::shared_ptr<ImportJob> import = std::move(currentImport_);
-  if (job != nullptr) applyComputeResult(*job);
-  if (import != nullptr) finishImport(*import);
-  base_.BusyFlag = false;
-  // 14.
+  std::vector<Message> messages;
+  if (job != nullptr) {
+    doc_->applyComputeResult(*job);
+    messages = job->result.messages;
+  }
+  if (import != nullptr) {
+    messages = doc_->finishImport(std::move(import->result), import->options.readExtras);
+    doc_->setBusy(false);
+  }
   restoreAfterRun();
-  if (job != nullptr)
-    for (const Message& message : job->result.messages) showMessage(RenderMessage(message), message.icon);
-}
-
-void frmPrincipal::applyComputeResult(ComputeJob& job) {
-  ComputeResult& result = job.result;
-  // The run may have switched filters off for good.
-  filters_ = job.filters;
-  refreshFilterCounter();
-  if (!result.replacesTables()) return;
-  eliminated_ = result.eliminations;
-  conditioned_.swap(result.conditioned);
-  reduced_.swap(result.reduced);
-  if (base_.origin == BaseOrigin::FromScratch) reducedExtras_.clear();
-  initialCount_ = result.initialCount;
-  conditionedCount_ = result.conditionedCount;
-  reducedCount_ = result.reducedCount;
-  showCount(txtApuestasIniciales_, initialCount_);
-  showCount(txtApuestasCondicionadas_, conditionedCount_);
-  showCount(txtApuestasReducidas_, reducedCount_);
+  showMessages(messages);
 }
 
 }  // namespace brontevaskil

@@ -11,8 +11,8 @@
 #include "app/common/click_image.h"
 #include "app/common/number_grid.h"
 #include "app/common/toolbar_image.h"
+#include "app/common/widget_helpers.h"
 #include "app/main/frm_principal.h"
-#include "app/main/widget_helpers.h"
 
 namespace brontevaskil {
 
@@ -148,7 +148,8 @@ QWidget* frmPrincipal::buildBasePanel() {
   connect(imgINICombinacion_, &ClickImage::clicked, this, &frmPrincipal::newBase);
   connect(cmdVerResumenFiltros_, &ClickImage::clicked, this, &frmPrincipal::showFilterSummary);
   connect(cmdDesdeFichero_, &ClickImage::clicked, this, &frmPrincipal::importBets);
-  connect(chkCargarReintegros_, &QCheckBox::toggled, this, &frmPrincipal::onLoadExtrasToggled);
+  connect(chkCargarReintegros_, &QCheckBox::toggled, this,
+          [this](bool on) { doc_->setLoadExtrasFromFile(on); });
   return picBase_;
 }
 
@@ -295,8 +296,9 @@ QWidget* frmPrincipal::buildExtrasPanel() {
   extras_->setObjectName(QStringLiteral("grdEstrellas"));
   layout->addWidget(extras_, 0, Qt::AlignLeft);
   connect(extras_, &NumberGrid::valueClicked, this, &frmPrincipal::onExtraClicked);
-  connect(cboTipoReintegros_, &QComboBox::currentIndexChanged, this, &frmPrincipal::onExtraModeChanged);
-  connect(chkGuardarREINTEGROS_, &QCheckBox::toggled, this, &frmPrincipal::onAttachExtrasToggled);
+  connect(cboTipoReintegros_, &QComboBox::currentIndexChanged, this,
+          [this](int index) { doc_->setExtraMode(static_cast<ExtraNumberMode>(std::clamp(index, 0, 2))); });
+  connect(chkGuardarREINTEGROS_, &QCheckBox::toggled, this, [this](bool on) { doc_->setAttachExtras(on); });
   return picREINTEGROS_;
 }
 
@@ -379,10 +381,7 @@ QWidget* frmPrincipal::buildBetsPanel() {
   grid->addWidget(picOpcionesGuardar_, 5, 0, 1, 3);
   grid->setColumnStretch(2, 1);
 
-  connect(chkGuardarAutomaticamente_, &QCheckBox::toggled, this, [this](bool on) {
-    options_.GuardarAuto = on ? 1 : 0;
-    base_.SavedFlag = false;
-  });
+  connect(chkGuardarAutomaticamente_, &QCheckBox::toggled, this, [this](bool on) { doc_->setAutoSave(on); });
   // The filter list window comes later; until then the button stays off.
   cmdFiltros_->setEnabled(false);
   connect(cmdVerOpcionesReduccion_, &QPushButton::clicked, this, &frmPrincipal::showReductionOptions);

@@ -14,7 +14,7 @@
 
 #include "app/common/digits_only_key_filter.h"
 #include "app/common/window_texts.h"
-#include "app/main/widget_helpers.h"
+#include "app/common/widget_helpers.h"
 
 namespace brontevaskil {
 

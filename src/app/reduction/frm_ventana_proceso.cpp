@@ -8,6 +8,7 @@
 #include "app/common/disable_close_box.h"
 #include "app/common/progress_panel.h"
 #include "app/common/window_texts.h"
+#include "i18n/message_catalog.h"
 #include "i18n/number_format.h"
 
 namespace brontevaskil {
@@ -69,6 +70,7 @@ QString frmVentanaProceso::LevelText(int k, int level) {
 void frmVentanaProceso::start(int k, int level, int32_t conditionedCount) {
   stopRequested_ = false;
   finished_ = false;
+  adjusting_ = false;
   DisableCloseBox(this, true);
   ApplyWindowTexts(this, QStringLiteral("FVENTANAPROCESO"));
   panel_->setPercent(0);
@@ -79,28 +81,24 @@ void frmVentanaProceso::start(int k, int level, int32_t conditionedCount) {
   cycles_->setText(QStringLiteral("0"));
 }
 
-void frmVentanaProceso::setBetCount(int32_t count) {
-  bets_->setText(Grouped(count));
-}
-
-void frmVentanaProceso::setBestFound(int32_t count, const QString& foundInText) {
-  bets_->setText(Grouped(count));
-  bets_->setToolTip(foundInText);
-}
-
-void frmVentanaProceso::setCycleText(const QString& text) {
-  cycles_->setText(text);
-}
-
-void frmVentanaProceso::setPercent(int percent) {
-  panel_->setPercent(percent);
-}
-
-void frmVentanaProceso::beginAdjustment(const QString& caption) {
-  panel_->setStopVisible(false);
-  panel_->setPercent(0);
-  panel_->caption()->setText(caption);
-  panel_->caption()->show();
+void frmVentanaProceso::showStatus(const RunStatus& status) {
+  if (status.bestCount > 0) {
+    bets_->setText(Grouped(status.bestCount));
+    bets_->setToolTip(QStringLiteral("Obtenida en el ciclo: ") + QString::number(status.bestCycle));
+  } else if (status.betCount > 0) {
+    bets_->setText(Grouped(status.betCount));
+  }
+  cycles_->setText(status.phase == RunPhase::InitialGains ? QStringLiteral("Analizando ...")
+                                                          : QString::number(status.cycle));
+  if (status.phase == RunPhase::Adjusting && !adjusting_) {
+    // the adjustment cannot be stopped
+    adjusting_ = true;
+    panel_->setStopVisible(false);
+    panel_->caption()->setText(
+        LookupMessage(QStringLiteral("FPRINCIPAL0039"), QStringLiteral("Ajustando Apuestas ...")));
+    panel_->caption()->show();
+  }
+  panel_->setPercent(status.percent);
 }
 
 void frmVentanaProceso::finish() {

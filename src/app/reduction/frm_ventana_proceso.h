@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include "model/progress_reporter.h"
+
 class QLabel;
 
 namespace brontevaskil {
@@ -22,12 +24,10 @@ class frmVentanaProceso : public QDialog {
   static QString LevelText(int k, int level);
 
   void start(int k, int level, int32_t conditionedCount);
-  void setBetCount(int32_t count);
-  void setBestFound(int32_t count, const QString& foundInText);
-  void setCycleText(const QString& text);
-  void setPercent(int percent);
-  // The exact-count adjustment: no stop from here on.
-  void beginAdjustment(const QString& caption);
+  // Shows the run's state: the best count (the conditioned count before the first pass ends)
+  // with the cycle that found it as tool tip, the finished cycles or "Analizando ...", the bar;
+  // from the adjustment to an exact count on, its caption and no stop image.
+  void showStatus(const RunStatus& status);
   // Closes the window as the program (the close box stays refused until then).
   void finish();
 
@@ -47,6 +47,7 @@ class frmVentanaProceso : public QDialog {
   ProgressPanel* panel_;
   bool stopRequested_ = false;
   bool finished_ = false;
+  bool adjusting_ = false;
 };
 
 }  // namespace brontevaskil

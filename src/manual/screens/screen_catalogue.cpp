@@ -50,9 +50,14 @@ QWidget* ShowReductionOptions(ScreenContext& c) {
 QWidget* ShowReductionWindow(ScreenContext& c) {
   auto* w = c.keep(std::make_unique<frmVentanaProceso>());
   w->start(6, 1, 210);
-  w->setCycleText(QStringLiteral("4"));
-  w->setBestFound(19, QStringLiteral("Obtenida en el ciclo: 3"));
-  w->setPercent(62);
+  RunStatus status;
+  status.phase = RunPhase::Reducing;
+  status.cycle = 4;
+  status.betCount = 210;
+  status.bestCount = 19;
+  status.bestCycle = 3;
+  status.percent = 62;
+  w->showStatus(status);
   w->show();
   return w;
 }

@@ -14,7 +14,7 @@
 #include "app/common/disable_close_box.h"
 #include "app/evaluation/frm_garantias_total.h"
 #include "app/evaluation/guarantee_chart.h"
-#include "app/main/background_run.h"
+#include "app/common/background_run.h"
 #include "evaluation/guarantee_engine.h"
 #include "evaluation/guarantee_texts.h"
 #include "evaluation_test_support.h"

@@ -41,7 +41,7 @@ inline QString FormatCountForTest(int64_t count) {
 }
 }  // namespace brontevaskil::testing
 
-#include "app/main/background_run.h"
+#include "app/common/background_run.h"
 namespace brontevaskil::testing {
 inline QString AppData(const QString& name) { return QStringLiteral(TEST_DATA_DIR "/app/") + name; }
 // Imports a bet file of tests/data/app through the window's command, and waits for it.

@@ -60,7 +60,11 @@ TEST(MainWindowCompute, ReductionRunsInItsWindowAndLeavesTheReducedCount) {
   MainWindowFixture f;
   MarkFirst(f, 10);
   SelectLevel(f, 1);                               // 5 (n-1)
-  f.window->reductionOptions().ActivarCiclos = 0;  // one pass; with cycles on it runs until stopped
+  {
+    ReductionOptions o = f.window->reductionOptions();
+    o.ActivarCiclos = 0;
+    f.window->document().setReductionOptions(o);
+  }  // one pass; with cycles on it runs until stopped
   Compute(f);
   EXPECT_EQ(f.window->reductionWindowsOpened(), 1);
   EXPECT_EQ(f.window->reductionWindow(), nullptr);  // closed again

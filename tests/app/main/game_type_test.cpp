@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "app/main/app_test_support.h"
+#include "support/param_names.h"
 
 namespace brontevaskil::testing {
 namespace {
@@ -61,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(BuiltIn, MainWindowGameType,
                                            GameCase{2, 54, 5, 6, 9, "Número Clave"},
                                            GameCase{4, 39, 7, 4, -1, "Números Extras"},
                                            GameCase{6, 31, 6, 4, 12, "Número de Caballo"},
-                                           GameCase{7, 49, 6, 5, 9, "Reintegros"}));
+                                           GameCase{7, 49, 6, 5, 9, "Reintegros"}),
+                         ::brontevaskil::testing_support::ReadableName{});
 
 TEST(MainWindowGameTypeChange, MarksAboveTheNewHighestNumberAreDropped) {
   MainWindowFixture f;

@@ -9,9 +9,13 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "app/common/click_image.h"
 #include "app/common/disable_close_box.h"
+#include "app/common/progress_panel.h"
+#include "i18n/number_format.h"
 #include "app/reduction/frm_reduccion.h"
 #include "app/reduction/frm_ventana_proceso.h"
+#include "support/param_names.h"
 
 namespace brontevaskil {
 namespace {
@@ -89,7 +93,8 @@ TEST_P(FrmReduccionStore, EmptyBoxesStoreTheDefaults) {
 INSTANTIATE_TEST_SUITE_P(Boxes, FrmReduccionStore,
                          ::testing::Values(StoreCase{"", "", 100, 1}, StoreCase{"  ", " ", 100, 1},
                                            StoreCase{"999", "99999999", 999, 99999999},
-                                           StoreCase{"0", "7", 0, 7}));
+                                           StoreCase{"0", "7", 0, 7}),
+                         ::brontevaskil::testing_support::ReadableName{});
 
 TEST(FrmReduccion, KeystrokesOtherThanDigitsAreDropped) {
   ReductionOptions options;
@@ -137,11 +142,49 @@ TEST(FrmVentanaProceso, CannotBeClosedByTheUserWhileRunning) {
   EXPECT_FALSE(window.close());
   QTest::keyClick(&window, Qt::Key_Escape);
   EXPECT_TRUE(window.isVisible());
-  window.setBestFound(120, QStringLiteral("Obtenida en el ciclo: 2"));
-  EXPECT_EQ(Find<QLabel>(window, "lblApuestasVP")->toolTip(), QStringLiteral("Obtenida en el ciclo: 2"));
   window.finish();
   EXPECT_FALSE(window.isVisible());
 }
+
+// What the window renders from a run's status record.
+struct StatusCase {
+  const char* name;
+  RunStatus status;
+  int64_t bets;  // as the window groups it
+  const char* betsTip;
+  const char* cycles;
+  bool stopShown;
+};
+
+void PrintTo(const StatusCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ReductionStatus : public ::testing::TestWithParam<StatusCase> {};
+
+TEST_P(ReductionStatus, IsRenderedByTheWindow) {
+  const StatusCase& c = GetParam();
+  frmVentanaProceso window;
+  window.start(6, 1, 38760);
+  window.showStatus(c.status);
+  EXPECT_EQ(Find<QLabel>(window, "lblApuestasVP")->text(), FormatCount(c.bets));
+  EXPECT_EQ(Find<QLabel>(window, "lblApuestasVP")->toolTip(), QString::fromUtf8(c.betsTip));
+  EXPECT_EQ(Find<QLabel>(window, "lblCiclos")->text(), QString::fromUtf8(c.cycles));
+  EXPECT_EQ(!window.progressPanel()->stopImage()->isHidden(), c.stopShown);
+  EXPECT_EQ(window.progressPanel()->percent(), c.status.percent);
+  window.finish();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Phases, ReductionStatus,
+    ::testing::Values(
+        StatusCase{"InitialGains", {RunPhase::InitialGains, 0, 38760, 0, 0, 40}, 38760, "", "Analizando ...", true},
+        StatusCase{"BeforeTheFirstBest", {RunPhase::Reducing, 0, 38760, 0, 0, 7}, 38760, "", "0", true},
+        StatusCase{"ABestInCycleTwo", {RunPhase::Reducing, 3, 38760, 1120, 2, 55}, 1120, "Obtenida en el ciclo: 2",
+                   "3", true},
+        StatusCase{"Adjusting", {RunPhase::Adjusting, 4, 38760, 120, 4, 0}, 120, "Obtenida en el ciclo: 4", "4",
+                   false}),
+    [](const ::testing::TestParamInfo<StatusCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace brontevaskil

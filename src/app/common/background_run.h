@@ -1,7 +1,7 @@
 // Runs one long job (a computation, an import) on a worker thread. The job receives a
-// ProgressReporter whose checkpoint() reads an atomic stop request; everything the job
-// reports reaches the window as queued signals, so the window stays responsive and is
-// only ever touched from its own thread.
+// ProgressReporter whose checkpoint() reads an atomic stop request; what the job reports reaches
+// the window as queued signals, gathered and thinned out so that the window's thread stays
+// nearly idle during a run and is only ever touched from its own thread.
 #pragma once
 
 #include <QObject>
@@ -34,12 +34,14 @@ class BackgroundRun : public QObject {
   // Blocks until the job has ended and its signals were delivered (used on exit and in tests).
   void waitForFinished();
 
+  // Repaints follow these at most every kStatusInterval ms.
+  static constexpr int kStatusInterval = 50;
+
  signals:
-  void progressChanged(int percent);
+  // The run's state as data; a new phase arrives at once, other changes at most every
+  // kStatusInterval ms, and the last state always arrives before finished().
+  void statusChanged(const brontevaskil::RunStatus& status);
   void captionChanged(const QString& text);
-  void cycleTextChanged(const QString& text);
-  void betCountChanged(int count);
-  void bestFound(int count, const QString& foundInText);
   void importCountChanged(int count);
   // Emitted on the window's thread after every signal the job sent.
   void finished();

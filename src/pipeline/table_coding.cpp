@@ -1,4 +1,4 @@
-#include "model/pipeline/table_coding.h"
+#include "pipeline/table_coding.h"
 
 #include <array>
 #include <cstring>

@@ -4,7 +4,7 @@
 #include <atomic>
 #include <thread>
 
-#include "model/pipeline/compute_system.h"
+#include "pipeline/compute_system.h"
 
 namespace brontevaskil {
 namespace {
@@ -19,7 +19,7 @@ class AtomicStop final : public ProgressReporter {
     checkpoints.fetch_add(1);
     return stop_.load(std::memory_order_relaxed);
   }
-  void setBestFound(int32_t, const std::string&) override { bestFound.store(true); }
+  void setBestFound(int32_t, int64_t) override { bestFound.store(true); }
   std::atomic<int> checkpoints{0};
   std::atomic<bool> bestFound{false};
 

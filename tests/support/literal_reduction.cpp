@@ -1,4 +1,4 @@
-#include "literal_reduction.h"
+#include "support/literal_reduction.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,7 +30,7 @@ class Literal {
     in_.random.reset();
     in_.random.seed(1234);
     in_.progress.setProgress(0);
-    in_.progress.setCycleText("0");
+    in_.progress.setCycle(0);
     in_.progress.setBetCount(n_);
     if (strategy_ == ReductionStrategy::Greedy) {
       buildKeyIndex();
@@ -151,8 +151,7 @@ class Literal {
     result_.reduced = std::move(table);
     result_.count = static_cast<int32_t>(chosen.size());
     result_.cycleFound = static_cast<int64_t>(cycle);
-    in_.progress.setBestFound(result_.count,
-                              "Obtenida en el ciclo: " + std::to_string(static_cast<int64_t>(cycle)));
+    in_.progress.setBestFound(result_.count, static_cast<int64_t>(cycle));
   }
 
   int percent(int64_t covered) const { return static_cast<int>(covered * 100 / n_); }
@@ -167,7 +166,7 @@ class Literal {
       for (size_t i = 0; i < gain_.size(); ++i)
         if (copies_[i] > 0) gain_[i] = closed;
     } else {
-      in_.progress.setCycleText("Analizando ...");
+      in_.progress.setPhase(RunPhase::InitialGains);
       for (int32_t b = 1; b <= n_; ++b) {
         neighbours(presence_[b], [&](const std::vector<uint8_t>& w) {
           const int64_t idx = lookup(keyOf(w));
@@ -181,7 +180,7 @@ class Literal {
           }
         }
       }
-      in_.progress.setCycleText("0");
+      in_.progress.setCycle(0);
     }
     const std::vector<int32_t> backup = gain_;
     const int32_t g0 = *std::max_element(gain_.begin(), gain_.end());
@@ -269,7 +268,7 @@ class Literal {
         if (!goOn) break;
       }
       cycles_ += 1;
-      in_.progress.setCycleText(std::to_string(static_cast<int64_t>(cycles_)));
+      in_.progress.setCycle(static_cast<int64_t>(cycles_));
       if (!abandoned && c < best_) {
         best_ = c;
         rebuildReduced(chosen, cycles_);
@@ -338,7 +337,7 @@ class Literal {
         }
       }
       cycles_ += 1;
-      in_.progress.setCycleText(std::to_string(static_cast<int64_t>(cycles_)));
+      in_.progress.setCycle(static_cast<int64_t>(cycles_));
       in_.progress.setProgress(0);
       shuffle();
     }

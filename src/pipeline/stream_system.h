@@ -9,19 +9,10 @@
 
 #include "filters/filter_settings.h"
 #include "model/base_combination.h"
+#include "model/bet_sink.h"
 #include "model/progress_reporter.h"
 
 namespace brontevaskil {
-
-// Where the bets that pass the filters go, number-coded, `k` values per bet, ascending.
-class BetSink {
- public:
-  virtual ~BetSink() = default;
-  // Takes `count` bets; false when they could not be stored (the run then fails).
-  virtual bool write(const uint8_t* bets, int32_t count, int k) = 0;
-  // Why the last write failed, for the message shown.
-  virtual std::string error() const { return {}; }
-};
 
 struct StreamRequest {
   const BaseCombination& base;  // V, K and the marked numbers

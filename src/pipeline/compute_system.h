@@ -73,6 +73,8 @@ struct ComputeResult {
   std::array<bool, kFilterCount> filtersRun{};
   bool allPresent = false;  // from scratch and no bet eliminated
 
+  // The reduction options as this run acted on them (level limited to K, percentage, mode).
+  EffectiveReductionOptions effectiveOptions;
   bool reductionRan = false;
   bool reductionStopped = false;
   bool exactCountAdjusted = false;

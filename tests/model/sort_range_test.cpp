@@ -1,4 +1,4 @@
-#include "reduction/sort_range.h"
+#include "model/sort_range.h"
 
 #include <gtest/gtest.h>
 

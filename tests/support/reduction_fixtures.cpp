@@ -1,4 +1,4 @@
-#include "reduction_test_support.h"
+#include "support/reduction_fixtures.h"
 
 #include <algorithm>
 
@@ -17,6 +17,22 @@ std::vector<uint8_t> Numbers(int v, int first) {
   std::vector<uint8_t> out;
   for (int i = 0; i < v; ++i) out.push_back(static_cast<uint8_t>(first + i));
   return out;
+}
+
+BetTable RandomBets(RandomSource& random, int v, int k, int count) {
+  BetTable t(k, BetCoding::Number);
+  for (int i = 0; i < count; ++i) {
+    std::vector<uint8_t> pool = Numbers(v);
+    std::vector<uint8_t> bet;
+    for (int p = 0; p < k; ++p) {
+      const auto r = static_cast<size_t>(random.draw() * static_cast<double>(pool.size()));
+      bet.push_back(pool[r]);
+      pool.erase(pool.begin() + static_cast<long>(r));
+    }
+    std::sort(bet.begin(), bet.end());
+    t.append(bet.data());
+  }
+  return t;
 }
 
 BetTable TableOf(int k, const std::vector<std::vector<uint8_t>>& bets) {

@@ -1,4 +1,4 @@
-#include "model/pipeline/compute_system.h"
+#include "pipeline/compute_system.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Generate-to-disk streaming: the same bets and counts as generating the whole system and
 // filtering it at once, whatever the block size; stops and sink failures end the run.
-#include "model/pipeline/stream_system.h"
+#include "pipeline/stream_system.h"
 
 #include <gtest/gtest.h>
 

@@ -1,20 +1,25 @@
-#include "app/main/background_run.h"
+#include "app/common/background_run.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QThread>
 
 namespace brontevaskil {
 
-// Lives on the worker; forwards each report to the window's thread.
+// Lives on the worker; gathers what the run reports into one status record and forwards it to
+// the window's thread at most every kStatusInterval ms (a new phase goes at once), so a fast
+// reduction never floods the user-interface thread with repaints.
 class BackgroundRun::Reporter final : public ProgressReporter {
  public:
-  Reporter(BackgroundRun* owner, const std::atomic<bool>& stop) : owner_(owner), stop_(stop) {}
+  Reporter(BackgroundRun* owner, const std::atomic<bool>& stop) : owner_(owner), stop_(stop) {
+    clock_.start();
+  }
 
   void setProgress(int percent) override {
-    if (percent == lastPercent_) return;  // the bar moves in whole percents; send only changes
-    lastPercent_ = percent;
-    post([percent](BackgroundRun* o) { emit o->progressChanged(percent); });
+    if (percent == status_.percent) return;
+    status_.percent = percent;
+    postStatus(false);
   }
   void setCaption(const std::string& text) override {
     const QString caption = QString::fromStdString(text);
@@ -22,32 +27,63 @@ class BackgroundRun::Reporter final : public ProgressReporter {
   }
   bool checkpoint() override { return stop_.load(std::memory_order_relaxed); }
   bool stopPending() override { return stop_.load(std::memory_order_relaxed); }
-  void setCycleText(const std::string& text) override {
-    const QString cycle = QString::fromStdString(text);
-    post([cycle](BackgroundRun* o) { emit o->cycleTextChanged(cycle); });
+  void setPhase(RunPhase phase) override {
+    status_.phase = phase;
+    postStatus(true);
+  }
+  void setCycle(int64_t finished) override {
+    // the first cycle count after the initial gains ends that phase
+    if (status_.phase == RunPhase::InitialGains) status_.phase = RunPhase::Reducing;
+    status_.cycle = finished;
+    postStatus(false);
   }
   void setBetCount(int32_t count) override {
-    post([count](BackgroundRun* o) { emit o->betCountChanged(count); });
+    status_.betCount = count;
+    postStatus(false);
   }
-  void setBestFound(int32_t count, const std::string& foundInText) override {
-    const QString note = QString::fromStdString(foundInText);
-    post([count, note](BackgroundRun* o) { emit o->bestFound(count, note); });
+  void setBestFound(int32_t count, int64_t cycle) override {
+    status_.bestCount = count;
+    status_.bestCycle = cycle;
+    postStatus(false);
   }
   void showBetCount(int32_t count) override {
+    if (clock_.elapsed() < kStatusInterval) return;
+    clock_.restart();
     post([count](BackgroundRun* o) { emit o->importCountChanged(count); });
+  }
+  // The last record, whatever the interval, once the run has ended.
+  void flush() {
+    if (pending_) postStatus(true);
   }
 
  private:
+  void postStatus(bool now) {
+    if (!now && clock_.elapsed() < kStatusInterval) {
+      pending_ = true;
+      return;
+    }
+    clock_.restart();
+    pending_ = false;
+    const RunStatus status = status_;
+    post([status](BackgroundRun* o) { emit o->statusChanged(status); });
+  }
+
   template <typename F>
   void post(F f) {
     QPointer<BackgroundRun> target = owner_;
     QMetaObject::invokeMethod(
-        owner_, [target, f] { if (target) f(target.data()); }, Qt::QueuedConnection);
+        owner_,
+        [target, f] {
+          if (target) f(target.data());
+        },
+        Qt::QueuedConnection);
   }
 
   BackgroundRun* owner_;
   const std::atomic<bool>& stop_;
-  int lastPercent_ = -1;
+  RunStatus status_;
+  QElapsedTimer clock_;
+  bool pending_ = false;
 };
 
 BackgroundRun::BackgroundRun(QObject* parent) : QObject(parent) {}
@@ -72,6 +108,7 @@ bool BackgroundRun::start(Job job) {
   thread_ = QThread::create([this, job = std::move(job)] {
     Reporter reporter(this, stop_);
     job(reporter);
+    reporter.flush();
   });
   thread_->setObjectName(QStringLiteral("brontevaskil-run"));
   connect(thread_, &QThread::finished, this, [this] {

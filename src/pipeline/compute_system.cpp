@@ -1,10 +1,10 @@
-#include "model/pipeline/compute_system.h"
+#include "pipeline/compute_system.h"
 
 #include <cmath>
 #include <limits>
 
 #include "model/generation.h"
-#include "model/pipeline/table_coding.h"
+#include "pipeline/table_coding.h"
 #include "reduction/exact_count.h"
 #include "reduction/reduce_system.h"
 
@@ -69,6 +69,7 @@ bool BuildInitialTable(const ComputeRequest& request, ComputeResult& result, Bet
     EndWithoutTables(result, ComputeEnding::CountedOnly);
     return false;
   }
+  request.progress.setPhase(RunPhase::Generating);
   const GenerationResult generated = GenerateFullSystem(v, k, initial, request.progress);
   if (!generated.ok()) {
     Fail(result, generated.error);
@@ -81,6 +82,7 @@ bool BuildInitialTable(const ComputeRequest& request, ComputeResult& result, Bet
 void ReduceOrDecode(const ComputeRequest& request, ComputeResult& result) {
   const int k = request.base.k;
   const EffectiveReductionOptions options = NormaliseReductionOptions(request.options, k);
+  result.effectiveOptions = options;
 
   if (options.exact && result.conditionedCount < options.bets) {
     result.messages.push_back(Message::catalog(MessageIcon::Error, "FPRINCIPAL0038",
@@ -109,16 +111,17 @@ void ReduceOrDecode(const ComputeRequest& request, ComputeResult& result) {
     return;
   }
 
-  const ReductionInputs inputs{result.conditioned,
-                               result.conditionedCount,
-                               result.numberList,
-                               static_cast<int>(result.numberList.size()),
-                               k,
-                               options.level,
-                               options,
-                               result.allPresent,
-                               request.random,
-                               request.progress};
+  const ReductionInputs inputs{.conditioned = result.conditioned,
+                               .count = result.conditionedCount,
+                               .numberList = result.numberList,
+                               .v = static_cast<int>(result.numberList.size()),
+                               .k = k,
+                               .level = options.level,
+                               .options = options,
+                               .allPresent = result.allPresent,
+                               .random = request.random,
+                               .progress = request.progress};
+  request.progress.setPhase(RunPhase::Reducing);
   ReductionResult reduction = ReduceSystem(inputs);
   result.reductionRan = true;
   result.reductionStopped = reduction.stopped;
@@ -134,11 +137,14 @@ void ReduceOrDecode(const ComputeRequest& request, ComputeResult& result) {
 
   if (options.exact && reduction.cycles >= 1) {
     request.progress.setProgress(0);
-    request.progress.setCaption(
-        Caption(request, Message::catalog(MessageIcon::None, "FPRINCIPAL0039", "Ajustando Apuestas ...")));
-    const ExactCountInputs exactInputs{result.reduced,    result.conditioned, result.conditionedCount,
-                                       result.numberList, options.bets,       request.random,
-                                       request.progress};
+    request.progress.setPhase(RunPhase::Adjusting);
+    const ExactCountInputs exactInputs{.reduced = result.reduced,
+                                       .conditioned = result.conditioned,
+                                       .conditionedCount = result.conditionedCount,
+                                       .numberList = result.numberList,
+                                       .wanted = options.bets,
+                                       .random = request.random,
+                                       .progress = request.progress};
     ExactCountResult adjusted = AdjustToExactCount(exactInputs);
     if (!adjusted.ok()) {
       result.messages.push_back(adjusted.error);
@@ -211,8 +217,13 @@ ComputeResult ComputeSystem(const ComputeRequest& request) {
   }
 
   {
-    ApplyFiltersInput filterInput{initial,           initialCount,    static_cast<int16_t>(k),
-                                  result.numberList, request.filters, request.progress};
+    ApplyFiltersInput filterInput{.table = initial,
+                                  .count = initialCount,
+                                  .k = static_cast<int16_t>(k),
+                                  .numbers = result.numberList,
+                                  .settings = request.filters,
+                                  .progress = request.progress};
+    request.progress.setPhase(RunPhase::Filtering);
     ApplyFiltersResult filtered = ApplyFilters(filterInput);
     for (FilterId id : kAllFilters) result.filtersRun[FilterIndex(id)] = IsEnabled(request.filters, id);
     result.eliminations = filtered.counts;
@@ -240,6 +251,10 @@ ComputeResult ComputeSystem(const ComputeRequest& request) {
     EndWithoutTables(result, ComputeEnding::Stopped);
     return result;
   }
+
+  // the conditioned count is known from here: hosts show it before any reduction
+  request.progress.setBetCount(result.conditionedCount);
+  request.progress.setPhase(RunPhase::Filtered);
 
   if (result.conditionedCount <= 0) {
     result.messages.push_back(

@@ -1,4 +1,4 @@
-#include "model/pipeline/stream_system.h"
+#include "pipeline/stream_system.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,5 +1,6 @@
-// Helpers shared by the reduction tests: conditioned tables, a reporter that records what a
-// run shows and stops it on cue, and a brute-force coverage count.
+// Engine fixtures shared by the tests and the benchmarks: numbers 1..v, full systems, random
+// bets, reduction inputs, a reporter that records what a run shows and stops it on cue, and a
+// brute-force coverage count.
 #pragma once
 
 #include <cstdint>
@@ -22,11 +23,15 @@ class RecordingProgress final : public ProgressReporter {
   void setProgress(int percent) override { lastPercent = percent; }
   void setCaption(const std::string& text) override { captions.push_back(text); }
   bool checkpoint() override { return ++checkpoints == stopAt_; }
-  void setCycleText(const std::string& text) override { cycleTexts.push_back(text); }
+  // The cycle display as the reduction window renders it.
+  void setCycle(int64_t cycles) override { cycleTexts.push_back(std::to_string(cycles)); }
+  void setPhase(RunPhase phase) override {
+    if (phase == RunPhase::InitialGains) cycleTexts.emplace_back("Analizando ...");
+  }
   void setBetCount(int32_t count) override { betCounts.push_back(count); }
-  void setBestFound(int32_t count, const std::string& text) override {
+  void setBestFound(int32_t count, int64_t cycle) override {
     bestCounts.push_back(count);
-    bestTexts.push_back(text);
+    bestTexts.push_back("Obtenida en el ciclo: " + std::to_string(cycle));
   }
 
   int64_t checkpoints = 0;
@@ -45,6 +50,8 @@ class RecordingProgress final : public ProgressReporter {
 BetTable FullSystem(int v, int k);
 // The numbers 1..v, or `first`, `first`+1, … when given.
 std::vector<uint8_t> Numbers(int v, int first = 1);
+// `count` random bets of k numbers out of 1..v (ascending, number-coded), drawn from `random`.
+BetTable RandomBets(RandomSource& random, int v, int k, int count);
 // A table holding the given bets (1-based positions) in the given order.
 BetTable TableOf(int k, const std::vector<std::vector<uint8_t>>& bets);
 

@@ -1,0 +1,498 @@
+#include "document/base_document.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <numeric>
+
+#include "files/base_file_game_types.h"
+#include "files/bet_import_apply.h"
+#include "model/generation.h"
+#include "model/guarantee_levels.h"
+
+namespace brontevaskil {
+
+void RunComputeJob(ComputeJob& job, RandomSource& random, ProgressReporter& progress,
+                   const CaptionRenderer& renderCaption) {
+  const ComputeRequest request{.base = job.base,
+                               .filters = job.filters,
+                               .options = job.options,
+                               .imported = job.base.origin == BaseOrigin::FromFile ? job.imported : nullptr,
+                               .generateToDisk = job.generateToDisk,
+                               .random = random,
+                               .progress = progress,
+                               .renderCaption = renderCaption};
+  job.result = ComputeSystem(request);
+}
+
+BaseDocument::BaseDocument(QObject* parent) : QObject(parent) {
+  ResetFilterSettings(filters_);
+  draw_.reset(base_.k);
+  recount();
+}
+
+BaseDocument::~BaseDocument() = default;
+
+// --- edition and game list -------------------------------------------------------------------
+
+void BaseDocument::setEdition(const Edition& edition) {
+  edition_ = edition;
+}
+
+void BaseDocument::setCatalogue(const GameCatalogue& catalogue) {
+  catalogue_ = catalogue;
+}
+
+std::optional<GameType> BaseDocument::gameType() const {
+  return catalogue_.find(base_.gameType);
+}
+
+std::string BaseDocument::extrasCaption() const {
+  const std::optional<GameType> type = gameType();
+  return type ? type->extrasCaption : kDefaultExtrasCaption;
+}
+
+NotationTexts BaseDocument::notation() const {
+  return BuildNotationTexts(base_.markedCount(), base_.k, base_.guaranteeLevel, base_.origin);
+}
+
+BaseSetup BaseDocument::setup() const {
+  BaseSetup setup;
+  setup.base = base_;
+  setup.draw = draw_;
+  setup.filters = filters_;
+  setup.options = options_;
+  return setup;
+}
+
+// --- the one place where operations end --------------------------------------------------------
+
+void BaseDocument::commit(Changes what, bool modifies) {
+  if (modifies && base_.SavedFlag) {
+    base_.SavedFlag = false;
+    what |= Saved;
+  }
+  if (what) emit changed(what);
+}
+
+void BaseDocument::commitSaved(Changes what) {
+  if (!base_.SavedFlag) {
+    base_.SavedFlag = true;
+    what |= Saved;
+  }
+  emit changed(what);
+}
+
+BaseDocument::Changes BaseDocument::recount() {
+  const double count = CombinationCount(base_.markedCount(), base_.k);
+  // Counts beyond 32 bits cannot be computed; they are kept at the largest.
+  initialCount_ = count > 2147483647.0 ? INT32_MAX : static_cast<int32_t>(count);
+  conditionedCount_ = initialCount_;
+  reducedCount_ = 0;
+  // the last run's counts per filter describe another system now
+  eliminated_.clear();
+  return Counts | Eliminations;
+}
+
+BaseDocument::Changes BaseDocument::dropComputed() {
+  conditioned_.clear();
+  reduced_.clear();
+  reducedExtras_.clear();
+  eliminated_.clear();
+  return recount() | Tables;
+}
+
+BaseDocument::Changes BaseDocument::storeLevel(int level) {
+  const int levels = std::max(1, GuaranteeLevelCount(base_.k));
+  const auto clamped = static_cast<GuaranteeLevel>(std::clamp(level, 0, levels - 1));
+  const bool same = base_.guaranteeLevel == clamped && options_.Tipo == clamped;
+  base_.guaranteeLevel = clamped;
+  options_.Tipo = clamped;
+  return same ? Changes() : Changes(Level);
+}
+
+BaseDocument::Changes BaseDocument::clearMarksAndExtras() {
+  base_.clearMarks();
+  base_.extraMode = ExtraNumberMode::Direct;
+  return Marks | ExtraSwitches;
+}
+
+BaseDocument::Changes BaseDocument::clearBetFile() {
+  base_.betFileName.clear();
+  base_.betFilePath.clear();
+  return FileNames;
+}
+
+BaseDocument::Changes BaseDocument::resetBaseFileName() {
+  base_.baseFileName = "Sin guardar.xml";
+  base_.baseFilePath.clear();
+  return FileNames;
+}
+
+// --- the base ---------------------------------------------------------------------------------------
+
+void BaseDocument::toggleNumber(int number) {
+  if (number < 1 || number > base_.highestNumber || fromFile()) return;
+  auto& mark = base_.marked[static_cast<size_t>(number)];
+  mark = !mark;
+  commit(Marks | recount(), true);
+}
+
+void BaseDocument::toggleRow(int row) {
+  if (row < 0 || row > 9 || fromFile()) return;
+  const bool mark = !base_.marked[static_cast<size_t>(row + 1)];
+  for (int n = row + 1; n <= std::min<int>(kMaxNumber, base_.highestNumber); n += 10)
+    base_.marked[static_cast<size_t>(n)] = mark;
+  commit(Marks | recount(), true);
+}
+
+void BaseDocument::toggleColumn(int column) {
+  if (column < 0 || column > 8 || fromFile()) return;
+  const int first = 10 * column + 1;
+  const bool mark = !base_.marked[static_cast<size_t>(first)];
+  for (int n = first; n <= std::min<int>(first + 9, base_.highestNumber); ++n)
+    base_.marked[static_cast<size_t>(n)] = mark;
+  commit(Marks | recount(), true);
+}
+
+void BaseDocument::markAll() {
+  if (fromFile()) return;
+  for (int n = 1; n <= base_.highestNumber; ++n) base_.marked[static_cast<size_t>(n)] = true;
+  commit(Marks | recount(), true);
+}
+
+void BaseDocument::clearMarks() {
+  Changes what = clearMarksAndExtras();
+  what |= recount();
+  commit(what, true);
+}
+
+void BaseDocument::markAtRandom(int amount, RandomSource& random) {
+  if (fromFile()) return;
+  clearMarksAndExtras();
+  const int highest = base_.highestNumber;
+  const int n = std::clamp(amount, 0, highest);
+  std::vector<int> list(static_cast<size_t>(highest));
+  std::iota(list.begin(), list.end(), 1);
+  for (int d = 1; d <= n; ++d) {
+    const int r = std::min(highest, static_cast<int>(random.draw() * highest) + 1);
+    std::swap(list[static_cast<size_t>(d - 1)], list[static_cast<size_t>(r - 1)]);
+  }
+  for (int d = 0; d < n; ++d) base_.marked[static_cast<size_t>(list[static_cast<size_t>(d)])] = true;
+  commit(Marks | ExtraSwitches | recount(), true);
+}
+
+void BaseDocument::setMarkedNumbers(const std::vector<int>& numbers) {
+  base_.marked.fill(false);
+  for (int n : numbers)
+    if (n >= 1 && n <= base_.highestNumber) base_.marked[static_cast<size_t>(n)] = true;
+  commit(Marks | recount(), true);
+}
+
+void BaseDocument::toggleExtra(int extra) {
+  if (extra < 0 || extra > kMaxExtra || fromFile()) return;
+  const std::optional<GameType> type = gameType();
+  if (!type || (!type->hasExtras || extra < type->extrasFirst || extra > type->extrasLast)) return;
+  auto& mark = base_.markedExtras[static_cast<size_t>(extra)];
+  mark = !mark;
+  commit(Marks, true);
+}
+
+void BaseDocument::setHighestNumber(int highest) {
+  highest = std::clamp(highest, 2, static_cast<int>(edition_.highestNumberLimit()));
+  base_.highestNumber = static_cast<int16_t>(highest);
+  for (int n = highest + 1; n <= kMaxNumber; ++n) base_.marked[static_cast<size_t>(n)] = false;
+  commit(Shape | Marks | recount(), true);
+}
+
+void BaseDocument::setK(int k) {
+  if (k < kMinK || k > kMaxK) return;
+  base_.k = static_cast<int16_t>(k);
+  draw_.reset(k);
+  // the level list is rebuilt for the new K and starts at n
+  commit(Shape | Draw | Level | storeLevel(0) | recount(), true);
+}
+
+void BaseDocument::setLevel(int level) {
+  const Changes what = storeLevel(level);
+  // choosing the level already chosen changes nothing
+  commit(what, static_cast<bool>(what));
+}
+
+void BaseDocument::setExtraMode(ExtraNumberMode mode) {
+  const bool same = base_.extraMode == mode;
+  base_.extraMode = mode;
+  commit(same ? Changes() : Changes(ExtraSwitches), !same);
+}
+
+void BaseDocument::setAttachExtras(bool on) {
+  Changes what = ExtraSwitches;
+  base_.attachExtras = on;
+  // The extras attached to the reduced bets no longer match the switch.
+  if (base_.origin == BaseOrigin::FromScratch && !reducedExtras_.empty()) {
+    reducedExtras_.clear();
+    what |= Tables;
+  }
+  commit(what, true);
+}
+
+void BaseDocument::setLoadExtrasFromFile(bool on) {
+  base_.loadExtrasFromFile = on;
+  base_.attachExtras = on;
+  commit(ExtraSwitches, true);
+}
+
+void BaseDocument::setGenerateToDisk(bool on) {
+  generateToDisk_ = on;
+  Changes what = GenerateToDisk;
+  if (on) {
+    what |= storeLevel(0);
+  } else if (reducedCount_ != 0) {
+    reducedCount_ = 0;
+    what |= Counts;
+  }
+  commit(what, static_cast<bool>(what & Level));
+}
+
+GameTypeView BaseDocument::applyGameType(int listIndex) {
+  const bool wasSaved = base_.SavedFlag;
+  const int oldK = base_.k;
+  const GameTypeView view = ApplyGameType(catalogue_, static_cast<int16_t>(listIndex), base_, draw_);
+  base_.SavedFlag = wasSaved;
+  if (base_.highestNumber > edition_.highestNumberLimit())
+    base_.highestNumber = edition_.highestNumberLimit();
+  Changes what = Shape | Marks | ExtraSwitches | Draw | Level | recount();
+  // a new K offers its own level list, starting at n
+  storeLevel(base_.k != oldK ? 0 : base_.guaranteeLevel);
+  if (view.baseFromFileReset) {
+    // a base from a file starts afresh: no bets, default settings, a new file
+    base_.extraMode = ExtraNumberMode::Direct;
+    base_.loadExtrasFromFile = false;
+    imported_.clear();
+    importedExtras_.clear();
+    options_.reset();
+    ResetFilterSettings(filters_);
+    what |= dropComputed() | clearBetFile() | resetBaseFileName() | storeLevel(0) | Filters | Options;
+    commitSaved(what);
+  } else {
+    commit(what, true);
+  }
+  return view;
+}
+
+void BaseDocument::setBaseOrigin(BaseOrigin origin) {
+  base_.origin = origin;
+  base_.attachExtras = false;
+  base_.loadExtrasFromFile = false;
+  imported_.clear();
+  importedExtras_.clear();
+  generateToDisk_ = false;
+  // in this order: the counts follow the cleared marks
+  Changes what = Origin | GenerateToDisk | Level | clearMarksAndExtras() | clearBetFile();
+  what |= dropComputed();
+  what |= storeLevel(0);
+  commitSaved(what);
+}
+
+void BaseDocument::newBase() {
+  base_.attachExtras = false;
+  base_.loadExtrasFromFile = false;
+  imported_.clear();
+  importedExtras_.clear();
+  options_.reset();
+  ResetFilterSettings(filters_);
+  Changes what = Level | Filters | Options | clearMarksAndExtras() | clearBetFile() | resetBaseFileName();
+  what |= dropComputed();
+  what |= storeLevel(0);
+  commitSaved(what);
+}
+
+BaseFileOpenResult BaseDocument::openBase(const QString& path) {
+  BaseSetup setup = this->setup();
+  BaseFileOpenOptions options;
+  options.fixedEdition = edition_.fixed;
+  options.highestNumberLimit = edition_.highestNumberLimit();
+  options.gameTypes = GameTypesOf(catalogue_);
+  BaseFileOpenResult result = OpenBaseFile(path, setup, options);
+  if (!result.opened) return result;
+  const BaseOrigin origin = base_.origin;
+  const bool wasSaved = base_.SavedFlag;
+  base_ = setup.base;
+  // the origin is the window's choice, not the file's
+  base_.origin = origin;
+  base_.BusyFlag = false;
+  base_.SavedFlag = wasSaved;
+  draw_ = setup.draw;
+  filters_ = setup.filters;
+  options_ = setup.options;
+  Changes what = Everything;
+  what &= ~Changes(Busy);
+  if (origin == BaseOrigin::FromFile) {
+    // the imported bets stay the base; the last run over them is gone
+    eliminated_.clear();
+    conditioned_.clear();
+    conditionedCount_ = initialCount_;
+    reducedCount_ = 0;
+  } else {
+    // the previous base's tables and counts describe another system
+    dropComputed();
+  }
+  storeLevel(options_.Tipo);
+  commitSaved(what);
+  return result;
+}
+
+BaseFileSaveResult BaseDocument::saveBase(const QString& chosen, const BaseDocumentTexts& texts) {
+  BaseSetup setup = this->setup();
+  BaseFileSaveResult saved = SaveBaseFile(setup, texts, chosen);
+  if (!saved.saved) return saved;
+  base_.baseFileName = setup.base.baseFileName;
+  base_.baseFilePath = setup.base.baseFilePath;
+  commitSaved(FileNames);
+  return saved;
+}
+
+// --- records of their own windows ------------------------------------------------------------------
+
+void BaseDocument::setFilters(const FilterSettings& filters) {
+  filters_ = filters;
+  commit(Filters, true);
+}
+
+void BaseDocument::setReductionOptions(const ReductionOptions& options) {
+  const bool same = options == options_;
+  options_ = options;
+  const Changes what = Options | storeLevel(options.Tipo);
+  commit(what, !same);
+}
+
+void BaseDocument::setAutoSave(bool on) {
+  const int16_t value = on ? 1 : 0;
+  if (options_.GuardarAuto == value) return;
+  options_.GuardarAuto = value;
+  commit(Options, true);
+}
+
+void BaseDocument::setWinningDraw(const WinningDraw& draw) {
+  draw_ = draw;
+  commit(Draw, true);
+}
+
+// --- import ---------------------------------------------------------------------------------------------
+
+BetImportOptions BaseDocument::beginImport(const QString& path) {
+  base_.clearMarks();
+  base_.attachExtras = base_.loadExtrasFromFile;
+  base_.betFilePath = path.toStdString();
+  base_.betFileName = QFileInfo(path).fileName().toStdString();
+  imported_.clear();
+  importedExtras_.clear();
+  const Changes what = Marks | ExtraSwitches | FileNames | dropComputed() | storeLevel(0) | Level;
+  commit(what, true);
+  return BetImportOptions{
+      .k = base_.k,
+      .highestNumber = base_.highestNumber,
+      .readExtras = base_.loadExtrasFromFile && gameType() && gameType()->listIndex == game::kPrimitiva};
+}
+
+std::vector<Message> BaseDocument::finishImport(BetImportResult result, bool readExtras) {
+  std::vector<Message> messages = result.messages;
+  Changes what = Counts | Tables;
+  imported_.clear();
+  importedExtras_.clear();
+  reduced_.clear();
+  reducedExtras_.clear();
+  initialCount_ = result.count;
+  if (result.count > 0) {
+    if (std::optional<Message> warning = ApplyImportToBase(result, readExtras, base_))
+      messages.push_back(*warning);
+    what |= Marks;
+    imported_.swap(result.bets);
+    importedExtras_ = std::move(result.extras);
+    // The imported bets are also the system until the next computation.
+    reduced_ = imported_;
+    reducedExtras_ = importedExtras_;
+  } else if (result.refused || result.stopped) {
+    // the refused file is not the base's bet file
+    what |= clearBetFile();
+  }
+  reducedCount_ = 0;
+  conditionedCount_ = initialCount_;
+  commit(what, true);
+  return messages;
+}
+
+std::vector<Message> BaseDocument::importBets(const QString& path, bool readExtras,
+                                              ProgressReporter& progress) {
+  BetImportOptions options = beginImport(path);
+  options.readExtras = readExtras;
+  return finishImport(ImportBetsFromText(path, options, progress), readExtras);
+}
+
+// --- computation ---------------------------------------------------------------------------------------
+
+std::shared_ptr<ComputeJob> BaseDocument::prepareCompute(std::vector<Message>& messages) {
+  if (base_.BusyFlag) return nullptr;
+  ComputeResult before;
+  const bool goOn = CheckBeforeCompute(base_, filters_, before);
+  messages.insert(messages.end(), before.messages.begin(), before.messages.end());
+  if (!goOn) {
+    if (before.betGroupFilterDisabled) commit(Filters, true);
+    return nullptr;
+  }
+  auto job = std::make_shared<ComputeJob>();
+  job->base = base_;
+  job->filters = filters_;
+  job->options = options_;
+  job->imported = &imported_;
+  job->generateToDisk = generateToDisk_;
+  base_.BusyFlag = true;
+  conditionedCount_ = 0;
+  reducedCount_ = 0;
+  commit(Busy | Counts | (before.betGroupFilterDisabled ? Changes(Filters) : Changes()), true);
+  return job;
+}
+
+void BaseDocument::showConditionedCount(int32_t count) {
+  if (conditionedCount_ == count) return;
+  conditionedCount_ = count;
+  commit(Counts, false);
+}
+
+void BaseDocument::showReducedCount(int32_t count) {
+  if (reducedCount_ == count) return;
+  reducedCount_ = count;
+  commit(Counts, false);
+}
+
+void BaseDocument::applyComputeResult(ComputeJob& job) {
+  ComputeResult& result = job.result;
+  Changes what = Busy | Filters | Counts;
+  base_.BusyFlag = false;
+  // The run may have switched filters off for good.
+  filters_ = job.filters;
+  if (result.replacesTables()) {
+    eliminated_ = result.eliminations;
+    conditioned_.swap(result.conditioned);
+    reduced_.swap(result.reduced);
+    if (base_.origin == BaseOrigin::FromScratch) reducedExtras_.clear();
+    initialCount_ = result.initialCount;
+    conditionedCount_ = result.conditionedCount;
+    reducedCount_ = result.reducedCount;
+    what |= Tables | Eliminations;
+  }
+  commit(what, true);
+}
+
+void BaseDocument::setReducedExtras(std::vector<uint8_t> extras) {
+  reducedExtras_ = std::move(extras);
+  // computed from the set-up, never stored in the base file
+  commit(Tables, false);
+}
+
+void BaseDocument::setBusy(bool busy) {
+  if (base_.BusyFlag == busy) return;
+  base_.BusyFlag = busy;
+  commit(Busy, false);
+}
+
+}  // namespace brontevaskil
