@@ -61,6 +61,7 @@ struct WinningDraw {
     complementary = 0;
     reintegro = 0;
   }
+  bool operator==(const WinningDraw&) const = default;
 };
 
 }  // namespace brontevaskil

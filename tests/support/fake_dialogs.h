@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "app/common/dialogs.h"
@@ -41,6 +42,20 @@ class FakeDialogs : public Dialogs {
 
   std::vector<Shown> shown;
   int unscriptedQuestions = 0;
+
+  // The modal windows the code under test ran, by objectName, in order. Each is handed to
+  // `onWindow` (when set) while it is shown, then closed as if the user pressed Esc.
+  QStringList windowsRun;
+  std::function<void(QDialog&)> onWindow;
+
+  int runWindow(QDialog& window) override {
+    windowsRun << window.objectName();
+    if (onWindow) {
+      window.show();
+      onWindow(window);
+    }
+    return QDialog::Rejected;
+  }
 
   void showMessage(const QString& text, MessageIcon icon, const QString& title = kProgramTitle) override {
     Shown s;

@@ -2,6 +2,7 @@
 // scripted answers. Every box carries the program title unless a window says otherwise.
 #pragma once
 
+#include <QDialog>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +29,9 @@ class Dialogs {
                                int* filterIndex) = 0;
   virtual QString saveFileName(const QString& caption, const QString& directory, const QStringList& filters,
                                int* filterIndex) = 0;
+
+  // Runs one of the program's modal windows to its end. Tests answer it instead of blocking.
+  virtual int runWindow(QDialog& window) { return window.exec(); }
 };
 
 }  // namespace brontevaskil

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/evaluation/evaluation_inputs.h"
 #include "app/main/game_list.h"
 #include "document/base_document.h"
 #include "files/bet_import.h"
@@ -98,6 +99,8 @@ class frmPrincipal : public QMainWindow {
   void showAuthor();
   void showReductionOptions();
   void openEvaluation(int which);  // 0 guarantees, 1 scrutiny, 2 analysis, 3 stamping
+  // What the evaluation windows read of the open base.
+  EvaluationInputs evaluationInputs() const;
   void exitProgram();
 
  protected:

@@ -10,6 +10,11 @@
 #include "app/about/frm_acerca_de.h"
 #include "app/about/frm_autor.h"
 #include "app/common/app_settings.h"
+#include "app/common/dialogs.h"
+#include "app/common/number_grid.h"
+#include "app/evaluation/frm_analisis.h"
+#include "app/evaluation/frm_escrutar_simple.h"
+#include "app/evaluation/frm_garantias_total.h"
 #include "app/main/frm_principal.h"
 #include "app/main/principal_messages.h"
 #include "app/reduction/frm_reduccion.h"
@@ -80,7 +85,35 @@ void frmPrincipal::openEvaluation(int which) {
     }
     if (check.attached) doc_->setReducedExtras(check.extras);
   }
-  // The evaluation windows open here once they exist.
+  if (which == 3) return;  // the stamping window opens from its own command
+  EvaluationInputs in = evaluationInputs();
+  if (which == 0) {
+    frmGarantiasTOTAL window(in, dialogs_, opener_, this);
+    dialogs_.runWindow(window);
+  } else if (which == 1) {
+    WinningDraw draw = doc_->winningDraw();
+    frmEscrutarSimple window(in, draw, dialogs_, opener_, RandomSource::instance(), this);
+    dialogs_.runWindow(window);
+    if (!(draw == doc_->winningDraw())) doc_->setWinningDraw(draw);
+  } else if (which == 2) {
+    frmAnalisis window(in, dialogs_, opener_, this);
+    dialogs_.runWindow(window);
+  }
+}
+
+EvaluationInputs frmPrincipal::evaluationInputs() const {
+  EvaluationInputs in;
+  in.base = doc_->base();
+  in.reduced = &doc_->reduced();
+  in.imported = &doc_->imported();
+  in.conditioned = &doc_->conditioned();
+  in.conditionedCount = doc_->conditionedCount();
+  in.extras = &doc_->reducedExtras();
+  in.gameTypeText = cboTipoJuego_->currentText();
+  in.notationText = QString::fromStdString(doc_->notation().tipologia);
+  in.extrasCaption = QString::fromStdString(doc_->extrasCaption());
+  for (int d = 0; d <= kMaxExtra; ++d) in.extraShown[static_cast<size_t>(d)] = extras_->isShown(d);
+  return in;
 }
 
 }  // namespace brontevaskil

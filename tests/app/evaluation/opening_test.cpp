@@ -60,3 +60,30 @@ INSTANTIATE_TEST_SUITE_P(Entries, ExtrasCheckOpening, ::testing::Values(1, 2), E
 
 }  // namespace
 }  // namespace brontevaskil::testing
+
+namespace brontevaskil::testing {
+namespace {
+
+class EvaluationWindowOpens : public ::testing::TestWithParam<int> {};
+
+// With bets (and no extras attached) each entry runs its window over the computed system.
+TEST_P(EvaluationWindowOpens, EachEntryRunsItsWindow) {
+  static const char* const kWindows[] = {"frmGarantiasTOTAL", "frmEscrutarSimple", "frmAnalisis"};
+  MainWindowFixture f;
+  for (int n = 1; n <= 7; ++n) f.window->markNumber(n);
+  f.find<QCheckBox>(QStringLiteral("chkGuardarREINTEGROS"))->setChecked(false);
+  Compute(f);
+  ASSERT_EQ(f.window->reducedCount(), 7);
+  int betsSeen = 0;
+  f.dialogs.onWindow = [&](QDialog&) { betsSeen = f.window->evaluationInputs().betCount(); };
+  f.window->openEvaluation(GetParam());
+  EXPECT_TRUE(f.dialogs.shown.empty());
+  ASSERT_EQ(f.dialogs.windowsRun.size(), 1);
+  EXPECT_EQ(f.dialogs.windowsRun[0], QString::fromLatin1(kWindows[GetParam()]));
+  EXPECT_EQ(betsSeen, 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, EvaluationWindowOpens, ::testing::Values(0, 1, 2), EntryName);
+
+}  // namespace
+}  // namespace brontevaskil::testing
