@@ -17,6 +17,7 @@
 #include "app/evaluation/frm_garantias_total.h"
 #include "app/main/frm_principal.h"
 #include "app/main/principal_messages.h"
+#include "app/portal/open_stamping.h"
 #include "app/reduction/frm_reduccion.h"
 #include "files/opener.h"
 #include "files/program_files.h"
@@ -85,7 +86,14 @@ void frmPrincipal::openEvaluation(int which) {
     }
     if (check.attached) doc_->setReducedExtras(check.extras);
   }
-  if (which == 3) return;  // the stamping window opens from its own command
+  if (which == 3) {
+    StampingInputs stamping;
+    stamping.bets = &doc_->reduced();
+    stamping.extras = &doc_->reducedExtras();
+    stamping.attachExtras = doc_->base().attachExtras;
+    OpenStampingWindow(stamping, dialogs_, opener_, this);
+    return;
+  }
   EvaluationInputs in = evaluationInputs();
   if (which == 0) {
     frmGarantiasTOTAL window(in, dialogs_, opener_, this);

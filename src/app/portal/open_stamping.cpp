@@ -2,6 +2,7 @@
 
 #include <QSettings>
 
+#include "app/common/dialogs.h"
 #include "app/common/message_box.h"
 #include "app/portal/frm_zunvek_conexion_sellado.h"
 
@@ -15,7 +16,7 @@ bool OpenStampingWindow(const StampingInputs& inputs, Dialogs& dialogs, Opener& 
   }
   QSettings settings;  // the program's organisation and name
   frmZUNVEKConexionSellado window(inputs, dialogs, opener, settings, parent);
-  window.exec();
+  dialogs.runWindow(window);
   return true;
 }
 

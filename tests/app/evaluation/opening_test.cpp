@@ -85,5 +85,17 @@ TEST_P(EvaluationWindowOpens, EachEntryRunsItsWindow) {
 
 INSTANTIATE_TEST_SUITE_P(Entries, EvaluationWindowOpens, ::testing::Values(0, 1, 2), EntryName);
 
+TEST(StampingOpening, SellarRunsTheStampingWindowOrRefusesWithoutBets) {
+  MainWindowFixture f;
+  f.window->openEvaluation(3);
+  ASSERT_EQ(f.dialogs.shown.size(), 1u);
+  EXPECT_EQ(f.dialogs.shown[0].text, QStringLiteral("ERROR: No hay apuestas generadas"));
+  for (int n = 1; n <= 7; ++n) f.window->markNumber(n);
+  f.find<QCheckBox>(QStringLiteral("chkGuardarREINTEGROS"))->setChecked(false);
+  Compute(f);
+  f.window->openEvaluation(3);
+  EXPECT_EQ(f.dialogs.windowsRun, QStringList{QStringLiteral("frmZUNVEKConexionSellado")});
+}
+
 }  // namespace
 }  // namespace brontevaskil::testing
