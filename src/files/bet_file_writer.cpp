@@ -1,5 +1,6 @@
 #include "files/bet_file_writer.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 #include <cstring>
@@ -120,6 +121,12 @@ void BetFileWriter::cancel() {
 
 std::string BetFileWriter::error() const {
   return error_.toStdString();
+}
+
+QString AutoSaveBetFilePath(const QString& baseFilePath, const QString& reportFolder) {
+  if (baseFilePath.isEmpty()) return QDir(reportFolder).filePath(QStringLiteral("BRONTEVASKIL_APUESTAS.txt"));
+  const QFileInfo base(baseFilePath);
+  return base.dir().filePath(base.completeBaseName() + QStringLiteral(".txt"));
 }
 
 Message BetFileErrorMessage(const std::string& reason) {

@@ -12,9 +12,9 @@
 #include <optional>
 #include <vector>
 
+#include "model/bet_sink.h"
 #include "model/bet_table.h"
 #include "model/message.h"
-#include "model/bet_sink.h"
 #include "model/progress_reporter.h"
 
 namespace brontevaskil {
@@ -65,6 +65,10 @@ struct BetFileResult {
 // leaves no file.
 BetFileResult WriteBetFile(const QString& path, const BetTable& bets, int32_t count,
                            const std::vector<uint8_t>* extras, ProgressReporter& progress);
+
+// Where the bets of a computation are saved automatically: beside a saved base file, under
+// its name with ".txt"; without one, "BRONTEVASKIL_APUESTAS.txt" in `reportFolder`.
+QString AutoSaveBetFilePath(const QString& baseFilePath, const QString& reportFolder);
 
 // The failure message of a bet file: FPRINCIPAL0003 followed by the reason.
 Message BetFileErrorMessage(const std::string& reason);

@@ -137,3 +137,19 @@ TEST(BetFileWriter, StreamingSinkCommitsOnlyWhenAsked) {
 
 }  // namespace
 }  // namespace brontevaskil
+
+namespace brontevaskil {
+namespace {
+
+TEST(BetFileWriter, AutoSaveNameFollowsTheSavedBase) {
+  EXPECT_EQ(
+      AutoSaveBetFilePath(QStringLiteral("/home/ana/sistemas/mi base.xml"), QStringLiteral("/informes")),
+      QStringLiteral("/home/ana/sistemas/mi base.txt"));
+  EXPECT_EQ(AutoSaveBetFilePath(QStringLiteral("/home/ana/BASE.v2.XML"), QStringLiteral("/informes")),
+            QStringLiteral("/home/ana/BASE.v2.txt"));
+  EXPECT_EQ(AutoSaveBetFilePath(QString(), QStringLiteral("/informes")),
+            QStringLiteral("/informes/BRONTEVASKIL_APUESTAS.txt"));
+}
+
+}  // namespace
+}  // namespace brontevaskil

@@ -145,6 +145,11 @@ void frmPrincipal::buildMenus() {
   connect(action(menuArchivo_, "menuGuardarBaseXML", QStringLiteral("Guardar Base en XML")),
           &QAction::triggered, this, &frmPrincipal::saveBase);
   menuArchivo_->addSeparator();
+  menuExportarApuestas_ =
+      action(menuArchivo_, "menuExportarApuestas", QStringLiteral("Exportar apuestas en ASCII ..."));
+  menuExportarApuestas_->setEnabled(false);
+  connect(menuExportarApuestas_, &QAction::triggered, this, &frmPrincipal::exportBets);
+  menuArchivo_->addSeparator();
   connect(action(menuArchivo_, "menuSalir", QStringLiteral("Salir")), &QAction::triggered, this,
           &frmPrincipal::exitProgram);
 

@@ -39,6 +39,7 @@ class Opener;
 class ProgressPanel;
 class ToolbarImage;
 class frmVentanaProceso;
+struct StreamJob;  // a generate-to-disk run
 
 // What one import reads on the worker.
 struct ImportJob {
@@ -90,6 +91,7 @@ class frmPrincipal : public QMainWindow {
   void openBase();
   void saveBase();
   void importBets();
+  void exportBets();  // "Exportar apuestas en ASCII ..."
   void showFilterSummary();
   void showEliminatedReport();
   void openManual();
@@ -99,6 +101,8 @@ class frmPrincipal : public QMainWindow {
   void showAuthor();
   void showReductionOptions();
   void openEvaluation(int which);  // 0 guarantees, 1 scrutiny, 2 analysis, 3 stamping
+  // The reduced bets written after a computation when the auto-save box is ticked.
+  void autoSaveBets();
   // What the evaluation windows read of the open base.
   EvaluationInputs evaluationInputs() const;
   void exitProgram();
@@ -108,6 +112,15 @@ class frmPrincipal : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Generate-to-disk: the file chosen, the space checked, the stream run on the worker.
+  void computeToDisk();
+  bool checkDiskSpace(const QString& path);
+  void finishStream(StreamJob& job);
+  // The extras written beside the bets (attached first when needed), or nullptr; `refusal`
+  // receives the reason when they are attached but cannot be.
+  const std::vector<uint8_t>* extrasForOutput(QString* refusal);
+  bool writeBets(const QString& path, const std::vector<uint8_t>* extras);
+
   // Layout, one builder per panel.
   void buildMenus();
   QWidget* buildToolbar();
@@ -176,7 +189,8 @@ class frmPrincipal : public QMainWindow {
   int rememberedGameType_ = 7;
   int highestForV_ = 90;
   BackgroundRun* run_;
-  std::shared_ptr<ComputeJob> currentJob_;  // what the worker computes, from the document
+  std::shared_ptr<ComputeJob> currentJob_;    // what the worker computes, from the document
+  std::shared_ptr<StreamJob> currentStream_;  // or what it streams to disk
   std::shared_ptr<ImportJob> currentImport_;
   frmVentanaProceso* reductionWindow_ = nullptr;
   int reductionWindowsOpened_ = 0;
@@ -184,6 +198,7 @@ class frmPrincipal : public QMainWindow {
   // Widgets (objectNames as the program's language files know them).
   std::array<ToolbarImage*, 6> toolbar_{};
   QMenu* menuArchivo_ = nullptr;
+  QAction* menuExportarApuestas_ = nullptr;
   QMenu* menuDesarrollos_ = nullptr;
   QMenu* menuUtilidades_ = nullptr;
   QMenu* menuAyuda_ = nullptr;

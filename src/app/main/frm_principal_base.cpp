@@ -1,5 +1,6 @@
 // The base on the main window: the handlers of the marks, lists, game type, base origin and
 // switches call the document; the panels are redrawn from it.
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -35,6 +36,7 @@ void frmPrincipal::redraw(BaseDocument::Changes what) {
   if (what & (C::Marks | C::Shape)) showMarks();
   if (what & (C::ExtraSwitches | C::Shape | C::Origin)) showExtraSwitches();
   if (what & (C::Counts | C::Shape | C::Marks)) showCounts();
+  if (what & C::Counts) menuExportarApuestas_->setEnabled(doc_->reducedCount() > 0);
   // the notation of a base from a file does not follow the level list
   if ((what & (C::Marks | C::Shape | C::Counts | C::Origin)) ||
       ((what & C::Level) && doc_->base().origin == BaseOrigin::FromScratch))

@@ -58,6 +58,7 @@ void frmPrincipal::showMessages(const std::vector<Message>& messages) {
 
 void frmPrincipal::computeSystem() {
   if (doc_->isBusy() || !toolbar_[0]->isEnabled()) return;
+  if (doc_->generateToDisk()) return computeToDisk();
 
   // the checks made before anything changes; the document is busy from here
   std::vector<Message> before;
@@ -93,6 +94,10 @@ void frmPrincipal::onRunCaption(const QString& text) {
 }
 
 void frmPrincipal::onRunStatus(const RunStatus& status) {
+  if (currentStream_ != nullptr) {
+    picVentanaEspera_->setPercent(status.percent);
+    return;
+  }
   if (currentJob_ == nullptr) return;
   switch (status.phase) {
     case RunPhase::Filtered:
@@ -138,6 +143,7 @@ void frmPrincipal::onRunFinished() {
     reductionWindow_->deleteLater();
     reductionWindow_ = nullptr;
   }
+  if (std::shared_ptr<StreamJob> stream = std::move(currentStream_)) return finishStream(*stream);
   std::shared_ptr<ComputeJob> job = std::move(currentJob_);
   std::shared_ptr<ImportJob> import = std::move(currentImport_);
   std::vector<Message> messages;
@@ -145,6 +151,7 @@ void frmPrincipal::onRunFinished() {
     doc_->applyComputeResult(*job);
     messages = job->result.messages;
   }
+  if (job != nullptr && doc_->reductionOptions().GuardarAuto == 1) autoSaveBets();
   if (import != nullptr) {
     messages = doc_->finishImport(std::move(import->result), import->options.readExtras);
     doc_->setBusy(false);

@@ -1,0 +1,117 @@
+// Getting the bets out of the main window: the export command and the automatic save after a
+// computation, both written as the import reads them.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QStatusBar>
+#include <QTemporaryDir>
+
+#include "app/main/app_test_support.h"
+
+namespace brontevaskil::testing {
+namespace {
+
+QStringList Lines(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+
+void ComputeSeven(MainWindowFixture& f) {
+  for (int n = 1; n <= 7; ++n) f.window->markNumber(n);
+  f.find<QCheckBox>(QStringLiteral("chkGuardarREINTEGROS"))->setChecked(false);
+  Compute(f);
+  ASSERT_EQ(f.window->reducedCount(), 7);
+}
+
+TEST(MainWindowExport, ExportWritesTheReducedBetsWhereTheUserChooses) {
+  MainWindowFixture f;
+  auto* entry = f.window->findChild<QAction*>(QStringLiteral("menuExportarApuestas"));
+  ASSERT_NE(entry, nullptr);
+  EXPECT_FALSE(entry->isEnabled());
+  ComputeSeven(f);
+  EXPECT_TRUE(entry->isEnabled());
+
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("mias.txt"));
+  f.dialogs.fileNames.push_back(path);
+  entry->trigger();
+  ASSERT_EQ(f.dialogs.shown.size(), 1u);
+  EXPECT_EQ(f.dialogs.shown[0].kind, FakeDialogs::Kind::SaveFile);
+  EXPECT_TRUE(
+      f.dialogs.shown[0].filters.join(QLatin1Char(';')).contains(QStringLiteral("Ficheros de Apuestas")));
+  const QStringList lines = Lines(path);
+  ASSERT_EQ(lines.size(), 7);
+  EXPECT_EQ(lines[0], QStringLiteral("01 02 03 04 05 06"));
+  EXPECT_EQ(lines[6], QStringLiteral("02 03 04 05 06 07"));
+
+  // a cancelled dialog writes nothing and says nothing
+  f.dialogs.fileNames.push_back(QString());
+  QFile::remove(path);
+  entry->trigger();
+  EXPECT_FALSE(QFile::exists(path));
+  EXPECT_EQ(f.dialogs.shown.size(), 2u);
+}
+
+TEST(MainWindowExport, AutoSaveWritesBesideTheSavedBaseAndSaysWhere) {
+  MainWindowFixture f;
+  QTemporaryDir dir;
+  f.find<QCheckBox>(QStringLiteral("chkGuardarAutomaticamente"))->setChecked(true);
+  for (int n = 1; n <= 7; ++n) f.window->markNumber(n);
+  f.find<QCheckBox>(QStringLiteral("chkGuardarREINTEGROS"))->setChecked(false);
+  f.dialogs.fileNames.push_back(dir.filePath(QStringLiteral("mia.xml")));
+  f.window->saveBase();
+  Compute(f);
+  const QString bets = dir.filePath(QStringLiteral("mia.txt"));
+  EXPECT_EQ(Lines(bets).size(), 7);
+  EXPECT_TRUE(f.window->statusBar()->currentMessage().contains(bets));
+  EXPECT_TRUE(f.dialogs.windowsRun.isEmpty());  // nothing opened
+}
+
+TEST(MainWindowGenerateToDisk, StreamsTheConditionedBetsAsAComputationWouldGiveThem) {
+  MainWindowFixture f;
+  for (int n = 3; n <= 12; ++n) f.window->markNumber(n);
+  QTemporaryDir dir;
+  // the same system computed in memory and exported
+  f.find<QCheckBox>(QStringLiteral("chkGuardarREINTEGROS"))->setChecked(false);
+  Compute(f);
+  ASSERT_EQ(f.window->reducedCount(), 210);
+  f.dialogs.fileNames.push_back(dir.filePath(QStringLiteral("memoria.txt")));
+  f.window->exportBets();
+
+  f.find<QCheckBox>(QStringLiteral("chkGenerarADISCO"))->setChecked(true);
+  const QString streamed = dir.filePath(QStringLiteral("disco.txt"));
+  f.dialogs.fileNames.push_back(streamed);
+  Compute(f);
+  EXPECT_EQ(f.text(QStringLiteral("txtApuestasIniciales")), QStringLiteral("210"));
+  EXPECT_EQ(f.text(QStringLiteral("txtApuestasCondicionadas")), QStringLiteral("210"));
+  EXPECT_FALSE(f.window->isBusy());
+  const QStringList lines = Lines(streamed);
+  EXPECT_EQ(lines.size(), 210);
+  EXPECT_EQ(lines, Lines(dir.filePath(QStringLiteral("memoria.txt"))));
+}
+
+TEST(MainWindowGenerateToDisk, AStopOrACancelledDialogLeavesNoFile) {
+  MainWindowFixture f;
+  for (int n = 1; n <= 49; ++n) f.window->markNumber(n);
+  f.find<QCheckBox>(QStringLiteral("chkGenerarADISCO"))->setChecked(true);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("disco.txt"));
+  f.dialogs.fileNames.push_back(QString());  // cancelled: nothing starts
+  f.window->computeSystem();
+  EXPECT_FALSE(f.window->isBusy());
+  f.dialogs.fileNames.push_back(path);
+  f.window->computeSystem();
+  ASSERT_TRUE(f.window->isBusy());
+  f.window->stopRun();
+  f.window->backgroundRun()->waitForFinished();
+  EXPECT_FALSE(f.window->isBusy());
+  EXPECT_FALSE(QFile::exists(path));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
+}
+
+}  // namespace
+}  // namespace brontevaskil::testing
