@@ -197,7 +197,7 @@ class StopAfterImprovements final : public ProgressReporter {
   void setProgress(int) override {}
   void setCaption(const std::string&) override {}
   bool checkpoint() override { return seen_ >= wanted_; }
-  void setBestFound(int32_t count, const std::string&) override {
+  void setBestFound(int32_t count, int64_t) override {
     ++seen_;
     last = count;
   }

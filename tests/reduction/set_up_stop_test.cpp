@@ -43,7 +43,7 @@ class StopFlagProgress final : public ProgressReporter {
     if (stop_) ++looksAfterStop;
     return stop_;
   }
-  void setBestFound(int32_t count, const std::string&) override {
+  void setBestFound(int32_t count, int64_t) override {
     bestCounts.push_back(count);
     if (stopOnBest_) stop_ = true;
   }

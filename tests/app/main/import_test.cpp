@@ -66,6 +66,9 @@ TEST(MainWindowImport, RefusedFileImportsNothing) {
             QStringLiteral("ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO ( Apuestas con números fuera del "
                            "intervalo 1-49 (Apuesta 2))"));
   EXPECT_EQ(f.window->base().markedCount(), 0);
+  // the refused file is not named as the base's bet file
+  EXPECT_TRUE(f.text(QStringLiteral("txtFicheroASCII")).isEmpty());
+  EXPECT_TRUE(f.window->base().betFilePath.empty());
 }
 
 }  // namespace
