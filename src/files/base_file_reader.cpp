@@ -198,7 +198,8 @@ BaseFileOpenResult ReadBaseDocument(const QByteArray& content, const QString& pa
     // not well-formed: the set-up, its file name and SavedFlag stay as they were; the user is
     // told where the parser stopped and why
     result.messages.push_back(CannotOpen().append(" (línea " + std::to_string(line) + ", columna " +
-                                                  std::to_string(column) + ": " + reason.toStdString() + ")"));
+                                                  std::to_string(column) + ": " + reason.toStdString() +
+                                                  ")"));
     return result;
   }
   result.opened = true;

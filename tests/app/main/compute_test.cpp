@@ -59,7 +59,7 @@ TEST(MainWindowCompute, WithoutReductionTheReducedCountIsTheConditionedOne) {
 TEST(MainWindowCompute, ReductionRunsInItsWindowAndLeavesTheReducedCount) {
   MainWindowFixture f;
   MarkFirst(f, 10);
-  SelectLevel(f, 1);                               // 5 (n-1)
+  SelectLevel(f, 1);  // 5 (n-1)
   {
     ReductionOptions o = f.window->reductionOptions();
     o.ActivarCiclos = 0;
