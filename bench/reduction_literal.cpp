@@ -6,9 +6,9 @@
 #include <chrono>
 #include <numeric>
 
-#include "support/literal_reduction.h"
 #include "model/generation.h"
 #include "reduction/cover_run.h"
+#include "support/literal_reduction.h"
 
 namespace brontevaskil {
 namespace {

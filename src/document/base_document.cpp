@@ -306,6 +306,15 @@ void BaseDocument::newBase() {
   commitSaved(what);
 }
 
+void BaseDocument::startAfresh() {
+  options_.reset();
+  ResetFilterSettings(filters_);
+  draw_.reset(base_.k);
+  Changes what = Filters | Options | Draw | Level;
+  what |= storeLevel(0);
+  commitSaved(what);
+}
+
 BaseFileOpenResult BaseDocument::openBase(const QString& path) {
   BaseSetup setup = this->setup();
   BaseFileOpenOptions options;

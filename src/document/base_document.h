@@ -158,6 +158,9 @@ class BaseDocument : public QObject {
   // "Nueva Base": marks, extras, files, tables, counts, filters and reduction options back to
   // their defaults; ends saved.
   void newBase();
+  // The program's start: reduction options and filter settings at their defaults, a fresh
+  // winning draw, level n; ends saved. The base itself (game type, marks) stays.
+  void startAfresh();
   // "Abrir Base": reads `path`; when it opened, the set-up is the file's, tables and counts of
   // the previous base are dropped and the document ends saved. When it did not open nothing
   // changes.

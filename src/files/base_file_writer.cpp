@@ -243,6 +243,8 @@ QByteArray BuildBaseDocument(const BaseSetup& setup, const BaseDocumentTexts& te
   // no XML declaration, as the bet-group files: the text is UTF-8, which readers assume
   Serialise(out, root);
   out.writeEndDocument();
+  // auto-formatting starts with a line break where the declaration would have been
+  while (!bytes.isEmpty() && (bytes.front() == '\n' || bytes.front() == '\r')) bytes.remove(0, 1);
   return bytes;
 }
 

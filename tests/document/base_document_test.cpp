@@ -144,6 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
         OperationCase{"BaseOrigin", Unsave, [](C& d) { d.setBaseOrigin(BaseOrigin::FromFile); }, true,
                       C::Origin | C::Marks | C::Counts},
         OperationCase{"NewBase", Unsave, [](C& d) { d.newBase(); }, true, C::Marks | C::Filters | C::Options},
+        OperationCase{"StartAfresh", Unsave, [](C& d) { d.startAfresh(); }, true, C::Filters | C::Options},
         OperationCase{"NumberOfABaseFromAFile",
                       [](C& d) { d.setBaseOrigin(BaseOrigin::FromFile); },
                       [](C& d) { d.toggleNumber(5); },

@@ -10,8 +10,8 @@
 #include "model/generation.h"
 #include "model/memory_budget.h"
 #include "model/random_source.h"
-#include "support/reduction_fixtures.h"
 #include "support/param_names.h"
+#include "support/reduction_fixtures.h"
 
 namespace brontevaskil {
 namespace {

@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
             {1, 2, 3, 4, 5, 6}, true, 0, false, "AVISO: tiene que marcar 6 números y el complementario"},
         ValidationCase{{}, true, 9, false, "AVISO: tiene que marcar 6 números y el complementario"},
         ValidationCase{{6, 5, 4, 3, 2, 1}, true, 9, true, ""}),
-                         ::brontevaskil::testing_support::ReadableName{});
+    ::brontevaskil::testing_support::ReadableName{});
 
 TEST(ValidateWinningDraw, RebuildsTheNumbersInAscendingOrder) {
   WinningDraw draw;

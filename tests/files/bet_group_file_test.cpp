@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BrokenFile{"truncated.xml", "línea"}, BrokenFile{"count_too_big.xml", "hay 1 de 12000"},
                       BrokenFile{"missing_bets.xml", "hay 1 de 3"}, BrokenFile{"bad_bet.xml", "máximos"},
                       BrokenFile{"no_group.xml", "ningún grupo"}, BrokenFile{"no_such_file.xml", ""}),
-                         ::brontevaskil::testing_support::ReadableName{});
+    ::brontevaskil::testing_support::ReadableName{});
 
 TEST(BetGroupSavePath, ExtensionRuleLooksAtTheFileNameOnly) {
   const struct {

@@ -27,7 +27,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FigureCase{"411", 4, 3}, FigureCase{"231", 6, 5}, FigureCase{"222", 8, 7},
                       FigureCase{"3111", 7, 6}, FigureCase{"2211", 9, 8}, FigureCase{"21111", 10, 9},
                       FigureCase{"111111", 11, 10}, FigureCase{"", 0, 0}, FigureCase{"1111111", 0, 0}),
-                         ::brontevaskil::testing_support::ReadableName{});
+    ::brontevaskil::testing_support::ReadableName{});
 
 TEST(FigureText, DropsZerosAndJoinsDecimalCounts) {
   const int decades[] = {2, 0, 3, 1, 0};

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RuleCase{"above 49 counts high", Altos0, {1, 2, 3, 4, 5, 55}, true},
                       RuleCase{"all low pass Altos 0", Altos0, {1, 2, 3, 4, 5, 24}, false},
                       RuleCase{"flags only above K accept all", AltosAboveK, {1, 2, 3, 4, 5, 6}, false}),
-                         ::brontevaskil::testing_support::ReadableName{});
+    ::brontevaskil::testing_support::ReadableName{});
 
 void Figure51(FilterSettings& s) {
   SetEnabled(s, FilterId::DECENAS, true);
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RuleCase{
                           "figure passes then decade rejects", Figure51AndDecade, {1, 2, 3, 4, 12, 13}, true},
                       RuleCase{"figure and decade accept", Figure51AndDecade, {1, 2, 3, 4, 5, 12}, false}),
-                         ::brontevaskil::testing_support::ReadableName{});
+    ::brontevaskil::testing_support::ReadableName{});
 
 void Pares3(FilterSettings& s) {
   SetEnabled(s, FilterId::PARESIMPARES, true);
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RuleCase{"two even fail", Pares3, {1, 2, 3, 4, 5, 7}, true},
                       RuleCase{"flag 0 is no even number", Pares0, {1, 3, 5, 7, 9, 11}, false},
                       RuleCase{"flag 0 rejects one even", Pares0, {1, 3, 5, 7, 9, 12}, true}),
-                         ::brontevaskil::testing_support::ReadableName{});
+    ::brontevaskil::testing_support::ReadableName{});
 
 void TermDefault(FilterSettings& s) {
   SetEnabled(s, FilterId::TERMINACIONES, true);
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RuleCase{"sum 21 inside", TermNarrowSum, {1, 2, 3, 4, 5, 6}, false},
                       RuleCase{"sum 20 inside", TermNarrowSum, {2, 3, 4, 5, 6, 10}, false},
                       RuleCase{"sum 26 outside", TermNarrowSum, {1, 2, 3, 4, 7, 9}, true}),
-                         ::brontevaskil::testing_support::ReadableName{});
+    ::brontevaskil::testing_support::ReadableName{});
 
 void Homologos2(FilterSettings& s) {
   SetEnabled(s, FilterId::HOMOLOGOS, true);
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RuleCase{"every class one", Homologos2, {1, 2, 3, 4, 5, 6}, true},
                       RuleCase{"above 49 not counted", Homologos2, {1, 2, 3, 4, 5, 55}, true},
                       RuleCase{"class 9 holds two", Homologos2, {9, 18, 20, 30, 40, 41}, false}),
-                         ::brontevaskil::testing_support::ReadableName{});
+    ::brontevaskil::testing_support::ReadableName{});
 
 void Seguidos2(FilterSettings& s) {
   SetEnabled(s, FilterId::SEGUIDOS, true);
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RuleCase{"one pair is figure 10", SeguidosFigure11, {1, 2, 5, 7, 9, 11}, true},
                       RuleCase{"3-2-1 passes both", SeguidosFigure6AndLongest3, {1, 2, 3, 10, 11, 20}, false},
                       RuleCase{"1..6 figure 1 fails", SeguidosFigure6AndLongest3, {1, 2, 3, 4, 5, 6}, true}),
-                         ::brontevaskil::testing_support::ReadableName{});
+    ::brontevaskil::testing_support::ReadableName{});
 
 void Sumas(FilterSettings& s) {
   SetEnabled(s, FilterId::SUMAS, true);
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"200 at lower bound", Sumas, {30, 31, 32, 33, 34, 40}, false},
         RuleCase{"minimum 0 in use accepts 120", SumasFromZero, {10, 15, 20, 22, 23, 30}, false},
         RuleCase{"minimum 0 in use rejects 121", SumasFromZero, {10, 15, 20, 22, 23, 31}, true}),
-                         ::brontevaskil::testing_support::ReadableName{});
+    ::brontevaskil::testing_support::ReadableName{});
 
 void Dist12(FilterSettings& s) {
   SetEnabled(s, FilterId::DISTANCIAS, true);
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RuleCase{"overall gap 39 passes", Dist16, {1, 2, 3, 4, 5, 40}, false},
                       RuleCase{"sorted largest gap 13 passes", Dist56Sorted, {1, 14, 15, 16, 17, 18}, false},
                       RuleCase{"sorted largest gap 1 fails", Dist56Sorted, {1, 2, 3, 4, 5, 6}, true}),
-                         ::brontevaskil::testing_support::ReadableName{});
+    ::brontevaskil::testing_support::ReadableName{});
 
 void Bola1(FilterSettings& s) {
   SetEnabled(s, FilterId::POSICIONES, true);
@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RuleCase{"smallest 4 fails", Bola1, {4, 10, 20, 30, 40, 49}, true},
                       RuleCase{"49 at ball 6 passes", Bola6Has49, {1, 2, 3, 4, 5, 49}, false},
                       RuleCase{"above 49 fails a position in use", Bola6Has49, {1, 2, 3, 4, 5, 60}, true}),
-                         ::brontevaskil::testing_support::ReadableName{});
+    ::brontevaskil::testing_support::ReadableName{});
 
 void Group01(FilterSettings& s) {
   SetEnabled(s, FilterId::GRUPOS, true);
@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RuleCase{"two hits fail", Group01, {1, 6, 20, 30, 40, 49}, true},
                       RuleCase{"no accepted count rejects all", GroupNoCount, {1, 10, 20, 30, 40, 49}, true},
                       RuleCase{"empty group ignored", GroupEmptyWithCounts, {1, 10, 20, 30, 40, 49}, false}),
-                         ::brontevaskil::testing_support::ReadableName{});
+    ::brontevaskil::testing_support::ReadableName{});
 
 void Related(FilterSettings& s) {
   SetEnabled(s, FilterId::GRUPOSRELACIONADOS, true);
@@ -285,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
                  true},
         RuleCase{"numbers without condition reject all", RelatedNoCondition, {1, 2, 3, 30, 31, 32}, true},
         RuleCase{"empty block skipped", RelatedEmptyBlock, {1, 2, 3, 30, 31, 32}, false}),
-                         ::brontevaskil::testing_support::ReadableName{});
+    ::brontevaskil::testing_support::ReadableName{});
 
 }  // namespace
 }  // namespace brontevaskil

@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(System{6, {1, 3, 9, 10, 11, 12, 19, 20, 24, 25, 33, 40, 41, 49, 50, 61, 90}},
                       System{5, {1, 2, 10, 20, 21, 22, 30, 40, 45, 46, 47, 48, 49, 55, 77}},
                       System{8, {1, 2, 3, 7, 9, 10, 14, 18, 25, 29, 33, 36, 42, 47, 49}}),
-                         ::brontevaskil::testing_support::ReadableName{});
+    ::brontevaskil::testing_support::ReadableName{});
 
 }  // namespace
 }  // namespace brontevaskil

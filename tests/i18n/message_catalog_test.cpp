@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Tipo de Loto seleccionada"},  // empty entry
         LookupCase{"FPRINCIPAL0033", "ERROR: NO SE HAN CALCULADO", "ERROR: NO SE HAN CALCULADO"},  // missing
         LookupCase{"fprincipal0010", "NO HA GUARDADO", "¿ Desea continuar sin guardar la combinación ?"}),
-                         ::brontevaskil::testing_support::ReadableName{});
+    ::brontevaskil::testing_support::ReadableName{});
 
 TEST(MessageCatalog, OneEntryReplacesBothQuestionsOfTheSameId) {
   MessageCatalog catalog;

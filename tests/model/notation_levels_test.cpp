@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    "IC(V,V-K,(V-M)-(K-T),V-M L=1)=>Imposible construcción"},
                       NotationCase{20, 6, 3, BaseOrigin::FromFile, "C(V,K,T,M L=1)=>Combinación Importada",
                                    "IC(V,V-K,(V-M)-(K-T),V-M L=1)=>Combinación Importada"}),
-                         ::brontevaskil::testing_support::ReadableName{});
+    ::brontevaskil::testing_support::ReadableName{});
 
 }  // namespace
 }  // namespace brontevaskil

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <initializer_list>
 
 #include "model/generation.h"
@@ -15,7 +17,11 @@ class StopAfter : public ProgressReporter {
   void setProgress(int) override {}
   void setCaption(const std::string& text) override { captions.push_back(text); }
   bool checkpoint() override { return calls_ >= 0 && ++seen_ > calls_; }
+  void setPhase(RunPhase phase) override { phases.push_back(phase); }
+  void setBetCount(int32_t count) override { betCounts.push_back(count); }
   std::vector<std::string> captions;
+  std::vector<RunPhase> phases;
+  std::vector<int32_t> betCounts;
 
  private:
   int calls_;
@@ -198,7 +204,14 @@ TEST(ComputeSystem, ExactCountTopsUpTheReduction) {
   EXPECT_TRUE(r.exactCountAdjusted);
   EXPECT_EQ(r.reducedCount, 40);
   EXPECT_EQ(r.reduced.count(), 40);
-  EXPECT_EQ(run.progress.captions.back(), "Ajustando Apuestas ...");
+  // the phases of the run, in order; the conditioned count is reported when the filters end
+  const std::vector<RunPhase> first{RunPhase::Generating, RunPhase::Filtering, RunPhase::Filtered,
+                                    RunPhase::Reducing};
+  ASSERT_GE(run.progress.phases.size(), first.size() + 1);
+  EXPECT_TRUE(std::equal(first.begin(), first.end(), run.progress.phases.begin()));
+  EXPECT_EQ(run.progress.phases.back(), RunPhase::Adjusting);
+  ASSERT_FALSE(run.progress.betCounts.empty());
+  EXPECT_EQ(run.progress.betCounts.front(), 210);  // C(10,6), nothing filtered
 }
 
 TEST(ComputeSystem, ExactCountRefusedAbove49) {

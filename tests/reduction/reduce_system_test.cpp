@@ -10,10 +10,10 @@
 #include <algorithm>
 #include <set>
 
-#include "support/literal_reduction.h"
 #include "reduction/cover_run.h"
-#include "support/reduction_fixtures.h"
+#include "support/literal_reduction.h"
 #include "support/param_names.h"
+#include "support/reduction_fixtures.h"
 
 namespace brontevaskil {
 namespace {

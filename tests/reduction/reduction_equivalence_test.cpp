@@ -8,8 +8,8 @@
 
 #include <random>
 
-#include "support/literal_reduction.h"
 #include "reduction/cover_run.h"
+#include "support/literal_reduction.h"
 #include "support/reduction_fixtures.h"
 
 namespace brontevaskil {

@@ -30,7 +30,8 @@ inline QComboBox* NamedCombo(const QString& name, QWidget* parent) {
   return combo;
 }
 
-inline QLineEdit* ReadOnlyBox(const QString& name, const QString& text, QWidget* parent, bool rightAligned = false) {
+inline QLineEdit* ReadOnlyBox(const QString& name, const QString& text, QWidget* parent,
+                              bool rightAligned = false) {
   auto* box = new QLineEdit(text, parent);
   box->setObjectName(name);
   box->setReadOnly(true);
@@ -41,7 +42,8 @@ inline QLineEdit* ReadOnlyBox(const QString& name, const QString& text, QWidget*
   return box;
 }
 
-inline QCheckBox* NamedCheck(const QString& name, const QString& text, const QString& toolTip, QWidget* parent) {
+inline QCheckBox* NamedCheck(const QString& name, const QString& text, const QString& toolTip,
+                             QWidget* parent) {
   auto* check = new QCheckBox(text, parent);
   check->setObjectName(name);
   if (!toolTip.isEmpty()) check->setToolTip(toolTip);

@@ -120,10 +120,10 @@ void frmPrincipal::startUp() {
 
   // 8. game type "08: Primitiva con Reintegro"
   rememberedGameType_ = kPrimitiva;
-  cboTipoJuego_->setCurrentIndex(kPrimitiva);
+  applyGameType(kPrimitiva);
 
   // 9.-11. a new base: winning draw, filters and reduction options at their defaults, saved
-  doc_->newBase();
+  doc_->startAfresh();
   redraw(BaseDocument::Everything);
 
   // 12. the language box stays hidden: the program speaks Spanish

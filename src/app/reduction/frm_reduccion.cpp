@@ -13,8 +13,8 @@
 #include <algorithm>
 
 #include "app/common/digits_only_key_filter.h"
-#include "app/common/window_texts.h"
 #include "app/common/widget_helpers.h"
+#include "app/common/window_texts.h"
 
 namespace brontevaskil {
 

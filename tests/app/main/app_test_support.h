@@ -43,7 +43,9 @@ inline QString FormatCountForTest(int64_t count) {
 
 #include "app/common/background_run.h"
 namespace brontevaskil::testing {
-inline QString AppData(const QString& name) { return QStringLiteral(TEST_DATA_DIR "/app/") + name; }
+inline QString AppData(const QString& name) {
+  return QStringLiteral(TEST_DATA_DIR "/app/") + name;
+}
 // Imports a bet file of tests/data/app through the window's command, and waits for it.
 inline void ImportFile(MainWindowFixture& f, const QString& name) {
   f.dialogs.fileNames.push_back(AppData(name));

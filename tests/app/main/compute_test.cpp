@@ -59,7 +59,7 @@ TEST(MainWindowCompute, WithoutReductionTheReducedCountIsTheConditionedOne) {
 TEST(MainWindowCompute, ReductionRunsInItsWindowAndLeavesTheReducedCount) {
   MainWindowFixture f;
   MarkFirst(f, 10);
-  SelectLevel(f, 1);                               // 5 (n-1)
+  SelectLevel(f, 1);  // 5 (n-1)
   {
     ReductionOptions o = f.window->reductionOptions();
     o.ActivarCiclos = 0;
@@ -123,6 +123,30 @@ TEST(MainWindowCompute, StopEndsTheRunQuicklyWithTheReducedCountAtZero) {
   f.window->openEvaluation(0);
   ASSERT_FALSE(f.dialogs.shown.empty());
   EXPECT_EQ(f.dialogs.shown.back().text, QStringLiteral("ERROR: No hay apuestas generadas"));
+}
+
+// While the reduction runs, its window is the only progress shown: the wait panel (and its
+// blinking caption) is gone, the conditioned count is already on the main window, and the
+// reduction window's stop ends the run.
+TEST(MainWindowCompute, DuringAReductionOnlyItsWindowShowsProgress) {
+  MainWindowFixture f;
+  MarkFirst(f, 10);
+  SelectLevel(f, 1);  // with cycles on the reduction runs until it is stopped
+  f.window->computeSystem();
+  QElapsedTimer clock;
+  clock.start();
+  while (f.window->reductionWindow() == nullptr && clock.elapsed() < 20000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  frmVentanaProceso* reduction = f.window->reductionWindow();
+  ASSERT_NE(reduction, nullptr);
+  auto* wait = f.find<ProgressPanel>(QStringLiteral("picVentanaEspera"));
+  EXPECT_FALSE(wait->isVisible());
+  EXPECT_FALSE(wait->isBlinking());
+  EXPECT_EQ(f.text(QStringLiteral("txtApuestasCondicionadas")), QStringLiteral("210"));
+  emit reduction->progressPanel()->stopRequested();
+  f.window->backgroundRun()->waitForFinished();
+  EXPECT_FALSE(f.window->isBusy());
+  EXPECT_EQ(f.window->conditionedCount(), 210);
 }
 
 TEST(MainWindowCompute, ScrutinyChecksTheAttachedExtrasFirst) {

@@ -56,14 +56,12 @@ TEST_P(MainWindowGameType, AppliesTheShapeOfTheGame) {
   EXPECT_EQ(f.window->winningDraw().k, c.k);
 }
 
-INSTANTIATE_TEST_SUITE_P(BuiltIn, MainWindowGameType,
-                         ::testing::Values(GameCase{0, 90, 6, 9, 19, "Números Extras"},
-                                           GameCase{1, 50, 5, 5, 12, "Estrellas"},
-                                           GameCase{2, 54, 5, 6, 9, "Número Clave"},
-                                           GameCase{4, 39, 7, 4, -1, "Números Extras"},
-                                           GameCase{6, 31, 6, 4, 12, "Número de Caballo"},
-                                           GameCase{7, 49, 6, 5, 9, "Reintegros"}),
-                         ::brontevaskil::testing_support::ReadableName{});
+INSTANTIATE_TEST_SUITE_P(
+    BuiltIn, MainWindowGameType,
+    ::testing::Values(GameCase{0, 90, 6, 9, 19, "Números Extras"}, GameCase{1, 50, 5, 5, 12, "Estrellas"},
+                      GameCase{2, 54, 5, 6, 9, "Número Clave"}, GameCase{4, 39, 7, 4, -1, "Números Extras"},
+                      GameCase{6, 31, 6, 4, 12, "Número de Caballo"}, GameCase{7, 49, 6, 5, 9, "Reintegros"}),
+    ::brontevaskil::testing_support::ReadableName{});
 
 TEST(MainWindowGameTypeChange, MarksAboveTheNewHighestNumberAreDropped) {
   MainWindowFixture f;

@@ -1,8 +1,8 @@
 // Importing a plain-text bet file from the main window.
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <gtest/gtest.h>
 
 #include "app/main/app_test_support.h"
 
@@ -23,7 +23,8 @@ TEST(MainWindowImport, BetsBecomeTheBaseAndTheInitialSystem) {
   EXPECT_EQ(f.text(QStringLiteral("txtApuestasReducidas")), QStringLiteral("0"));
   EXPECT_EQ(f.text(QStringLiteral("txtFicheroASCII")), QStringLiteral("three_bets.txt"));
   EXPECT_EQ(f.find<QLabel>(QStringLiteral("lblTipoCombinacion"))->text(), QStringLiteral("10"));
-  for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 10, 12}) EXPECT_TRUE(f.window->base().marked[static_cast<size_t>(n)]) << n;
+  for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 10, 12})
+    EXPECT_TRUE(f.window->base().marked[static_cast<size_t>(n)]) << n;
   EXPECT_FALSE(f.window->base().marked[9]);
   EXPECT_EQ(f.window->reducedTable().count(), 3);  // the imported bets, until the next computation
   EXPECT_TRUE(f.find(QStringLiteral("imgCalcular"))->isEnabled());
@@ -41,7 +42,8 @@ TEST(MainWindowImport, ReintegrosAreMarkedWhenLoaded) {
   EXPECT_TRUE(f.find<QCheckBox>(QStringLiteral("chkGuardarREINTEGROS"))->isChecked());
   // two different reintegros: the order warning
   ASSERT_EQ(f.dialogs.shown.size(), 2u);
-  EXPECT_TRUE(f.dialogs.shown[1].text.startsWith(QStringLiteral("AVISO: LA COMBINACION IMPORTADA TIENE MAS DE 1")));
+  EXPECT_TRUE(
+      f.dialogs.shown[1].text.startsWith(QStringLiteral("AVISO: LA COMBINACION IMPORTADA TIENE MAS DE 1")));
 }
 
 TEST(MainWindowImport, CancelledDialogChangesNothing) {
@@ -62,10 +64,14 @@ TEST(MainWindowImport, RefusedFileImportsNothing) {
   EXPECT_EQ(f.text(QStringLiteral("txtApuestasIniciales")), QStringLiteral("0"));
   ASSERT_EQ(f.dialogs.shown.size(), 2u);
   EXPECT_EQ(f.dialogs.shown[1].icon, MessageIcon::Error);
-  EXPECT_EQ(f.dialogs.shown[1].text,
-            QStringLiteral("ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO ( Apuestas con números fuera del "
-                           "intervalo 1-49 (Apuesta 2))"));
+  EXPECT_EQ(
+      f.dialogs.shown[1].text,
+      QStringLiteral("ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO ( Apuestas con números fuera del "
+                     "intervalo 1-49 (Apuesta 2))"));
   EXPECT_EQ(f.window->base().markedCount(), 0);
+  // the refused file is not named as the base's bet file
+  EXPECT_TRUE(f.text(QStringLiteral("txtFicheroASCII")).isEmpty());
+  EXPECT_TRUE(f.window->base().betFilePath.empty());
 }
 
 }  // namespace

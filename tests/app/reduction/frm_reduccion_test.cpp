@@ -12,9 +12,9 @@
 #include "app/common/click_image.h"
 #include "app/common/disable_close_box.h"
 #include "app/common/progress_panel.h"
-#include "i18n/number_format.h"
 #include "app/reduction/frm_reduccion.h"
 #include "app/reduction/frm_ventana_proceso.h"
+#include "i18n/number_format.h"
 #include "support/param_names.h"
 
 namespace brontevaskil {
@@ -178,11 +178,20 @@ TEST_P(ReductionStatus, IsRenderedByTheWindow) {
 INSTANTIATE_TEST_SUITE_P(
     Phases, ReductionStatus,
     ::testing::Values(
-        StatusCase{"InitialGains", {RunPhase::InitialGains, 0, 38760, 0, 0, 40}, 38760, "", "Analizando ...", true},
+        StatusCase{
+            "InitialGains", {RunPhase::InitialGains, 0, 38760, 0, 0, 40}, 38760, "", "Analizando ...", true},
         StatusCase{"BeforeTheFirstBest", {RunPhase::Reducing, 0, 38760, 0, 0, 7}, 38760, "", "0", true},
-        StatusCase{"ABestInCycleTwo", {RunPhase::Reducing, 3, 38760, 1120, 2, 55}, 1120, "Obtenida en el ciclo: 2",
-                   "3", true},
-        StatusCase{"Adjusting", {RunPhase::Adjusting, 4, 38760, 120, 4, 0}, 120, "Obtenida en el ciclo: 4", "4",
+        StatusCase{"ABestInCycleTwo",
+                   {RunPhase::Reducing, 3, 38760, 1120, 2, 55},
+                   1120,
+                   "Obtenida en el ciclo: 2",
+                   "3",
+                   true},
+        StatusCase{"Adjusting",
+                   {RunPhase::Adjusting, 4, 38760, 120, 4, 0},
+                   120,
+                   "Obtenida en el ciclo: 4",
+                   "4",
                    false}),
     [](const ::testing::TestParamInfo<StatusCase>& info) { return std::string(info.param.name); });
 
