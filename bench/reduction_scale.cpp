@@ -7,6 +7,8 @@
 // whole pass: the longest gap bounds how late a stop is seen.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <numeric>
 
 #include "model/generation.h"
@@ -61,11 +63,17 @@ void BM_GreedyOnePass_n1(benchmark::State& state) {
   state.counters["cpu_s"] = run.cpu;
   state.counters["baseline_cpu_s"] = baseline.cpu;
   state.counters["cpu_ratio"] = run.cpu / baseline.cpu;
+  // against the same pass building and ranking every neighbour from scratch
+  const bench::Timing plain = bench::PlainNeighbourhoodPass(full.table, v, kK, kLevel);
+  state.counters["plain_baseline_cpu_s"] = plain.cpu;
+  state.counters["plain_cpu_ratio"] = run.cpu / plain.cpu;
   state.counters["peak_rss_mb"] = peak;
   state.counters["covered_pct"] = bench::CoveredPercentOfFullSystem(result.reduced, v, kK, kLevel);
 }
 
-// Times every checkpoint and every look for a stop of a whole pass; never stops.
+// Times every checkpoint and every look for a stop of a whole pass; never stops. The gaps
+// are measured in wall time and in the run's own CPU time: on a busy machine a wall gap may
+// be time spent waiting for a core.
 class LookTimer final : public ProgressReporter {
  public:
   void setProgress(int) override {}
@@ -74,14 +82,24 @@ class LookTimer final : public ProgressReporter {
   bool stopPending() override { return look(); }
 
   Clock::time_point previous = Clock::now();
+  double previousCpu = ThreadCpuSeconds();
   double longest = 0;
+  double longestCpu = 0;
   int64_t looks = 0;
 
  private:
+  static double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+  }
   bool look() {
     const auto now = Clock::now();
+    const double cpu = ThreadCpuSeconds();
     longest = std::max(longest, std::chrono::duration<double>(now - previous).count());
+    longestCpu = std::max(longestCpu, cpu - previousCpu);
     previous = now;
+    previousCpu = cpu;
     ++looks;
     return false;
   }
@@ -99,6 +117,7 @@ void BM_LongestStopGap_n1(benchmark::State& state) {
   }
   const bench::Timing baseline = bench::NeighbourhoodPass(full.table, v, kK, kLevel);
   state.counters["longest_ms"] = timer.longest * 1000;
+  state.counters["longest_cpu_ms"] = timer.longestCpu * 1000;
   state.counters["looks"] = static_cast<double>(timer.looks);
   state.counters["bets"] = result.count;
   state.counters["baseline_s"] = baseline.wall;

@@ -80,6 +80,28 @@ inline Timing NeighbourhoodPass(const BetTable& table, int v, int k, int swaps) 
   return timing;
 }
 
+// The same pass with every neighbour built and ranked from scratch: the plain way.
+inline Timing PlainNeighbourhoodPass(const BetTable& table, int v, int k, int swaps) {
+  using reduction_detail::ColexRank;
+  using reduction_detail::MaskOfBet;
+  const uint64_t space = reduction_detail::kBinomial.value[v][k];
+  std::vector<uint64_t> present((space + 63) / 64, 0);
+  for (int32_t b = 1; b <= table.count(); ++b) {
+    const uint64_t r = ColexRank(MaskOfBet<uint64_t>(table.bet(b), k));
+    present[r / 64] |= uint64_t{1} << (r % 64);
+  }
+  uint64_t seen = 0;
+  const Timing timing = Time([&] {
+    for (int32_t b = 1; b <= table.count(); ++b)
+      reduction_detail::ForEachNeighbour(MaskOfBet<uint64_t>(table.bet(b), k), v, swaps, [&](uint64_t w) {
+        const uint64_t r = ColexRank(w);
+        seen += (present[r / 64] >> (r % 64)) & 1;
+      });
+  });
+  benchmark::DoNotOptimize(seen);
+  return timing;
+}
+
 // Share of the full system of v numbers within `level` swaps of a bet of `reduced` (numbers
 // 1..v, which are their own positions), counted by marking the neighbourhoods of the reduced
 // bets in a bitmap of all ranks: independent of the engine's bookkeeping.

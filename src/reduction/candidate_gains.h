@@ -36,14 +36,14 @@ class CandidateGains {
     if (everyBetOnce) {
       firstBound_ = neighbourhood;
       if (!counted_) return true;
-      if (!initial_.reset(v_, k_, swaps_, progress)) return false;
+      if (!initial_.reset(v_, k_, swaps_, narrow(), progress)) return false;
       return ForEachInStretches(1, int64_t{run_.n} + 1, progress, [&](int64_t b) {
         int p[BinomialTable::kMaxR];
         initial_.add(PositionsOfBet(static_cast<int32_t>(b), p), 1);
       });
     }
     if (counted_) {
-      if (!initial_.reset(v_, k_, swaps_, progress)) return false;
+      if (!initial_.reset(v_, k_, swaps_, narrow(), progress)) return false;
       // an upper bound: the first selection works every gain out (with copies, see below)
       firstBound_ = std::min(run_.n, neighbourhood);
     } else {
@@ -139,6 +139,10 @@ class CandidateGains {
   }
 
  private:
+  // No subset count can pass a byte: no bet repeats, and a set of K−1 positions lies in at
+  // most V−K+1 bets.
+  bool narrow() const { return !index_.hasCopies() && v_ - k_ + 1 <= 255; }
+
   const int* PositionsOfBet(int32_t b, int* p) const {
     const uint8_t* positions = in_.conditioned.bet(b);
     for (int i = 0; i < k_; ++i) p[i] = positions[i] - 1;

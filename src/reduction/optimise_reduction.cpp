@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <system_error>
 #include <thread>
 
 #include "reduction/cover_search.h"
@@ -90,8 +91,7 @@ OptimiseResult Optimise(const OptimiseInputs& in) {
   const int64_t coveredBefore = first.coveredWeight();
   int64_t required = coveredBefore;
   const int pct = in.options.percentage <= 0 || in.options.percentage > 100 ? 100 : in.options.percentage;
-  if (!in.options.betsMode)
-    required = std::min(required, (int64_t{pct} * in.count + 99) / 100);
+  if (!in.options.betsMode) required = std::min(required, (int64_t{pct} * in.count + 99) / 100);
   problem.allowed = in.count - required;
 
   first.dropRedundant();
@@ -149,10 +149,17 @@ OptimiseResult Optimise(const OptimiseInputs& in) {
     first.reseed(in.seed);
     std::vector<int32_t> found[2];
     int64_t made[2] = {0, 0};
-    std::thread helper([&] {
-      search(false, second, found[1], made[1]);
+    std::thread helper;
+    try {
+      helper = std::thread([&] {
+        search(false, second, found[1], made[1]);
+        helperDone.store(true);
+      });
+    } catch (const std::system_error&) {
+      // no second thread to be had: the second search runs first on this one, same result
+      search(true, second, found[1], made[1]);
       helperDone.store(true);
-    });
+    }
     search(true, first, found[0], made[0]);
     // the helper may still be searching: the stop button must still work
     while (!helperDone.load()) {
@@ -162,7 +169,7 @@ OptimiseResult Optimise(const OptimiseInputs& in) {
         result.stopped = true;
       }
     }
-    helper.join();
+    if (helper.joinable()) helper.join();
     for (int s = 0; s < 2; ++s) {
       result.moves += made[s];
       if (found[s].size() < best.size()) best = found[s];

@@ -34,12 +34,17 @@ class SubsetCounts {
            FitsInMemory(entries * sizeof(int32_t));
   }
 
-  // All counters 0. Returns false when a stop is pending.
-  bool reset(int v, int k, int swaps, ProgressReporter& progress) {
+  // All counters 0. `narrow` keeps the counters of K−1 positions in a byte each, a quarter of
+  // the memory the reads of every gain go to: right when no count can pass 255, as when no
+  // bet repeats (at most V−K+1 bets contain a set of K−1 positions). Returns false when a stop
+  // is pending.
+  bool reset(int v, int k, int swaps, bool narrow, ProgressReporter& progress) {
     k_ = k;
     swaps_ = swaps;
-    return (swaps < 1 ||
-            FillInStretches(ofK1_, static_cast<size_t>(kBinomial.value[v][k - 1]), 0, progress)) &&
+    narrow_ = narrow;
+    const auto k1 = static_cast<size_t>(kBinomial.value[v][k - 1]);
+    return (swaps < 1 || (narrow ? FillInStretches(narrowK1_, k1, uint8_t{0}, progress)
+                                 : FillInStretches(ofK1_, k1, 0, progress))) &&
            (swaps < 2 || FillInStretches(ofK2_, static_cast<size_t>(kBinomial.value[v][k - 2]), 0, progress));
   }
 
@@ -47,7 +52,9 @@ class SubsetCounts {
   bool copyTo(SubsetCounts& to, ProgressReporter& progress) const {
     to.k_ = k_;
     to.swaps_ = swaps_;
-    return CopyInStretches(ofK1_, to.ofK1_, progress) && CopyInStretches(ofK2_, to.ofK2_, progress);
+    to.narrow_ = narrow_;
+    return CopyInStretches(ofK1_, to.ofK1_, progress) && CopyInStretches(narrowK1_, to.narrowK1_, progress) &&
+           CopyInStretches(ofK2_, to.ofK2_, progress);
   }
 
   // Adds `weight` (negative to take away) to the counters of every subset of the bet at the
@@ -55,7 +62,7 @@ class SubsetCounts {
   void add(const int* p, int32_t weight) {
     if (swaps_ == 0) return;
     Ranks ranks(p, k_);
-    for (int i = 0; i < k_; ++i) ofK1_[ranks.withoutOne(i)] += weight;
+    for (int i = 0; i < k_; ++i) addK1(ranks.withoutOne(i), weight);
     if (swaps_ < 2) return;
     for (int i = 0; i < k_; ++i)
       for (int j = i + 1; j < k_; ++j) ofK2_[ranks.withoutTwo(i, j)] += weight;
@@ -66,7 +73,13 @@ class SubsetCounts {
   void prefetch(const int* p) const {
     if (swaps_ == 0) return;
     Ranks ranks(p, k_);
-    for (int i = 0; i < k_; ++i) __builtin_prefetch(ofK1_.data() + ranks.withoutOne(i));
+    for (int i = 0; i < k_; ++i) {
+      const uint64_t r = ranks.withoutOne(i);
+      if (narrow_)
+        __builtin_prefetch(narrowK1_.data() + r);
+      else
+        __builtin_prefetch(ofK1_.data() + r);
+    }
   }
 
   // The gain of the bet at positions p, whose own weight is `own` (0 once covered).
@@ -74,7 +87,10 @@ class SubsetCounts {
     if (swaps_ == 0) return own;
     Ranks ranks(p, k_);
     int64_t sharingK1 = 0;  // bets sharing at least K−1 numbers, u counted K times
-    for (int i = 0; i < k_; ++i) sharingK1 += ofK1_[ranks.withoutOne(i)];
+    if (narrow_)
+      for (int i = 0; i < k_; ++i) sharingK1 += narrowK1_[ranks.withoutOne(i)];
+    else
+      for (int i = 0; i < k_; ++i) sharingK1 += ofK1_[ranks.withoutOne(i)];
     if (swaps_ < 2) return sharingK1 - int64_t{k_ - 1} * own;
     int64_t sharingK2 = 0;
     for (int i = 0; i < k_; ++i)
@@ -88,6 +104,13 @@ class SubsetCounts {
   }
 
  private:
+  void addK1(uint64_t r, int32_t weight) {
+    if (narrow_)
+      narrowK1_[r] = static_cast<uint8_t>(narrowK1_[r] + weight);  // stays within 0..255
+    else
+      ofK1_[r] += weight;
+  }
+
   // Colexicographic ranks of a bet's subsets with one or two positions left out: leaving out
   // position i moves every later position one index down.
   class Ranks {
@@ -116,8 +139,10 @@ class SubsetCounts {
 
   int k_ = 0;
   int swaps_ = 0;
-  std::vector<int32_t> ofK1_;  // per subset of K−1 positions
-  std::vector<int32_t> ofK2_;  // per subset of K−2 positions, level n-2 only
+  bool narrow_ = false;
+  std::vector<int32_t> ofK1_;      // per subset of K−1 positions
+  std::vector<uint8_t> narrowK1_;  // the same, narrow
+  std::vector<int32_t> ofK2_;      // per subset of K−2 positions, level n-2 only
 };
 
 }  // namespace brontevaskil::reduction_detail
