@@ -1,4 +1,5 @@
 // Reading the Filtros section of a base file.
+#include <algorithm>
 #include <limits>
 
 #include "files/base_file_reader.h"
@@ -118,14 +119,19 @@ void ReadGrupoRelacionado(const QDomElement& child, FilterSettings& f, SectionFa
   RelatedBlock& block = f.gruposRelacionados[*b - 1];
   ForEachChildElement(child, [&](const QDomElement& part) {
     if (NameIs(part, "SUBGRUPOS")) {
-      // rows are filled in document order, whatever the subgroups' own numbers say
+      // rows are filled in document order, whatever the subgroups' own numbers say; a
+      // subgroup that gives no number takes no row, so the filled rows stay 1..n as the
+      // group window keeps them (and as the file is written)
       int row = 0;
       ForEachChildElement(part, [&](const QDomElement& sub) {
+        std::array<uint8_t, kMembershipSize> members{};
+        ReadMembers(sub, "numeros", members, fault);
+        if (std::find(members.begin(), members.end(), uint8_t{1}) == members.end()) return;
         if (row == kRowsPerBlock) {
           fault.set("Más de 6 subgrupos en el grupo " + std::to_string(*b));
           return;
         }
-        ReadMembers(sub, "numeros", block.rows[row++].members, fault);
+        block.rows[row++].members = members;
       });
     }
     if (NameIs(part, "CONDICIONES")) {

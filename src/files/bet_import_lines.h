@@ -6,6 +6,7 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -14,6 +15,13 @@
 namespace brontevaskil::bet_import_detail {
 
 inline constexpr qint64 kChunkBytes = qint64{1} << 20;
+
+// The reading chunk: 1 MB, or less for a smaller file, so that a small file costs no large
+// buffers.
+inline qint64 ChunkBytesFor(const QIODevice& file) {
+  if (file.isSequential()) return kChunkBytes;
+  return std::clamp<qint64>(file.size(), 16, kChunkBytes);
+}
 
 enum class ReadStatus { Done, Stopped, ReadError, LineTooLong };
 
@@ -80,13 +88,14 @@ class LineEndCounter {
 // the count with LineTooLong; `lines` then counts the lines before it.
 inline ReadStatus CountLines(QIODevice& file, int64_t& lines) {
   // one spare byte in front keeps the last byte of the previous block
-  std::vector<unsigned char> buffer(static_cast<size_t>(kChunkBytes) + 1);
+  const qint64 chunk = ChunkBytesFor(file);
+  std::vector<unsigned char> buffer(static_cast<size_t>(chunk) + 1);
   LineEndCounter counter;
   lines = 0;
   bool havePrevious = false;
   unsigned char previous = 0;
   for (;;) {
-    const qint64 got = file.read(reinterpret_cast<char*>(buffer.data() + 1), kChunkBytes);
+    const qint64 got = file.read(reinterpret_cast<char*>(buffer.data() + 1), chunk);
     if (got < 0) return ReadStatus::ReadError;
     if (got == 0) break;
     // the previous block's last byte is counted now that its follower is known
@@ -112,12 +121,13 @@ inline ReadStatus CountLines(QIODevice& file, int64_t& lines) {
 template <typename Fn>
 ReadStatus ForEachLine(QIODevice& file, Fn&& fn) {
   // a chunk plus the unfinished line carried over from the previous one
-  std::vector<char> buffer(static_cast<size_t>(kChunkBytes) + kMaxLineBytes);
+  const qint64 chunk = ChunkBytesFor(file);
+  std::vector<char> buffer(static_cast<size_t>(chunk) + kMaxLineBytes);
   size_t carried = 0;  // start of an unfinished line moved to the front of the buffer
   bool skipLF = false;
   for (;;) {
     if (carried > kMaxLineBytes) return ReadStatus::LineTooLong;
-    const qint64 got = file.read(buffer.data() + carried, kChunkBytes);
+    const qint64 got = file.read(buffer.data() + carried, chunk);
     if (got < 0) return ReadStatus::ReadError;
     const size_t end = carried + static_cast<size_t>(got);
     if (got == 0) {

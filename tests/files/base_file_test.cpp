@@ -422,6 +422,22 @@ TEST(BaseFile, CombinationIsReadFirstWhereverItStands) {
   EXPECT_EQ(small.base.numberList(), (std::vector<uint8_t>{2, 45}));
 }
 
+// A subgroup that gives no number takes no row: the filled rows stay 1..n, as the window
+// keeps them and the file is written, so the set-up reads back the same after a save.
+TEST(BaseFile, RelatedSubgroupsWithoutNumbersTakeNoRow) {
+  BaseSetup s;
+  const auto r = ReadBaseDocument(
+      Wrapped("<Filtros><Filtro nombre=\"GRUPOSRELACIONADOS\" activado=\"1\"><grupo numero=\"2\"><subgrupos>"
+              "<subgrupo numero=\"7\" numerOs=\"1,2\"/><subgrupo numero=\"8\" numeros=\"\"/>"
+              "<subgrupo numero=\"9\" numeros=\"10,11\"/></subgrupos></grupo></Filtro></Filtros>"),
+      QStringLiteral("r.xml"), s, FullEdition());
+  ASSERT_TRUE(r.opened);
+  EXPECT_NE(r.errors.text().find("GRUPOSRELACIONADOS : "), std::string::npos) << r.errors.text();
+  const RelatedBlock& block = s.filters.gruposRelacionados[1];
+  EXPECT_TRUE(block.rows[0].members[10] && block.rows[0].members[11]);
+  for (int row = 1; row < kRowsPerBlock; ++row) EXPECT_FALSE(block.rows[row].hasNumbers()) << row;
+}
+
 // Values the reduction window can never store are refused, not taken and normalised later.
 struct ReductionValueCase {
   const char* element;

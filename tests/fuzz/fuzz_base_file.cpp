@@ -10,7 +10,8 @@ using namespace brontevaskil;
 
 namespace {
 
-const BaseDocumentTexts kTexts{"08: Primitiva con Reintegro", "6 (n)", QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5))};
+const BaseDocumentTexts kTexts{"08: Primitiva con Reintegro", "6 (n)",
+                               QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5))};
 
 void CheckRanges(const BaseSetup& s) {
   const BaseCombination& b = s.base;
@@ -23,7 +24,8 @@ void CheckRanges(const BaseSetup& s) {
   FUZZ_CHECK(o.Tipo >= 0 && o.Tipo <= 4 && o.Tipo < b.k);
   FUZZ_CHECK(o.Porcentaje >= 0 && o.Porcentaje <= 999);
   FUZZ_CHECK(o.NuApuestas >= 0 && o.NuApuestas <= 99999999);
-  for (int16_t flag : {o.ActivarNumeroApuestas, o.ApuestasExactas, o.ActivarCiclos, o.Aleatorio, o.GuardarAuto})
+  for (int16_t flag :
+       {o.ActivarNumeroApuestas, o.ApuestasExactas, o.ActivarCiclos, o.Aleatorio, o.GuardarAuto})
     FUZZ_CHECK(flag == 0 || flag == 1);
 }
 
@@ -40,8 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   BaseSetup setup;
   setup.base.origin = origin;
-  const BaseFileOpenResult r = ReadBaseDocument(fuzz::Bytes(data + 1, size - 1), QStringLiteral("/b/base.xml"),
-                                                setup, options);
+  const BaseFileOpenResult r =
+      ReadBaseDocument(fuzz::Bytes(data + 1, size - 1), QStringLiteral("/b/base.xml"), setup, options);
   if (!r.opened) {
     FUZZ_CHECK(r.messages.size() == 1 && r.messages[0].parts[0].id == "FPRINCIPAL0011");
     return 0;
@@ -58,6 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(back.opened);
   if (!back.errors.empty()) std::fprintf(stderr, "%s\n", back.errors.text().c_str());
   FUZZ_CHECK(back.errors.empty());
-  FUZZ_CHECK(BuildBaseDocument(again, kTexts) == written);
+  const QByteArray rewritten = BuildBaseDocument(again, kTexts);
+  if (rewritten != written)
+    std::fprintf(stderr, "%s\n----\n%s\n", written.constData(), rewritten.constData());
+  FUZZ_CHECK(rewritten == written);
   return 0;
 }

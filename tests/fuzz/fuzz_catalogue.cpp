@@ -3,8 +3,8 @@
 #include <QString>
 
 #include "files/game_catalogue.h"
-#include "model/base_combination.h"
 #include "fuzz_check.h"
+#include "model/base_combination.h"
 
 using namespace brontevaskil;
 

@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (eq <= 0) continue;
     const QString value = file.value(section, line.left(eq));
     FUZZ_CHECK(value.size() <= LanguageFile::kMaxValueLength);
-    FUZZ_CHECK(file.value(section, line.left(eq), QStringLiteral("x")) == (value.isEmpty() ? QStringLiteral("x") : value));
+    FUZZ_CHECK(file.value(section, line.left(eq), QStringLiteral("x")) ==
+               (value.isEmpty() ? QStringLiteral("x") : value));
   }
   return 0;
 }

@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
       }
       const QByteArray bytes = f.readAll();
       std::fprintf(stderr, "%s\n", qPrintable(path));  // the input a failure belongs to
-      LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size()));
+      LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                             static_cast<size_t>(bytes.size()));
       ++inputs;
     }
   }
