@@ -95,6 +95,7 @@ frmFiltroGRUPOSApuestas::frmFiltroGRUPOSApuestas(FilterSettings& settings, const
   lstColumnas_->setMinimumWidth(
       QFontMetrics(lstColumnas_->font()).horizontalAdvance(QStringLiteral("12000. 010203040506    0-6")) +
       40);
+  lstColumnas_->setMinimumHeight(QFontMetrics(lstColumnas_->font()).lineSpacing() * 6 + 8);
   bets_ = new BetListModel(this);
   lstColumnas_->setModel(bets_);
   body()->addWidget(lstColumnas_, 1);
