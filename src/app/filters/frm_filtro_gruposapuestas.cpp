@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QStringListModel>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -39,6 +40,8 @@ QComboBox* Combo(const QString& name, QWidget* parent) {
   auto* combo = new QComboBox(parent);
   combo->setObjectName(name);
   combo->setMinimumContentsLength(5);
+  // Sized for five digits, never by measuring up to 12,000 entries.
+  combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   return combo;
 }
 
@@ -92,6 +95,7 @@ frmFiltroGRUPOSApuestas::frmFiltroGRUPOSApuestas(FilterSettings& settings, const
   lstColumnas_->setMinimumWidth(
       QFontMetrics(lstColumnas_->font()).horizontalAdvance(QStringLiteral("12000. 010203040506    0-6")) +
       40);
+  lstColumnas_->setMinimumHeight(QFontMetrics(lstColumnas_->font()).lineSpacing() * 6 + 8);
   bets_ = new BetListModel(this);
   lstColumnas_->setModel(bets_);
   body()->addWidget(lstColumnas_, 1);
@@ -111,6 +115,10 @@ frmFiltroGRUPOSApuestas::frmFiltroGRUPOSApuestas(FilterSettings& settings, const
   auto* hits = new QGridLayout;
   cboI1_ = Combo(QStringLiteral("cboI1"), this);
   cboI2_ = Combo(QStringLiteral("cboI2"), this);
+  // One list of bet numbers behind both boxes: up to 12,000 entries, made once per group shown.
+  betNumbers_ = new QStringListModel(this);
+  cboI1_->setModel(betNumbers_);
+  cboI2_->setModel(betNumbers_);
   cboAciertosMIN_ = Combo(QStringLiteral("cboAciertosMIN"), this);
   cboAciertosMAX_ = Combo(QStringLiteral("cboAciertosMAX"), this);
   for (QComboBox* combo : {cboAciertosMIN_, cboAciertosMAX_})
@@ -195,20 +203,17 @@ void frmFiltroGRUPOSApuestas::showGroup() {
   txtAciertosMINIMO_->setValue(g.aciertosMinimoGRUPOSdeAPUESTAS);
   txtAciertosMAXIMO_->setValue(g.aciertosMaximoGRUPOSdeAPUESTAS);
   bets_->setGroup(&g);
-  cboI1_->clear();
-  cboI2_->clear();
+  QStringList numbers;
   if (hasBets) {
     const int32_t count = std::min<int32_t>(g.betCount, kMaxGroupBets);
-    QStringList numbers;
     numbers.reserve(count);
     for (int32_t i = 1; i <= count; ++i) numbers << QString::number(i);
-    cboI1_->addItems(numbers);
-    cboI2_->addItems(numbers);
-    cboI2_->setCurrentIndex(count - 1);
   } else {
-    cboI1_->addItem(QStringLiteral("0"));
-    cboI2_->addItem(QStringLiteral("0"));
+    numbers << QStringLiteral("0");
   }
+  betNumbers_->setStringList(numbers);
+  cboI1_->setCurrentIndex(0);
+  cboI2_->setCurrentIndex(static_cast<int>(numbers.size()) - 1);
   for (QComboBox* combo : {cboI1_, cboI2_, cboAciertosMIN_, cboAciertosMAX_}) combo->setEnabled(hasBets);
 }
 

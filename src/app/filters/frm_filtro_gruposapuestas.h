@@ -10,6 +10,7 @@ class QComboBox;
 class QLineEdit;
 class QListView;
 class QPushButton;
+class QStringListModel;
 
 namespace brontevaskil {
 
@@ -55,6 +56,7 @@ class frmFiltroGRUPOSApuestas : public FilterWindow {
   BetListModel* bets_;
   DigitBox* txtAciertosMINIMO_;
   DigitBox* txtAciertosMAXIMO_;
+  QStringListModel* betNumbers_;  // "1" .. count, shared by the two bet lists
   QComboBox* cboI1_;
   QComboBox* cboI2_;
   QComboBox* cboAciertosMIN_;

@@ -20,7 +20,8 @@ namespace {
 
 using testing::FilterWindowFixture;
 
-// Names the visible controls whose text does not fit the room they were given.
+// Names the visible controls whose text does not fit the room they were given, that cover a
+// neighbour, or that stick out of their parent.
 QStringList ClippedControls(QWidget& window) {
   QStringList clipped;
   for (QWidget* w : window.findChildren<QWidget*>()) {
@@ -40,7 +41,13 @@ QStringList ClippedControls(QWidget& window) {
                      .arg(w->height())
                      .arg(need.width())
                      .arg(need.height());
-    // The whole control lies inside its parent.
+    // No two visible neighbours cover each other.
+    for (QWidget* sibling : w->parentWidget()
+                                ? w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)
+                                : QList<QWidget*>{})
+      if (sibling < w && sibling->isVisibleTo(&window) && !sibling->isWindow() &&
+          sibling->geometry().intersects(w->geometry()))
+        clipped << QStringLiteral("%1 over %2").arg(w->objectName(), sibling->objectName());
     // The whole control lies inside its parent (a scrolled area's content is larger by design).
     QWidget* parent = w->parentWidget();
     if (parent && parent->objectName() != QLatin1String("qt_scrollarea_viewport") &&
@@ -52,14 +59,17 @@ QStringList ClippedControls(QWidget& window) {
 
 void Look(QWidget& window, const QString& name) {
   window.show();
-  window.adjustSize();
+  // The size the window asks for (the test screen may be smaller than a desktop's).
+  window.resize(window.sizeHint().expandedTo(window.minimumSizeHint()));
   QApplication::processEvents();
+  // Grabbing lays the window out at its current size, as painting on a screen would.
+  const QPixmap picture = window.grab();
   EXPECT_TRUE(ClippedControls(window).isEmpty())
       << name.toStdString() << ": " << ClippedControls(window).join(QStringLiteral(", ")).toStdString();
   const QString folder = qEnvironmentVariable("BRONTEVASKIL_SHOTS");
   if (!folder.isEmpty()) {
     QDir().mkpath(folder);
-    EXPECT_TRUE(window.grab().save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+    EXPECT_TRUE(picture.save(QDir(folder).filePath(name + QStringLiteral(".png"))));
   }
   window.hide();
 }
