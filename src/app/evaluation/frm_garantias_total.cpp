@@ -94,8 +94,8 @@ frmGarantiasTOTAL::frmGarantiasTOTAL(const EvaluationInputs& inputs, Dialogs& di
   setWindowTitle(QStringLiteral("Cálculo de Garantías y de Porcentajes"));
   setModal(true);
   run_ = new BackgroundRun(this);
-  connect(run_, &BackgroundRun::progressChanged, this,
-          [this](int percent) { picVentanaGarantias_->setPercent(percent); });
+  connect(run_, &BackgroundRun::statusChanged, this,
+          [this](const RunStatus& status) { picVentanaGarantias_->setPercent(status.percent); });
   connect(run_, &BackgroundRun::finished, this, &frmGarantiasTOTAL::onRunFinished);
   buildLayout();
 
