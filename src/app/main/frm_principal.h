@@ -93,6 +93,7 @@ class frmPrincipal : public QMainWindow {
   void importBets();
   void exportBets();  // "Exportar apuestas en ASCII ..."
   void showFilterSummary();
+  void showFilterList();  // "Filtros": the filter list and, from it, every filter window
   void showEliminatedReport();
   void openManual();
   void openWebSite();

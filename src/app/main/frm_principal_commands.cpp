@@ -15,6 +15,7 @@
 #include "app/evaluation/frm_analisis.h"
 #include "app/evaluation/frm_escrutar_simple.h"
 #include "app/evaluation/frm_garantias_total.h"
+#include "app/filters/frm_filtros.h"
 #include "app/main/frm_principal.h"
 #include "app/main/principal_messages.h"
 #include "app/portal/open_stamping.h"
@@ -67,6 +68,28 @@ void frmPrincipal::showReductionOptions() {
   frmReduccion window(options, levels, doc_->base().k, this);
   window.exec();
   doc_->setReductionOptions(options);
+}
+
+void frmPrincipal::showFilterList() {
+  if (doc_->isBusy()) return;
+  const BaseCombination& base = doc_->base();
+  FilterWindowInputs in;
+  in.k = base.k;
+  in.highestNumber = base.highestNumber;
+  for (int n = 1; n <= kMaxNumber; ++n)
+    in.marked[static_cast<size_t>(n)] = base.marked[static_cast<size_t>(n)];
+  in.counts = doc_->eliminationCounts();
+  in.initialCount = doc_->initialCount();
+  in.conditionedCount = doc_->conditionedCount();
+  in.reducedCount = doc_->reducedCount();
+  // the windows edit a copy; the document takes it back, which marks the base modified and
+  // shows "(" + the filters on + ")"
+  FilterSettings settings = doc_->filters();
+  FilterWindowServices services{dialogs_, opener_,
+                                [this](QDialog& window) { return dialogs_.runWindow(window); }};
+  frmFiltros window(settings, in, services, this);
+  dialogs_.runWindow(window);
+  doc_->setFilters(settings);
 }
 
 void frmPrincipal::openEvaluation(int which) {

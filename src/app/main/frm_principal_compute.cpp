@@ -32,8 +32,6 @@ void frmPrincipal::setControlsEnabled(bool enabled) {
 
 void frmPrincipal::restoreAfterRun() {
   setControlsEnabled(true);
-  // No filter list window yet: its button stays off.
-  cmdFiltros_->setEnabled(false);
   if (doc_->generateToDisk()) {
     cmdVerOpcionesReduccion_->setEnabled(false);
     cboT_->setEnabled(false);

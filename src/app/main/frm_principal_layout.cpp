@@ -382,8 +382,7 @@ QWidget* frmPrincipal::buildBetsPanel() {
   grid->setColumnStretch(2, 1);
 
   connect(chkGuardarAutomaticamente_, &QCheckBox::toggled, this, [this](bool on) { doc_->setAutoSave(on); });
-  // The filter list window comes later; until then the button stays off.
-  cmdFiltros_->setEnabled(false);
+  connect(cmdFiltros_, &QPushButton::clicked, this, &frmPrincipal::showFilterList);
   connect(cmdVerOpcionesReduccion_, &QPushButton::clicked, this, &frmPrincipal::showReductionOptions);
   connect(cmdVerInformeEliminadas_, &ClickImage::clicked, this, &frmPrincipal::showEliminatedReport);
   return picApuestas_;
