@@ -10,7 +10,7 @@
 #include <random>
 #include <set>
 
-#include "reduction_test_support.h"
+#include "support/reduction_fixtures.h"
 
 namespace brontevaskil {
 namespace {
