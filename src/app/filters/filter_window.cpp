@@ -21,6 +21,20 @@ QLabel* FilterLabel(const QString& text, QWidget* parent, const QString& name) {
   return label;
 }
 
+FilterWindowInputs MakeFilterWindowInputs(const BaseCombination& base, const EliminationCounts& counts,
+                                          int32_t initialCount, int32_t conditionedCount,
+                                          int32_t reducedCount) {
+  FilterWindowInputs in;
+  in.k = base.k;
+  in.highestNumber = base.highestNumber;
+  for (size_t n = 1; n < in.marked.size() && n < base.marked.size(); ++n) in.marked[n] = base.marked[n];
+  in.counts = counts;
+  in.initialCount = initialCount;
+  in.conditionedCount = conditionedCount;
+  in.reducedCount = reducedCount;
+  return in;
+}
+
 QFont FixedWidthFont(const QWidget* widget) {
   QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   fixed.setPointSizeF(widget->font().pointSizeF());

@@ -16,6 +16,7 @@
 #include "files/opener.h"
 #include "filters/apply_filters.h"
 #include "filters/filter_settings.h"
+#include "model/base_combination.h"
 
 class QLabel;
 class QPushButton;
@@ -38,6 +39,11 @@ struct FilterWindowInputs {
   int32_t reducedCount = 0;
   QString reportFolder;  // where reports are written; empty = the program's report folder
 };
+
+// The inputs for the base on the main board and the counts of the last calculation.
+FilterWindowInputs MakeFilterWindowInputs(const BaseCombination& base, const EliminationCounts& counts,
+                                          int32_t initialCount, int32_t conditionedCount,
+                                          int32_t reducedCount);
 
 // How the windows show boxes, open files and addresses, and run the windows they open.
 struct FilterWindowServices {

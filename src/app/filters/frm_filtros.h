@@ -3,9 +3,12 @@
 // writes the eliminated-bets report.
 //
 // Use from the main window:
-//   frmFiltros list(filters, inputs, services, this);
+//   FilterWindowInputs inputs = MakeFilterWindowInputs(base, eliminationCounts, initialOfLastRun,
+//                                                      conditionedShown, reducedShown);
+//   FilterWindowServices services{dialogs, opener};
+//   frmFiltros list(filterSettings, inputs, services, this);
 //   list.exec();
-//   then clear SavedFlag and show "(" + EnabledCount(filters) + ")".
+//   then clear SavedFlag and show "(" + EnabledCount(filterSettings) + ")".
 // Closing the list, whatever way, copies its twelve boxes into the enabled flags.
 #pragma once
 

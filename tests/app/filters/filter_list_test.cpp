@@ -247,3 +247,26 @@ TEST(FrmFiltros, TakesItsTextsFromTheLanguageFile) {
 
 }  // namespace
 }  // namespace brontevaskil
+
+namespace brontevaskil {
+namespace {
+
+TEST(FilterWindowInputs, TakeTheBoardAndTheLastRun) {
+  BaseCombination base;
+  base.k = 5;
+  base.highestNumber = 39;
+  base.marked[1] = base.marked[39] = true;
+  EliminationCounts counts;
+  counts[FilterId::SUMAS] = 12;
+  const FilterWindowInputs in = MakeFilterWindowInputs(base, counts, 100, 40, 7);
+  EXPECT_EQ(in.k, 5);
+  EXPECT_EQ(in.highestNumber, 39);
+  for (int n = 0; n <= 90; ++n) EXPECT_EQ(in.marked[static_cast<size_t>(n)], n == 1 || n == 39) << n;
+  EXPECT_EQ(in.counts, counts);
+  EXPECT_EQ(in.initialCount, 100);
+  EXPECT_EQ(in.conditionedCount, 40);
+  EXPECT_EQ(in.reducedCount, 7);
+}
+
+}  // namespace
+}  // namespace brontevaskil
