@@ -72,16 +72,9 @@ void frmPrincipal::showReductionOptions() {
 
 void frmPrincipal::showFilterList() {
   if (doc_->isBusy()) return;
-  const BaseCombination& base = doc_->base();
-  FilterWindowInputs in;
-  in.k = base.k;
-  in.highestNumber = base.highestNumber;
-  for (int n = 1; n <= kMaxNumber; ++n)
-    in.marked[static_cast<size_t>(n)] = base.marked[static_cast<size_t>(n)];
-  in.counts = doc_->eliminationCounts();
-  in.initialCount = doc_->initialCount();
-  in.conditionedCount = doc_->conditionedCount();
-  in.reducedCount = doc_->reducedCount();
+  const FilterWindowInputs in =
+      MakeFilterWindowInputs(doc_->base(), doc_->eliminationCounts(), doc_->initialCount(),
+                             doc_->conditionedCount(), doc_->reducedCount());
   // the windows edit a copy; the document takes it back, which marks the base modified and
   // shows "(" + the filters on + ")"
   FilterSettings settings = doc_->filters();
