@@ -85,6 +85,8 @@ class GreedyCover {
     if (!gains_.startPass()) return false;
     buckets_.clear();
     buckets_.resize(static_cast<size_t>(gains_.firstBound()) + 1);
+    // every position usually starts at the bound: no copying of a growing bucket of millions
+    buckets_[gains_.firstBound()].reserve(static_cast<size_t>(n));
     if (!ForEachInStretches(0, n, in_.progress, [&](int64_t q) {
           const int32_t gain = gains_.initialGain(run_.order[q]);
           if (gain > 0) buckets_[gain].push_back(static_cast<int32_t>(q + 1));
