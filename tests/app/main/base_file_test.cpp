@@ -83,7 +83,9 @@ TEST(MainWindowBaseFile, BrokenFileKeepsTheSetUp) {
   EXPECT_EQ(f.text(QStringLiteral("txtFicheroBASE")), QStringLiteral("Sin guardar.xml"));
   ASSERT_EQ(f.dialogs.shown.size(), 2u);
   EXPECT_EQ(f.dialogs.shown[1].icon, MessageIcon::Error);
-  EXPECT_EQ(f.dialogs.shown[1].text, QStringLiteral("ERROR AL ABRIR EL FICHERO"));
+  // the message says why, after the catalogue text
+  EXPECT_TRUE(f.dialogs.shown[1].text.startsWith(QStringLiteral("ERROR AL ABRIR EL FICHERO (")))
+      << f.dialogs.shown[1].text.toStdString();
 }
 
 }  // namespace
