@@ -16,6 +16,7 @@ enum class RunPhase : uint8_t {
   Reducing,      // the covering reduction: its set-up and cycles
   InitialGains,  // the reduction computes the initial gains (before its first cycle)
   Adjusting,     // the adjustment to an exact number of bets
+  Optimising,    // the optimising pass after the reduction: the bet count falls
   Importing,     // reading a bet file
 };
 

@@ -6,6 +6,7 @@
 #include "model/generation.h"
 #include "pipeline/table_coding.h"
 #include "reduction/exact_count.h"
+#include "reduction/optimise_reduction.h"
 #include "reduction/reduce_system.h"
 
 namespace brontevaskil {
@@ -156,6 +157,29 @@ void ReduceOrDecode(const ComputeRequest& request, ComputeResult& result) {
     result.reduced = std::move(adjusted.adjusted);
     result.reducedCount = adjusted.count;
     result.exactCountAdjusted = true;
+  }
+  if (options.optimise && !options.exact && !reduction.stopped && result.reducedCount > 0) {
+    request.progress.setProgress(0);
+    request.progress.setPhase(RunPhase::Optimising);
+    OptimiseResult optimised = OptimiseReduction({.conditioned = result.conditioned,
+                                                  .count = result.conditionedCount,
+                                                  .numberList = result.numberList,
+                                                  .v = static_cast<int>(result.numberList.size()),
+                                                  .k = k,
+                                                  .level = options.level,
+                                                  .options = options,
+                                                  .reduced = result.reduced,
+                                                  .seconds = static_cast<double>(options.optimiseSeconds),
+                                                  .moves = 0,
+                                                  .seed = 1,
+                                                  .progress = request.progress});
+    if (!optimised.ok()) {
+      result.messages.push_back(optimised.error);  // the reduced table stays the result
+    } else {
+      result.reduced = std::move(optimised.optimised);
+      result.reducedCount = optimised.count;
+      result.optimised = true;
+    }
   }
   if (result.reducedCount == 0) result.reduced.clear();
   result.ending = ComputeEnding::Done;

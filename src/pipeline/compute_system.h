@@ -78,6 +78,7 @@ struct ComputeResult {
   bool reductionRan = false;
   bool reductionStopped = false;
   bool exactCountAdjusted = false;
+  bool optimised = false;  // the optimising pass made the reduced table
   int64_t cycles = 0;
   int64_t cycleFound = 0;
 

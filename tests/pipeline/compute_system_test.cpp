@@ -329,3 +329,48 @@ TEST(ComputeSystem, SixNumberFiltersAreOffWhenKIsNotSix) {
 
 }  // namespace
 }  // namespace brontevaskil
+
+namespace brontevaskil {
+namespace {
+
+// The optimising pass after the reduction: never more bets, every bet of the full system
+// still within one number of a bet played (level n-1), and its own phase for the window.
+TEST(ComputeSystem, OptimisingPassKeepsTheGuaranteeWithNoMoreBets) {
+  ComputeSetup plain;
+  plain.options.Tipo = 1;
+  const ComputeResult before = plain.compute(FirstNumbers(11));
+  ASSERT_EQ(before.ending, ComputeEnding::Done);
+
+  ComputeSetup s;
+  s.options.Tipo = 1;
+  s.options.Optimizar = 1;
+  s.options.SegundosOptimizar = 2;
+  const ComputeResult after = s.compute(FirstNumbers(11));
+  ASSERT_EQ(after.ending, ComputeEnding::Done);
+  EXPECT_TRUE(after.optimised);
+  EXPECT_LE(after.reducedCount, before.reducedCount);
+  EXPECT_NE(std::find(s.progress.phases.begin(), s.progress.phases.end(), RunPhase::Optimising),
+            s.progress.phases.end());
+
+  int c[6];
+  int uncovered = 0;
+  for (c[0] = 1; c[0] <= 6; ++c[0])
+    for (c[1] = c[0] + 1; c[1] <= 7; ++c[1])
+      for (c[2] = c[1] + 1; c[2] <= 8; ++c[2])
+        for (c[3] = c[2] + 1; c[3] <= 9; ++c[3])
+          for (c[4] = c[3] + 1; c[4] <= 10; ++c[4])
+            for (c[5] = c[4] + 1; c[5] <= 11; ++c[5]) {
+              bool covered = false;
+              for (int32_t b = 1; b <= after.reducedCount && !covered; ++b) {
+                int shared = 0;
+                for (int p = 1; p <= 6; ++p)
+                  for (int n : c) shared += after.reduced.at(b, p) == n;
+                covered = shared >= 5;
+              }
+              uncovered += !covered;
+            }
+  EXPECT_EQ(uncovered, 0);
+}
+
+}  // namespace
+}  // namespace brontevaskil

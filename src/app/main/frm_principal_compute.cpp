@@ -105,8 +105,12 @@ void frmPrincipal::onRunStatus(const RunStatus& status) {
     case RunPhase::Reducing:
     case RunPhase::InitialGains:
     case RunPhase::Adjusting:
+    case RunPhase::Optimising:
       if (frmVentanaProceso* w = ensureReductionWindow(doc_->conditionedCount())) w->showStatus(status);
-      if (status.bestCount > 0) doc_->showReducedCount(status.bestCount);
+      if (status.phase == RunPhase::Optimising && status.betCount > 0)
+        doc_->showReducedCount(status.betCount);
+      else if (status.bestCount > 0)
+        doc_->showReducedCount(status.bestCount);
       return;
     default:
       break;

@@ -91,6 +91,27 @@ frmReduccion::frmReduccion(ReductionOptions& options, const QStringList& levels,
   exact->addStretch(1);
   layout->addLayout(exact);
 
+  // after the reduction, an optional pass that removes bets and keeps the guarantee
+  chkOptimizar_ = NamedCheck(
+      QStringLiteral("chkOptimizar"), QString(),
+      QStringLiteral("Después de reducir, busca un sistema con menos apuestas y la misma garantía"), this);
+  txtSegundosOptimizar_ = new QLineEdit(this);
+  txtSegundosOptimizar_->setObjectName(QStringLiteral("txtSegundosOptimizar"));
+  txtSegundosOptimizar_->setMaxLength(4);
+  txtSegundosOptimizar_->setFixedWidth(
+      txtSegundosOptimizar_->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+  txtSegundosOptimizar_->setToolTip(QStringLiteral("Segundos como máximo que dura la optimización"));
+  DigitsOnlyKeyFilter::install(txtSegundosOptimizar_);
+  auto* optimise = new QHBoxLayout;
+  optimise->addWidget(chkOptimizar_);
+  optimise->addWidget(
+      BoldLabel(QStringLiteral("lblOptimizar"), QStringLiteral("Optimizar el número de apuestas"), this));
+  optimise->addSpacing(8);
+  optimise->addWidget(txtSegundosOptimizar_);
+  optimise->addWidget(BoldLabel(QStringLiteral("lblSegundosOptimizar"), QStringLiteral("segundos"), this));
+  optimise->addStretch(1);
+  layout->addLayout(optimise);
+
   cmdVolver_ = new QPushButton(QStringLiteral("&Volver"), this);
   cmdVolver_->setObjectName(QStringLiteral("cmdVolver"));
   cmdVolver_->setDefault(true);
@@ -110,6 +131,8 @@ frmReduccion::frmReduccion(ReductionOptions& options, const QStringList& levels,
   chkApuestasExactas_->setChecked(options_.ApuestasExactas == 1);
   chkActivarCiclos_->setChecked(options_.ActivarCiclos == 1);
   chkAleatorio_->setChecked(options_.Aleatorio == 1);
+  chkOptimizar_->setChecked(options_.Optimizar == 1);
+  txtSegundosOptimizar_->setText(QString::number(options_.SegundosOptimizar));
   const int mode = options_.ActivarNumeroApuestas == 1 ? 0 : 1;
   optTipo_[mode]->setChecked(true);
   applyMode(mode);
@@ -146,6 +169,9 @@ void frmReduccion::store() {
   options_.ActivarCiclos = chkActivarCiclos_->isChecked() ? 1 : 0;
   options_.ApuestasExactas = chkApuestasExactas_->isChecked() ? 1 : 0;
   options_.Aleatorio = chkAleatorio_->isChecked() ? 1 : 0;
+  options_.Optimizar = chkOptimizar_->isChecked() ? 1 : 0;
+  const QString seconds = txtSegundosOptimizar_->text();
+  options_.SegundosOptimizar = seconds.isEmpty() ? 30 : std::max(1, seconds.toInt());
   options_.ActivarNumeroApuestas = optTipo_[0]->isChecked() ? 1 : 0;
   stored_ = true;
   accept();

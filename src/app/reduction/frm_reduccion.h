@@ -39,6 +39,8 @@ class frmReduccion : public QDialog {
   QCheckBox* chkActivarCiclos_;
   QCheckBox* chkAleatorio_;
   QCheckBox* chkApuestasExactas_;
+  QCheckBox* chkOptimizar_;
+  QLineEdit* txtSegundosOptimizar_;
   QLabel* lblApuestasExactas_;
   QPushButton* cmdVolver_;
 };

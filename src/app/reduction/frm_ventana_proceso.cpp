@@ -82,6 +82,17 @@ void frmVentanaProceso::start(int k, int level, int32_t conditionedCount) {
 }
 
 void frmVentanaProceso::showStatus(const RunStatus& status) {
+  if (status.phase == RunPhase::Optimising) {
+    // the optimising pass: its own caption and the bet count falling
+    if (!optimising_) {
+      optimising_ = true;
+      panel_->caption()->setText(QStringLiteral("Optimizando el número de apuestas ..."));
+      panel_->caption()->show();
+    }
+    if (status.betCount > 0) bets_->setText(Grouped(status.betCount));
+    panel_->setPercent(status.percent);
+    return;
+  }
   if (status.bestCount > 0) {
     bets_->setText(Grouped(status.bestCount));
     bets_->setToolTip(QStringLiteral("Obtenida en el ciclo: ") + QString::number(status.bestCycle));

@@ -48,6 +48,7 @@ class frmVentanaProceso : public QDialog {
   bool stopRequested_ = false;
   bool finished_ = false;
   bool adjusting_ = false;
+  bool optimising_ = false;
 };
 
 }  // namespace brontevaskil

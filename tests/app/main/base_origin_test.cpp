@@ -1,8 +1,8 @@
 // The base origin switch "Desde cero ..." / "Desde fichero": its two layouts and its question.
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <gtest/gtest.h>
 
 #include "app/main/app_test_support.h"
 
@@ -17,12 +17,13 @@ TEST(MainWindowBaseOrigin, FromFileLayoutAndBack) {
   for (const char* shown : {"lblTitFichero", "txtFicheroASCII", "cmdDesdeFichero", "lblTitCargarReintegros",
                             "chkCargarReintegros"})
     EXPECT_FALSE(f.find(QString::fromLatin1(shown))->isHidden()) << shown;
-  for (const char* hidden : {"imgININumeros", "imgALLNumeros", "chkGenerarADISCO", "lblModoGenerarADISCO",
-                             "cboTipoReintegros"})
+  for (const char* hidden :
+       {"imgININumeros", "imgALLNumeros", "chkGenerarADISCO", "lblModoGenerarADISCO", "cboTipoReintegros"})
     EXPECT_TRUE(f.find(QString::fromLatin1(hidden))->isHidden()) << hidden;
   for (const char* disabled : {"picNumeros", "picCombinacion", "cmdAlazar", "cboNumeros", "picREINTEGROS"})
     EXPECT_FALSE(f.find(QString::fromLatin1(disabled))->isEnabled()) << disabled;
-  EXPECT_EQ(f.find<QLabel>(QStringLiteral("lblTitCargarReintegros"))->text(), QStringLiteral("Cargar Reintegros :"));
+  EXPECT_EQ(f.find<QLabel>(QStringLiteral("lblTitCargarReintegros"))->text(),
+            QStringLiteral("Cargar Reintegros :"));
   EXPECT_EQ(f.text(QStringLiteral("txtTipologiaCombinacion")),
             QStringLiteral("C(V,K,T,M L=1)=>Combinación Importada"));
 
@@ -72,10 +73,12 @@ TEST(MainWindowGenerateToDisk, TickingWarnsAndDisablesTheReductionCommands) {
   disk->setChecked(true);
   ASSERT_EQ(f.dialogs.shown.size(), 1u);
   EXPECT_EQ(f.dialogs.shown[0].icon, MessageIcon::Warning);
-  EXPECT_TRUE(f.dialogs.shown[0].text.startsWith(QStringLiteral("AVISO : Algunas opciones serán deshabilitadas")));
+  EXPECT_TRUE(
+      f.dialogs.shown[0].text.startsWith(QStringLiteral("AVISO : Algunas opciones serán deshabilitadas")));
   EXPECT_FALSE(f.find(QStringLiteral("cmdVerOpcionesReduccion"))->isEnabled());
   EXPECT_FALSE(f.find(QStringLiteral("cboT"))->isEnabled());
-  for (const char* hidden : {"picOpcionesGuardar", "picREINTEGROS", "imgAnalisis", "imgGarantias", "imgEscrutadorSimple"})
+  for (const char* hidden :
+       {"picOpcionesGuardar", "picREINTEGROS", "imgAnalisis", "imgGarantias", "imgEscrutadorSimple"})
     EXPECT_TRUE(f.find(QString::fromLatin1(hidden))->isHidden()) << hidden;
   disk->setChecked(false);  // reduced count "0": no question
   EXPECT_EQ(f.dialogs.shown.size(), 1u);

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include "app/common/progress_panel.h"
 #include "app/main/app_test_support.h"
@@ -178,14 +179,16 @@ TEST(MainWindowCompute, CloseBoxIsRefusedWhileBusy) {
   f.window->backgroundRun()->waitForFinished();
 }
 
-TEST(MainWindowCompute, GenerateToDiskOnlyCounts) {
+TEST(MainWindowCompute, GenerateToDiskWritesTheSystemAndReducesNothing) {
   MainWindowFixture f;
   MarkFirst(f, 12);
   f.find<QCheckBox>(QStringLiteral("chkGenerarADISCO"))->setChecked(true);
   f.dialogs.shown.clear();
+  QTemporaryDir dir;
+  f.dialogs.fileNames.push_back(dir.filePath(QStringLiteral("disco.txt")));
   Compute(f);
   EXPECT_EQ(f.text(QStringLiteral("txtApuestasIniciales")), FormatCountForTest(924));
-  EXPECT_EQ(f.text(QStringLiteral("txtApuestasCondicionadas")), QStringLiteral("0"));
+  EXPECT_EQ(f.text(QStringLiteral("txtApuestasCondicionadas")), FormatCountForTest(924));
   EXPECT_EQ(f.text(QStringLiteral("txtApuestasReducidas")), QStringLiteral("0"));
   EXPECT_TRUE(f.find(QStringLiteral("imgCalcular"))->isEnabled());
   EXPECT_FALSE(f.find(QStringLiteral("cmdVerOpcionesReduccion"))->isEnabled());

@@ -30,12 +30,16 @@ TEST(MainWindowFilters, TheListSwitchesFiltersOnForTheDocumentAndTheCount) {
   EXPECT_EQ(f.find<QLabel>(QStringLiteral("lblNumeroFiltrosActivados"))->text(), QStringLiteral("(1)"));
   EXPECT_FALSE(f.window->document().isSaved());
 
-  // with no count accepted, the even/odd filter removes every bet of the next computation
+  // the next computation applies it: of the seven bets of 1..7, the four with three even
+  // numbers stay
+  FilterSettings settings = f.window->document().filters();
+  settings.ParesActivos.flags[3] = 1;
+  f.window->document().setFilters(settings);
   for (int n = 1; n <= 7; ++n) f.window->markNumber(n);
   Compute(f);
   EXPECT_EQ(f.text(QStringLiteral("txtApuestasIniciales")), QStringLiteral("7"));
-  EXPECT_EQ(f.text(QStringLiteral("txtApuestasCondicionadas")), QStringLiteral("0"));
-  EXPECT_EQ(f.window->document().eliminationCounts()[FilterId::PARESIMPARES], 7);
+  EXPECT_EQ(f.text(QStringLiteral("txtApuestasCondicionadas")), QStringLiteral("4"));
+  EXPECT_EQ(f.window->document().eliminationCounts()[FilterId::PARESIMPARES], 3);
 }
 
 }  // namespace

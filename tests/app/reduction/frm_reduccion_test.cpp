@@ -197,3 +197,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace brontevaskil
+
+namespace brontevaskil {
+namespace {
+
+TEST(FrmReduccion, TheOptimisingPassIsChosenWithItsSeconds) {
+  ReductionOptions options;
+  frmReduccion window(options, kLevels6, 6);
+  EXPECT_FALSE(Find<QCheckBox>(window, "chkOptimizar")->isChecked());
+  EXPECT_EQ(Find<QLineEdit>(window, "txtSegundosOptimizar")->text(), QStringLiteral("30"));
+  Find<QCheckBox>(window, "chkOptimizar")->setChecked(true);
+  Find<QLineEdit>(window, "txtSegundosOptimizar")->setText(QStringLiteral("45"));
+  Find<QPushButton>(window, "cmdVolver")->click();
+  EXPECT_EQ(options.Optimizar, 1);
+  EXPECT_EQ(options.SegundosOptimizar, 45);
+}
+
+}  // namespace
+}  // namespace brontevaskil
