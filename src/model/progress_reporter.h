@@ -45,6 +45,10 @@ class ProgressReporter {
   // it is no yield point of the run: hosts that count checkpoints do not see it. Hosts
   // stopped from another thread answer from their stop flag; the default never stops.
   virtual bool stopPending() { return false; }
+  // The run has taken the stop it was asked for and goes on to a phase that can be stopped
+  // again (the stop that ends the reduction's cycles starts the optimising pass): later
+  // checkpoints look for a new request. Hosts whose stops cannot be withdrawn ignore it.
+  virtual void acknowledgeStop() {}
 
   // The state of a run as data; each host renders its own texts from it.
   // A new phase of the run (see RunPhase).

@@ -158,7 +158,10 @@ void ReduceOrDecode(const ComputeRequest& request, ComputeResult& result) {
     result.reducedCount = adjusted.count;
     result.exactCountAdjusted = true;
   }
-  if (options.optimise && !options.exact && !reduction.stopped && result.reducedCount > 0) {
+  if (options.optimise && !options.exact && result.reducedCount > 0) {
+    // with cycles on, the stop button ends the reduction; the pass then runs until its time
+    // is up or the button is pressed again
+    if (reduction.stopped) request.progress.acknowledgeStop();
     request.progress.setProgress(0);
     request.progress.setPhase(RunPhase::Optimising);
     OptimiseResult optimised = OptimiseReduction({.conditioned = result.conditioned,

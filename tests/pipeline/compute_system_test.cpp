@@ -338,11 +338,13 @@ namespace {
 TEST(ComputeSystem, OptimisingPassKeepsTheGuaranteeWithNoMoreBets) {
   ComputeSetup plain;
   plain.options.Tipo = 1;
+  plain.options.ActivarCiclos = 0;  // one pass, ended by itself
   const ComputeResult before = plain.compute(FirstNumbers(11));
   ASSERT_EQ(before.ending, ComputeEnding::Done);
 
   ComputeSetup s;
   s.options.Tipo = 1;
+  s.options.ActivarCiclos = 0;
   s.options.Optimizar = 1;
   s.options.SegundosOptimizar = 2;
   const ComputeResult after = s.compute(FirstNumbers(11));

@@ -12,9 +12,7 @@ namespace brontevaskil {
 // reduction never floods the user-interface thread with repaints.
 class BackgroundRun::Reporter final : public ProgressReporter {
  public:
-  Reporter(BackgroundRun* owner, const std::atomic<bool>& stop) : owner_(owner), stop_(stop) {
-    clock_.start();
-  }
+  Reporter(BackgroundRun* owner, std::atomic<bool>& stop) : owner_(owner), stop_(stop) { clock_.start(); }
 
   void setProgress(int percent) override {
     if (percent == status_.percent) return;
@@ -27,6 +25,7 @@ class BackgroundRun::Reporter final : public ProgressReporter {
   }
   bool checkpoint() override { return stop_.load(std::memory_order_relaxed); }
   bool stopPending() override { return stop_.load(std::memory_order_relaxed); }
+  void acknowledgeStop() override { stop_.store(false, std::memory_order_relaxed); }
   void setPhase(RunPhase phase) override {
     status_.phase = phase;
     postStatus(true);
@@ -80,7 +79,7 @@ class BackgroundRun::Reporter final : public ProgressReporter {
   }
 
   BackgroundRun* owner_;
-  const std::atomic<bool>& stop_;
+  std::atomic<bool>& stop_;
   RunStatus status_;
   QElapsedTimer clock_;
   bool pending_ = false;
