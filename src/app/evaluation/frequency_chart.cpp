@@ -23,9 +23,11 @@ FrequencyChartLayout LayOutFrequencyChart(const std::array<int32_t, kMaxNumber +
   highest = std::clamp(highest, 1, kMaxNumber);
   if (area.width() <= 0 || area.height() <= 0) return layout;
   int64_t sum = 0;
+  int used = 0;  // numbers some bet holds: the mean a player compares each bar with
   for (int n = 1; n <= highest; ++n) {
     layout.largest = std::max(layout.largest, counts[n]);
     sum += counts[n];
+    used += counts[n] > 0 ? 1 : 0;
   }
   if (layout.largest <= 0) return layout;
   const double slot = area.width() / highest;
@@ -36,7 +38,7 @@ FrequencyChartLayout LayOutFrequencyChart(const std::array<int32_t, kMaxNumber +
     layout.bars.push_back(
         {n, counts[n], QRectF(area.left() + slot * (n - 1) + gap / 2, area.bottom() - h, slot - gap, h)});
   }
-  layout.mean = static_cast<double>(sum) / highest;
+  layout.mean = static_cast<double>(sum) / used;
   layout.meanY = area.bottom() - layout.mean * scale;
   return layout;
 }

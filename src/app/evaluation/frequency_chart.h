@@ -22,7 +22,7 @@ struct FrequencyBar {
 
 struct FrequencyChartLayout {
   std::vector<FrequencyBar> bars;  // numbers 1..highest in order; empty when nothing to draw
-  double mean = 0;                 // mean count over the numbers drawn
+  double mean = 0;                 // mean count over the numbers the bets hold
   double meanY = 0;                // the mean line's height in the area (meaningful with bars)
   int32_t largest = 0;             // the count of the tallest bar
 };

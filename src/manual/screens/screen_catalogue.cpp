@@ -8,6 +8,9 @@
 
 #include "app/about/frm_acerca_de.h"
 #include "app/common/app_settings.h"
+#include "app/evaluation/frm_analisis.h"
+#include "app/evaluation/frm_garantias_total.h"
+#include "app/filters/frm_filtros.h"
 #include "app/main/frm_principal.h"
 #include "app/reduction/frm_reduccion.h"
 #include "app/reduction/frm_ventana_proceso.h"
@@ -62,6 +65,57 @@ QWidget* ShowReductionWindow(ScreenContext& c) {
   return w;
 }
 
+// The filter list over the example base, with even/odd and sums on.
+QWidget* ShowFilterList(ScreenContext& c) {
+  frmPrincipal& main = c.newMainWindow(false);
+  for (int n : kExampleNumbers) main.markNumber(n);
+  static FilterSettings settings;
+  ResetFilterSettings(settings);
+  SetEnabled(settings, FilterId::PARESIMPARES, true);
+  SetEnabled(settings, FilterId::SUMAS, true);
+  static FilterWindowInputs inputs;
+  inputs = MakeFilterWindowInputs(main.document().base(), main.document().eliminationCounts(),
+                                  main.document().initialCount(), main.document().conditionedCount(),
+                                  main.document().reducedCount());
+  static FilterWindowServices services{c.dialogs, c.opener};
+  auto* w = c.keep(std::make_unique<frmFiltros>(settings, inputs, services));
+  w->show();
+  ScreenContext::settle();
+  return w;
+}
+
+// The evaluation windows over the example base computed at level n-1.
+frmPrincipal& ComputedExample(ScreenContext& c) {
+  frmPrincipal& main = c.newMainWindow(false);
+  for (int n : kExampleNumbers) main.markNumber(n);
+  ReductionOptions options = main.document().reductionOptions();
+  options.Tipo = 1;
+  options.ActivarCiclos = 0;
+  main.document().setReductionOptions(options);
+  main.computeSystem();
+  ScreenContext::settle();
+  return main;
+}
+
+QWidget* ShowGuarantees(ScreenContext& c) {
+  static EvaluationInputs inputs;
+  inputs = ComputedExample(c).evaluationInputs();
+  auto* w = c.keep(std::make_unique<frmGarantiasTOTAL>(inputs, c.dialogs, c.opener));
+  w->show();
+  ScreenContext::settle();
+  return w;
+}
+
+QWidget* ShowAnalysis(ScreenContext& c) {
+  static EvaluationInputs inputs;
+  inputs = ComputedExample(c).evaluationInputs();
+  inputs.base.attachExtras = false;  // the example attaches no extra numbers
+  auto* w = c.keep(std::make_unique<frmAnalisis>(inputs, c.dialogs, c.opener));
+  w->show();
+  ScreenContext::settle();
+  return w;
+}
+
 QWidget* ShowAboutBox(ScreenContext& c) {
   auto* w = c.keep(std::make_unique<frmAcercaDe>(QStringLiteral("7.0Z"), LoadMakerLinks(), c.opener));
   w->show();
@@ -105,6 +159,10 @@ const std::vector<ScreenEntry>& ScreenCatalogue() {
       {QStringLiteral("opciones_reduccion.png"), QStringLiteral("Opciones de Reducción"),
        ShowReductionOptions},
       {QStringLiteral("ventana_reduccion.png"), QStringLiteral("Reduciendo..."), ShowReductionWindow},
+      {QStringLiteral("lista_filtros.png"), QStringLiteral("FILTROS DE CONDICIONES"), ShowFilterList},
+      {QStringLiteral("garantias.png"), QStringLiteral("Cálculo de Garantías y de Porcentajes"),
+       ShowGuarantees},
+      {QStringLiteral("analisis.png"), QStringLiteral("Análisis"), ShowAnalysis},
       {QStringLiteral("acerca_de.png"), QStringLiteral("Acerca de ..."), ShowAboutBox},
   };
   return entries;

@@ -107,8 +107,8 @@ TEST(FrequencyChartLayout, BarHeightsAreProportionalAndTheMeanIsALine) {
     EXPECT_GE(bar.rect.left(), kArea.left() + kArea.width() / 4 * static_cast<double>(i) - 1e-9);
     EXPECT_LE(bar.rect.right(), kArea.left() + kArea.width() / 4 * static_cast<double>(i + 1) + 1e-9);
   }
-  EXPECT_DOUBLE_EQ(layout.mean, 6.0 / 4);
-  EXPECT_NEAR(layout.meanY, kArea.bottom() - kArea.height() * 1.5 / 3, 1e-9);
+  EXPECT_DOUBLE_EQ(layout.mean, 6.0 / 3);  // over the three numbers the bets hold
+  EXPECT_NEAR(layout.meanY, kArea.bottom() - kArea.height() * 2.0 / 3, 1e-9);
 }
 
 TEST(FrequencyChartLayout, NumbersAboveTheHighestHaveNoBarAndDoNotScaleTheOthers) {
@@ -120,7 +120,7 @@ TEST(FrequencyChartLayout, NumbersAboveTheHighestHaveNoBarAndDoNotScaleTheOthers
   EXPECT_NEAR(layout.bars.back().rect.height(), kArea.height(), 1e-9);
   EXPECT_NEAR(layout.bars.front().rect.height(), kArea.height() / 2, 1e-9);
   EXPECT_LE(layout.bars.back().rect.right(), kArea.right() + 1e-9);
-  EXPECT_DOUBLE_EQ(layout.mean, 6.0 / 49);
+  EXPECT_DOUBLE_EQ(layout.mean, 6.0 / 2);
 }
 
 TEST(FrequencyChartLayout, EmptyDataOrAreaDrawsNothing) {
