@@ -9,11 +9,13 @@
 #include "app/about/frm_acerca_de.h"
 #include "app/common/app_settings.h"
 #include "app/evaluation/frm_analisis.h"
+#include "app/evaluation/frm_escrutar_simple.h"
 #include "app/evaluation/frm_garantias_total.h"
 #include "app/filters/frm_filtros.h"
 #include "app/main/frm_principal.h"
 #include "app/reduction/frm_reduccion.h"
 #include "app/reduction/frm_ventana_proceso.h"
+#include "model/random_source.h"
 
 namespace brontevaskil::screens {
 
@@ -116,6 +118,43 @@ QWidget* ShowAnalysis(ScreenContext& c) {
   return w;
 }
 
+// The number groups window over the example base, its first group filled in.
+QWidget* ShowNumberGroups(ScreenContext& c) {
+  frmPrincipal& main = c.newMainWindow(false);
+  for (int n : kExampleNumbers) main.markNumber(n);
+  static FilterSettings settings;
+  ResetFilterSettings(settings);
+  for (int n : {3, 7, 12, 18}) settings.grupos[0].members[static_cast<size_t>(n)] = 1;
+  settings.grupos[0].aciertos.flags[1] = settings.grupos[0].aciertos.flags[2] = 1;
+  static FilterWindowInputs inputs;
+  inputs = MakeFilterWindowInputs(main.document().base(), main.document().eliminationCounts(),
+                                  main.document().initialCount(), main.document().conditionedCount(),
+                                  main.document().reducedCount());
+  static FilterWindowServices services{c.dialogs, c.opener};
+  std::unique_ptr<FilterWindow> window =
+      CreateFilterWindow(FilterId::GRUPOS, settings, inputs, services, nullptr);
+  auto* w = c.keep(std::move(window));
+  w->show();
+  ScreenContext::settle();
+  return w;
+}
+
+QWidget* ShowScrutiny(ScreenContext& c) {
+  static EvaluationInputs inputs;
+  inputs = ComputedExample(c).evaluationInputs();
+  inputs.base.attachExtras = false;
+  static WinningDraw draw;
+  draw.reset(6);
+  const uint8_t winning[] = {3, 7, 12, 23, 31, 44};
+  for (int i = 0; i < 6; ++i) draw.numbers[static_cast<size_t>(i)] = winning[i];
+  draw.complementary = 18;
+  auto* w = c.keep(
+      std::make_unique<frmEscrutarSimple>(inputs, draw, c.dialogs, c.opener, RandomSource::instance()));
+  w->show();
+  ScreenContext::settle();
+  return w;
+}
+
 QWidget* ShowAboutBox(ScreenContext& c) {
   auto* w = c.keep(std::make_unique<frmAcercaDe>(QStringLiteral("7.0Z"), LoadMakerLinks(), c.opener));
   w->show();
@@ -163,6 +202,8 @@ const std::vector<ScreenEntry>& ScreenCatalogue() {
       {QStringLiteral("garantias.png"), QStringLiteral("Cálculo de Garantías y de Porcentajes"),
        ShowGuarantees},
       {QStringLiteral("analisis.png"), QStringLiteral("Análisis"), ShowAnalysis},
+      {QStringLiteral("grupos_numeros.png"), QStringLiteral("GRUPOS DE NUMEROS"), ShowNumberGroups},
+      {QStringLiteral("escrutador.png"), QStringLiteral("ESCRUTADOR SIMPLE"), ShowScrutiny},
       {QStringLiteral("acerca_de.png"), QStringLiteral("Acerca de ..."), ShowAboutBox},
   };
   return entries;
