@@ -57,11 +57,8 @@ inline double BaselineSeconds(const BetTable& table) {
   return Seconds(start);
 }
 
-// The floor of any exact greedy method: one pass that visits the neighbourhood (within
-// `swaps` swaps) of every bet of an index-coded table of positions 1..v once, taking the
-// rank of each neighbour (the engine's fastest way) and reading one presence bit. Times the
-// pass; the presence bits are set up before the clock starts.
-inline Timing NeighbourhoodPass(const BetTable& table, int v, int k, int swaps) {
+// One bit per rank of C(v, k): set for the bets of the index-coded table.
+inline std::vector<uint64_t> PresenceBits(const BetTable& table, int v, int k) {
   using reduction_detail::ColexRank;
   using reduction_detail::MaskOfBet;
   const uint64_t space = reduction_detail::kBinomial.value[v][k];
@@ -70,6 +67,17 @@ inline Timing NeighbourhoodPass(const BetTable& table, int v, int k, int swaps) 
     const uint64_t r = ColexRank(MaskOfBet<uint64_t>(table.bet(b), k));
     present[r / 64] |= uint64_t{1} << (r % 64);
   }
+  return present;
+}
+
+// The floor of any exact greedy method: one pass that visits the neighbourhood (within
+// `swaps` swaps) of every bet of an index-coded table of positions 1..v once, taking the
+// rank of each neighbour (the engine's fastest way) and reading one presence bit. Times the
+// pass; the presence bits are set up before the clock starts.
+inline Timing NeighbourhoodPass(const BetTable& table, int v, int k, int swaps) {
+  using reduction_detail::ColexRank;
+  using reduction_detail::MaskOfBet;
+  const std::vector<uint64_t> present = PresenceBits(table, v, k);
   uint64_t seen = 0;
   const Timing timing = Time([&] {
     for (int32_t b = 1; b <= table.count(); ++b)
@@ -84,12 +92,7 @@ inline Timing NeighbourhoodPass(const BetTable& table, int v, int k, int swaps) 
 inline Timing PlainNeighbourhoodPass(const BetTable& table, int v, int k, int swaps) {
   using reduction_detail::ColexRank;
   using reduction_detail::MaskOfBet;
-  const uint64_t space = reduction_detail::kBinomial.value[v][k];
-  std::vector<uint64_t> present((space + 63) / 64, 0);
-  for (int32_t b = 1; b <= table.count(); ++b) {
-    const uint64_t r = ColexRank(MaskOfBet<uint64_t>(table.bet(b), k));
-    present[r / 64] |= uint64_t{1} << (r % 64);
-  }
+  const std::vector<uint64_t> present = PresenceBits(table, v, k);
   uint64_t seen = 0;
   const Timing timing = Time([&] {
     for (int32_t b = 1; b <= table.count(); ++b)

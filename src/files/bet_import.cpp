@@ -292,19 +292,24 @@ std::string LineTooLong(int64_t line) {
          std::to_string(bet_import_detail::kMaxLineBytes) + " caracteres)";
 }
 
+// A game type no bet file can be read for: refused with its detail.
+bool RefusesOptions(const BetImportOptions& options, BetImportResult& result) {
+  if (options.k >= kMinK && options.k <= kMaxK && options.highestNumber >= 1 &&
+      options.highestNumber <= kMaxNumber)
+    return false;
+  Refuse(result, "",
+         "Tipo de juego no válido (K=" + std::to_string(options.k) +
+             ", V=" + std::to_string(options.highestNumber) + ")");
+  return true;
+}
+
 }  // namespace
 
 BetImportResult ImportBetsFromText(const QString& path, const BetImportOptions& options,
                                    ProgressReporter& progress) {
   BetImportResult result;
   result.bets = BetTable(options.k, BetCoding::Number);
-  if (options.k < kMinK || options.k > kMaxK || options.highestNumber < 1 ||
-      options.highestNumber > kMaxNumber) {
-    Refuse(result, "",
-           "Tipo de juego no válido (K=" + std::to_string(options.k) +
-               ", V=" + std::to_string(options.highestNumber) + ")");
-    return result;
-  }
+  if (RefusesOptions(options, result)) return result;
 
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
@@ -318,13 +323,7 @@ BetImportResult ImportBetsFromDevice(QIODevice& file, const BetImportOptions& op
                                      ProgressReporter& progress) {
   BetImportResult result;
   result.bets = BetTable(options.k, BetCoding::Number);
-  if (options.k < kMinK || options.k > kMaxK || options.highestNumber < 1 ||
-      options.highestNumber > kMaxNumber) {
-    Refuse(result, "",
-           "Tipo de juego no válido (K=" + std::to_string(options.k) +
-               ", V=" + std::to_string(options.highestNumber) + ")");
-    return result;
-  }
+  if (RefusesOptions(options, result)) return result;
 
   // First pass: how many lines, so that the tables are sized once. A line longer than any
   // bet line is refused here, as soon as it is seen.
