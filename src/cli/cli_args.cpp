@@ -11,13 +11,13 @@ Arguments::Arguments(const QStringList& args, const std::set<QString>& withValue
       continue;
     }
     if (flags.count(a)) {
-      values_[a] = QString();
+      values_[a].append(QString());
     } else if (withValue.count(a)) {
       if (i + 1 >= args.size()) {
         error_ = QStringLiteral("Falta el valor de ") + a;
         return;
       }
-      values_[a] = args[++i];
+      values_[a].append(args[++i]);
     } else {
       error_ = QStringLiteral("Opción desconocida: ") + a;
       return;
@@ -27,7 +27,12 @@ Arguments::Arguments(const QStringList& args, const std::set<QString>& withValue
 
 QString Arguments::value(const QString& option) const {
   const auto it = values_.find(option);
-  return it == values_.end() ? QString() : it->second;
+  return it == values_.end() ? QString() : it->second.last();
+}
+
+QStringList Arguments::values(const QString& option) const {
+  const auto it = values_.find(option);
+  return it == values_.end() ? QStringList() : it->second;
 }
 
 long long Arguments::number(const QString& option, long long fallback, long long lo, long long hi) {

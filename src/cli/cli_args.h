@@ -20,13 +20,14 @@ class Arguments {
   const QString& error() const { return error_; }
   const QStringList& positional() const { return positional_; }
   bool has(const QString& option) const { return values_.count(option) > 0; }
-  QString value(const QString& option) const;
+  QString value(const QString& option) const;       // the last one given
+  QStringList values(const QString& option) const;  // every one given, in order
   // The option as a whole number in lo..hi, `fallback` when absent; sets the error when bad.
   long long number(const QString& option, long long fallback, long long lo, long long hi);
 
  private:
   QStringList positional_;
-  std::map<QString, QString> values_;
+  std::map<QString, QStringList> values_;
   QString error_;
 };
 

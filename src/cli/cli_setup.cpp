@@ -1,6 +1,7 @@
 #include "cli/cli_setup.h"
 
 #include "cli/cli_output.h"
+#include "files/bet_group_file.h"
 #include "files/game_catalogue.h"
 
 namespace brontevaskil::cli {
@@ -31,6 +32,35 @@ bool ImportBase(const QString& betFile, bool withExtras, LoadedBase& loaded) {
   doc.setLevel(level);
   loaded.setup = doc.setup();
   return !doc.base().betFilePath.empty();
+}
+
+bool LoadBetGroups(const QStringList& specs, LoadedBase& loaded) {
+  if (specs.isEmpty()) return true;
+  FilterSettings filters = loaded.document.filters();
+  for (const QString& spec : specs) {
+    const qsizetype equals = spec.indexOf(QLatin1Char('='));
+    bool numberOk = false;
+    const int group = equals > 0 ? spec.left(equals).toInt(&numberOk) : 0;
+    const QString path = equals > 0 ? spec.mid(equals + 1) : QString();
+    if (!numberOk || group < 1 || group > kBetGroupCount || path.isEmpty()) {
+      loaded.messages.push_back(Message::fixed(
+          MessageIcon::Error, "ERROR: Grupo de apuestas no válido (se espera N=FICHERO, N de 1 a 5): " +
+                                  spec.left(200).toStdString()));
+      return false;
+    }
+    const BetGroupFileResult result = path.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive)
+                                          ? OpenBetGroupFile(filters, group, path)
+                                          : LoadBetGroupText(filters, group, path);
+    const bool loadedWell = filters.gruposDeApuestas[static_cast<size_t>(group - 1)].inUse() &&
+                            !(result.message && IsError(*result.message));
+    if (!loadedWell) {
+      if (result.message) loaded.messages.push_back(*result.message);
+      return false;
+    }
+  }
+  loaded.document.setFilters(filters);
+  loaded.setup = loaded.document.setup();
+  return true;
 }
 
 ComputeResult ComputeLoaded(LoadedBase& loaded, ProgressReporter& progress) {

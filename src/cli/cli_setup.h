@@ -29,6 +29,11 @@ void LoadBase(const QString& path, LoadedBase& loaded);
 // refused; its messages are appended either way.
 bool ImportBase(const QString& betFile, bool withExtras, LoadedBase& loaded);
 
+// Loads the bets of bet groups, as the group window's buttons do (the base file names a group
+// but never holds its bets): each spec is "N=FILE", N in 1..5, FILE an XML group file (".xml")
+// or a text file of bets. Returns false, with a message, when a spec or a file is refused.
+bool LoadBetGroups(const QStringList& specs, LoadedBase& loaded);
+
 // The computation of the loaded base, as "Calcular" runs it; the result's messages start with
 // those of the checks made before the run.
 ComputeResult ComputeLoaded(LoadedBase& loaded, ProgressReporter& progress);

@@ -7,6 +7,7 @@
 #include "cli/cli_command.h"
 #include "cli/cli_output.h"
 #include "cli/cli_setup.h"
+#include "document/stream_to_file.h"
 #include "files/bet_file_writer.h"
 #include "i18n/number_format.h"
 #include "model/notation.h"
@@ -18,8 +19,9 @@ namespace brontevaskil::cli {
 namespace {
 
 const char* const kUsage =
-    "compute BASE.xml [--import BETS.txt] [--with-extras] [--out FILE] [--cycles N] [--seconds S] "
-    "[--optimise SECONDS [--seed N] [--moves N]] [--json]";
+    "compute BASE.xml [--import BETS.txt] [--with-extras] [--bet-group N=FILE ...] [--out FILE] "
+    "[--cycles N] [--seconds S] [--optimise SECONDS [--seed N] [--moves N]] [--json]\n"
+    "  compute BASE.xml --to-disk FILE [--bet-group N=FILE ...] [--json]";
 
 // Stops a reduction as its stop button would: after a number of finished cycles or seconds.
 // Generation and filters run to their end.
@@ -59,6 +61,17 @@ class LimitedReduction final : public ProgressReporter {
 // The optimising pass, when asked for: its bet count, or nothing.
 using Optimised = std::optional<int32_t>;
 
+// The eliminations of the filters that ran, by name.
+std::string EliminatedJson(const std::array<bool, kFilterCount>& ran, const auto& eliminated) {
+  std::string out = "{";
+  for (FilterId id : kAllFilters) {
+    if (!ran[FilterIndex(id)]) continue;
+    if (out.size() > 1) out += ',';
+    out += JsonString(std::string(FilterName(id))) + ':' + std::to_string(eliminated[FilterIndex(id)]);
+  }
+  return out + "}";
+}
+
 std::string CountsText(const ComputeResult& r, Optimised optimised) {
   const auto count = [](int32_t n) { return FormatCount(n).toStdString(); };
   std::string out = "Apuestas Iniciales: " + count(r.initialCount) +
@@ -74,17 +87,8 @@ std::string ResultJson(const ComputeResult& r, Optimised optimised, const Notati
                     ",\"conditioned\":" + std::to_string(r.conditionedCount) +
                     ",\"reduced\":" + std::to_string(r.reducedCount);
   if (optimised) out += ",\"optimised\":" + std::to_string(*optimised);
-  out += ",\"eliminated\":{";
-  bool first = true;
-  for (FilterId id : kAllFilters) {
-    if (!r.filtersRun[FilterIndex(id)]) continue;
-    if (!first) out += ',';
-    out += JsonString(std::string(FilterName(id)));
-    out += ':';
-    out += std::to_string(r.eliminations[id]);
-    first = false;
-  }
-  out += "},\"notation\":[" + JsonString(notation.tipologia) + "," + JsonString(notation.inversa) + "]";
+  out += ",\"eliminated\":" + EliminatedJson(r.filtersRun, r.eliminations.counts);
+  out += ",\"notation\":[" + JsonString(notation.tipologia) + "," + JsonString(notation.inversa) + "]";
   out += ",\"messages\":" + MessagesJson(messages) + "}\n";
   return out;
 }
@@ -107,11 +111,49 @@ Optimised RunOptimise(ComputeResult& result, const BaseDocument& doc, double sec
   return optimised.count;
 }
 
+// Generate-to-disk: the full system streamed through the filters into `path`, as "Calcular"
+// does with "SOLO se puede generar y filtrar directamente a DISCO" ticked.
+int RunToDisk(LoadedBase& loaded, const QString& path, bool json) {
+  std::vector<Message> messages = loaded.messages;
+  StreamJob job;
+  job.path = path;
+  std::vector<Message> before;
+  const std::shared_ptr<ComputeJob> prepared = loaded.document.prepareCompute(before);
+  messages.insert(messages.end(), before.begin(), before.end());
+  if (prepared != nullptr) {
+    job.base = prepared->base;
+    job.filters = prepared->filters;
+    if (const std::optional<Message> shortfall = DiskSpaceShortfall(job.base, path)) {
+      messages.push_back(*shortfall);
+    } else {
+      NullProgress quiet;
+      RunStreamJob(job, quiet);
+      if (const std::optional<Message> failure = StreamFailureMessage(job)) messages.push_back(*failure);
+    }
+    loaded.document.setBusy(false);
+  }
+  bool failed = !job.committed;
+  for (const Message& m : messages) failed = failed || IsError(m);
+  const StreamResult& r = job.result;
+  if (json) {
+    PrintOut("{\"initial\":" + std::to_string(r.initialCount) +
+             ",\"conditioned\":" + std::to_string(r.conditionedCount) +
+             ",\"eliminated\":" + EliminatedJson(r.filtersRun, r.eliminations) +
+             ",\"messages\":" + MessagesJson(messages) + "}\n");
+  } else {
+    PrintOut("Apuestas Iniciales: " + FormatCount(static_cast<double>(r.initialCount)).toStdString() +
+             "\nApuestas Condicionadas: " +
+             FormatCount(static_cast<double>(r.conditionedCount)).toStdString() + "\n");
+  }
+  PrintMessages(messages);
+  return failed ? kExitError : kExitOk;
+}
+
 int RunCompute(const QStringList& args) {
   Arguments a(args,
               {QStringLiteral("--import"), QStringLiteral("--out"), QStringLiteral("--cycles"),
                QStringLiteral("--seconds"), QStringLiteral("--optimise"), QStringLiteral("--seed"),
-               QStringLiteral("--moves")},
+               QStringLiteral("--moves"), QStringLiteral("--bet-group"), QStringLiteral("--to-disk")},
               {QStringLiteral("--with-extras"), QStringLiteral("--json")});
   const long long cycles = a.number(QStringLiteral("--cycles"), 1, 1, 1000000000LL);
   const long long seconds = a.number(QStringLiteral("--seconds"), 0, 0, 1000000000LL);
@@ -126,6 +168,11 @@ int RunCompute(const QStringList& args) {
   if (a.has(QStringLiteral("--with-extras")) && !a.has(QStringLiteral("--import")))
     return UsageError(QStringLiteral("--with-extras sólo vale con --import"), kUsage);
   const bool json = a.has(QStringLiteral("--json"));
+  const bool toDisk = a.has(QStringLiteral("--to-disk"));
+  for (const char* alone : {"--import", "--out", "--cycles", "--seconds", "--optimise"}) {
+    if (toDisk && a.has(QString::fromLatin1(alone)))
+      return UsageError(QStringLiteral("--to-disk no admite ") + QString::fromLatin1(alone), kUsage);
+  }
 
   LoadedBase loaded;
   LoadBase(a.positional()[0], loaded);
@@ -138,6 +185,11 @@ int RunCompute(const QStringList& args) {
     PrintMessages(loaded.messages);
     return kExitError;
   }
+  if (!LoadBetGroups(a.values(QStringLiteral("--bet-group")), loaded)) {
+    PrintMessages(loaded.messages);
+    return kExitError;
+  }
+  if (toDisk) return RunToDisk(loaded, a.value(QStringLiteral("--to-disk")), json);
 
   LimitedReduction progress(cycles, static_cast<double>(seconds));
   ComputeResult result = ComputeLoaded(loaded, progress);

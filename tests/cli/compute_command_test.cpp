@@ -196,6 +196,36 @@ TEST(CliCompute, ErrorsAndUsage) {
        2,
        "--seed y --moves sólo valen con --optimise"},
       {"UnknownCommand", {QStringLiteral("calcular")}, 2, "Orden desconocida: calcular"},
+      {"ToDiskWithOut",
+       {QStringLiteral("compute"), Data("ten_numbers.xml"), QStringLiteral("--to-disk"),
+        QStringLiteral("a.txt"), QStringLiteral("--out"), QStringLiteral("b.txt")},
+       2,
+       "--to-disk no admite --out"},
+      {"ToDiskIntoAMissingFolder",
+       {QStringLiteral("compute"), Data("ten_numbers.xml"), QStringLiteral("--to-disk"),
+        QStringLiteral("/no/existe/disco.txt")},
+       1,
+       "ERROR AL GENERAR EL FICHERO"},
+      {"BetGroupNumberOutOfRange",
+       {QStringLiteral("compute"), Data("ten_numbers.xml"), QStringLiteral("--bet-group"),
+        QStringLiteral("6=") + Data("grupo_dos_apuestas.txt")},
+       1,
+       "Grupo de apuestas no válido"},
+      {"BetGroupWithoutNumber",
+       {QStringLiteral("compute"), Data("ten_numbers.xml"), QStringLiteral("--bet-group"),
+        Data("grupo_dos_apuestas.txt")},
+       1,
+       "Grupo de apuestas no válido"},
+      {"BetGroupFileMissing",
+       {QStringLiteral("compute"), Data("ten_numbers.xml"), QStringLiteral("--bet-group"),
+        QStringLiteral("1=") + Data("ninguno.txt")},
+       1,
+       "Error al cargar algunas Apuestas."},
+      {"BetGroupXmlBroken",
+       {QStringLiteral("compute"), Data("ten_numbers.xml"), QStringLiteral("--bet-group"),
+        QStringLiteral("1=") + Data("truncated.xml")},
+       1,
+       "ERROR"},
   };
   for (const auto& c : cases) {
     const CliRun run = Cli(c.args);
@@ -248,3 +278,82 @@ TEST(CliCommands, EvaluationNamesAreReserved) {
 }
 
 }  // namespace
+
+// Writes `xml` as a base file in `dir`.
+QString WriteBase(const QTemporaryDir& dir, const char* name, const QByteArray& xml) {
+  const QString path = dir.filePath(QString::fromLatin1(name));
+  QFile out(path);
+  EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write(xml);
+  return path;
+}
+
+QByteArray ReadAll(const QString& path) {
+  QFile f(path);
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+  return f.readAll();
+}
+
+// At level n nothing is reduced away, so the reduced bets written by --out are the conditioned
+// system; the stream must write the very same bytes and report the same counts.
+TEST(CliCompute, ToDiskStreamsTheFileOutWritesWhenNothingIsReduced) {
+  QTemporaryDir dir;
+  QByteArray xml = ReadAll(Data("ten_numbers.xml"));
+  xml.replace("<Tipo descripcion=\"5 (n-1)\" valor=\"1\"/>", "<Tipo descripcion=\"6 (n)\" valor=\"0\"/>");
+  const QString base = WriteBase(dir, "completa.xml", xml);
+  const QString out = dir.filePath(QStringLiteral("reducidas.txt"));
+  const QString disk = dir.filePath(QStringLiteral("disco.txt"));
+  const CliRun computed =
+      Cli({QStringLiteral("compute"), base, QStringLiteral("--json"), QStringLiteral("--out"), out});
+  const CliRun streamed =
+      Cli({QStringLiteral("compute"), base, QStringLiteral("--json"), QStringLiteral("--to-disk"), disk});
+  ASSERT_EQ(computed.exitCode, 0) << computed.err.toStdString();
+  ASSERT_EQ(streamed.exitCode, 0) << streamed.err.toStdString();
+  EXPECT_EQ(computed.json().value(QStringLiteral("reduced")).toInt(), 200);
+  for (const char* key : {"initial", "conditioned", "eliminated"})
+    EXPECT_EQ(streamed.json().value(QLatin1String(key)), computed.json().value(QLatin1String(key))) << key;
+  EXPECT_FALSE(streamed.json().contains(QStringLiteral("reduced")));
+  const QByteArray written = ReadAll(disk);
+  EXPECT_EQ(written.count('\n'), 200);
+  EXPECT_EQ(written, ReadAll(out));
+}
+
+// The bets of 1..10 with two to four even numbers for which exactly one of the two group bets
+// has its hits in range: at most two numbers of 1..6, or three or more of 5..10.
+int ExpectedWithTwoBetGroup() {
+  int count = 0;
+  for (int mask = 0; mask < 1024; ++mask) {
+    if (__builtin_popcount(mask) != 6) continue;
+    const int even = __builtin_popcount(mask & 0b1010101010);
+    const int first = __builtin_popcount(mask & 0b0000111111);
+    const int second = __builtin_popcount(mask & 0b1111110000);
+    const int matches = (first <= 2) + (second >= 3);
+    count += even >= 2 && even <= 4 && matches == 1;
+  }
+  return count;
+}
+
+TEST(CliCompute, BetGroupsLoadAsTheGroupWindowLoadsThem) {
+  struct Case {
+    const char* file;
+    int conditioned;  // a text file gives every bet the hit range 0..6: nothing goes
+  } cases[] = {{"grupo_dos_apuestas.xml", ExpectedWithTwoBetGroup()}, {"grupo_dos_apuestas.txt", 200}};
+  ASSERT_LT(cases[0].conditioned, 200);
+  QTemporaryDir dir;
+  for (const Case& c : cases) {
+    const QString group = QStringLiteral("1=") + Data(c.file);
+    const CliRun run = Cli({QStringLiteral("compute"), Data("ten_numbers.xml"), QStringLiteral("--json"),
+                            QStringLiteral("--bet-group"), group});
+    ASSERT_EQ(run.exitCode, 0) << c.file << run.err.toStdString();
+    EXPECT_EQ(run.json().value(QStringLiteral("conditioned")).toInt(), c.conditioned) << c.file;
+    EXPECT_TRUE(run.json()
+                    .value(QStringLiteral("eliminated"))
+                    .toObject()
+                    .contains(QStringLiteral("GRUPOSDEAPUESTAS")));
+    const CliRun streamed = Cli({QStringLiteral("compute"), Data("ten_numbers.xml"), QStringLiteral("--json"),
+                                 QStringLiteral("--bet-group"), group, QStringLiteral("--to-disk"),
+                                 dir.filePath(QStringLiteral("disco.txt"))});
+    ASSERT_EQ(streamed.exitCode, 0) << c.file << streamed.err.toStdString();
+    EXPECT_EQ(streamed.json().value(QStringLiteral("conditioned")).toInt(), c.conditioned) << c.file;
+  }
+}

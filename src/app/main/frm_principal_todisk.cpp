@@ -1,52 +1,24 @@
 // "Calcular" in generate-to-disk mode: the full system generated and filtered a block at a
 // time on the worker, the bets that pass streamed into the file the user chose. Nothing is
 // kept in memory, so systems far beyond the in-memory tables can be written.
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QStatusBar>
-#include <QStorageInfo>
 
 #include "app/common/background_run.h"
 #include "app/common/dialogs.h"
 #include "app/common/progress_panel.h"
 #include "app/main/frm_principal.h"
 #include "app/main/principal_messages.h"
-#include "files/bet_file_writer.h"
+#include "document/stream_to_file.h"
 #include "files/file_dialog_filters.h"
 #include "i18n/number_format.h"
-#include "pipeline/stream_system.h"
 
 namespace brontevaskil {
 
-// What one generate-to-disk run reads and writes on the worker.
-struct StreamJob {
-  QString path;
-  BaseCombination base;
-  FilterSettings filters;
-  StreamResult result;
-  bool committed = false;
-  std::string writeError;
-};
-
-namespace {
-
-// The most a run can write: every bet of the full system, one line each.
-double LargestOutputBytes(const BaseCombination& base) {
-  return static_cast<double>(ExactCombinationCount(base.markedCount(), base.k)) * (3.0 * base.k + 1.0);
-}
-
-}  // namespace
-
 bool frmPrincipal::checkDiskSpace(const QString& path) {
-  const double needed = LargestOutputBytes(doc_->base());
-  const QStorageInfo storage(QFileInfo(path).absolutePath());
-  const double available = static_cast<double>(storage.bytesAvailable());
-  if (!storage.isValid() || available >= needed) return true;
-  showMessage(QStringLiteral("ERROR: No hay espacio suficiente en el disco para generar la combinación: se "
-                             "necesitan hasta %1 MB y quedan %2 MB libres.")
-                  .arg(FormatCount(needed / 1e6), FormatCount(available / 1e6)),
-              MessageIcon::Error);
-  return false;
+  const std::optional<Message> shortfall = DiskSpaceShortfall(doc_->base(), path);
+  if (shortfall) showMessages({*shortfall});
+  return !shortfall;
 }
 
 void frmPrincipal::computeToDisk() {
@@ -72,23 +44,7 @@ void frmPrincipal::computeToDisk() {
   setControlsEnabled(false);
 
   currentStream_ = job;
-  run_->start([job](ProgressReporter& progress) {
-    BetFileWriter writer(job->path);
-    if (!writer.open()) {
-      job->result.ending = StreamEnding::Failed;
-      job->writeError = writer.error();
-      return;
-    }
-    job->result = StreamFilteredSystem(
-        {.base = job->base, .filters = job->filters, .sink = writer, .progress = progress});
-    if (job->result.ending == StreamEnding::Done) {
-      job->committed = writer.commit();
-      if (!job->committed) job->writeError = writer.error();
-    } else {
-      writer.cancel();  // a stop or a failure leaves no file under the chosen name
-      job->writeError = job->result.error;
-    }
-  });
+  run_->start([job](ProgressReporter& progress) { RunStreamJob(*job, progress); });
 }
 
 void frmPrincipal::finishStream(StreamJob& job) {
@@ -100,8 +56,8 @@ void frmPrincipal::finishStream(StreamJob& job) {
   showCount(txtApuestasReducidas_, 0);
   if (job.committed) {
     statusBar()->showMessage(QStringLiteral("Apuestas condicionadas escritas en ") + job.path);
-  } else if (r.ending != StreamEnding::Stopped) {
-    showMessage(RenderMessage(BetFileErrorMessage(job.writeError)), MessageIcon::Error);
+  } else if (const std::optional<Message> failure = StreamFailureMessage(job)) {
+    showMessages({*failure});
   }
 }
 
