@@ -27,15 +27,29 @@ Message OpenError(const QString& description) {
                         ("ERROR AL ABRIR EL GRUPO EN XML (" + Shortened(description) + ")").toStdString());
 }
 
-// The first twelve characters of each line of a group text file, read in blocks so that
+// The head of each line of a group text file (enough for six numbers in either form below), read in blocks so that
 // memory never follows the length of a line. A line's head is handed out as soon as it is
 // complete, so a bad line is refused before the rest of it is read; the rest is skipped only
 // when the next line is asked for.
+// A group line holds six two-digit numbers in its first twelve characters
+// ("010203040506"). A line in the form of the program's own bet files ("01 02 03 04 05 06",
+// what it exports and auto-saves) is read as the same six numbers, so those files load too.
+std::string GroupLineNumbers(const std::string& head) {
+  constexpr size_t kSeparated = 17;
+  bool separated = head.size() >= kSeparated;
+  for (size_t i = 0; separated && i < kSeparated; ++i)
+    separated = i % 3 == 2 ? head[i] == ' ' : head[i] >= '0' && head[i] <= '9';
+  if (!separated) return head.substr(0, 12);
+  std::string compact;
+  for (size_t i = 0; i < kSeparated; i += 3) compact += head.substr(i, 2);
+  return compact;
+}
+
 class GroupLineReader {
  public:
   explicit GroupLineReader(QIODevice& in) : in_(in) {}
 
-  // The next line's first twelve characters (fewer when the line is shorter); false at the
+  // The next line's first seventeen characters (fewer when the line is shorter); false at the
   // end of the file or on a read error (see failed()).
   bool next(std::string& head) {
     head.clear();
@@ -63,7 +77,7 @@ class GroupLineReader {
   bool failed() const { return failed_; }
 
  private:
-  static constexpr size_t kHeadLength = 12;
+  static constexpr size_t kHeadLength = 17;
 
   // Skips to the end of the current line; false when the file ends first.
   bool skipRest() {
@@ -208,13 +222,13 @@ BetGroupFileResult LoadBetGroupLines(FilterSettings& settings, int groupNumber, 
   bool ok = in != nullptr;
   int32_t count = 0;
   if (ok) {
-    // Only the first twelve characters count, and they must be digits or blanks; a UTF-8
+    // Only the six numbers at the head of a line count, digits or blanks; a UTF-8
     // byte-order mark in front of the first line is not part of it.
     if (in->peek(3) == QByteArrayLiteral("\xEF\xBB\xBF")) in->skip(3);
     GroupLineReader reader(*in);
     std::string head;
     while (count < kMaxGroupBets && reader.next(head)) {
-      if (!ParseGroupBet(head, group->bets[count].numbers)) {
+      if (!ParseGroupBet(GroupLineNumbers(head), group->bets[count].numbers)) {
         ok = false;
         break;
       }

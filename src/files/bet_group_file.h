@@ -43,9 +43,10 @@ struct BetGroupFileResult {
 
 // Loads up to 12000 bets from a text file into group `groupNumber` (1..5): the bet count
 // becomes the lines read, every hit range 0..6, matches 0..count, the name the file name,
-// and the filter is switched on. A line whose first twelve characters do not hold six
+// and the filter is switched on. A line may also hold the six numbers separated by blanks, as
+// the program's own bet files do. A line whose first twelve characters do not hold six
 // numbers fails the whole load: the group loses its name and bets.
-// Lines longer than twelve characters are read only that far, so memory never follows them.
+// Lines are read only as far as their six numbers go, so memory never follows them.
 BetGroupFileResult LoadBetGroupText(FilterSettings& settings, int groupNumber, const QString& path);
 // The same from an open device (`in` null: the file could not be opened); `path` gives the
 // names shown.

@@ -60,6 +60,23 @@ TEST(LoadBetGroupText, AByteOrderMarkIsNotPartOfTheFirstBet) {
   EXPECT_EQ(r.message->icon, MessageIcon::Warning);
 }
 
+// The program's own bet files (exported, auto-saved, streamed) hold the numbers separated by
+// blanks, with the extra number after them when there is one: they load as the same bets.
+TEST(LoadBetGroupText, TheProgramsOwnBetFilesLoadAsTheSameBets) {
+  QTemporaryDir dir;
+  QFile file(dir.filePath(QStringLiteral("exportadas.txt")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("01 05 31 38 39 41\r\n09 16 24 35 38 39 07\r\n101112131415\r\n");
+  file.close();
+  auto s = Fresh();
+  const auto r = LoadBetGroupText(*s, 1, file.fileName());
+  const BetGroup& g = s->gruposDeApuestas[0];
+  ASSERT_EQ(g.betCount, 3) << r.message->defaultText();
+  EXPECT_EQ(g.bets[0].numbers, (std::array<uint8_t, 6>{1, 5, 31, 38, 39, 41}));
+  EXPECT_EQ(g.bets[1].numbers, (std::array<uint8_t, 6>{9, 16, 24, 35, 38, 39}));
+  EXPECT_EQ(g.bets[2].numbers, (std::array<uint8_t, 6>{10, 11, 12, 13, 14, 15}));
+}
+
 TEST(LoadBetGroupText, ABadPairFailsTheLoad) {
   auto s = Fresh();
   LoadBetGroupText(*s, 1, Data("three_bets.txt"));

@@ -2,10 +2,12 @@
 
 #include <QCloseEvent>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "app/common/count_set_box.h"
@@ -104,6 +106,18 @@ QWidget* FilterWindow::countRows(const std::vector<CountRow>& rows, int from, in
   }
   grid->setColumnStretch(1, 1);
   return area;
+}
+
+void FilterWindow::showEvent(QShowEvent* event) {
+  // The narrowest windows would show their caption cut short in the title bar: leave room for
+  // the whole caption (bold in most title bars) beside the window buttons.
+  QFont font = this->font();
+  font.setBold(true);
+  const QFontMetrics metrics(font);
+  // title-bar fonts run larger than the window's own; the buttons take about 16 characters
+  const int titleWidth = metrics.horizontalAdvance(windowTitle()) * 3 / 2 + 16 * metrics.averageCharWidth();
+  if (width() < titleWidth) resize(titleWidth, height());
+  QDialog::showEvent(event);
 }
 
 void FilterWindow::closeEvent(QCloseEvent* event) {

@@ -94,6 +94,7 @@ class FilterWindow : public QDialog {
   int k() const { return inputs_.k; }
 
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void reject() override;
 
   FilterSettings& settings_;

@@ -1,5 +1,6 @@
 #include "app/filters/frm_filtro_grurelacionados.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -105,6 +106,11 @@ frmFiltroGRURELACIONADOS::frmFiltroGRURELACIONADOS(FilterSettings& settings, con
   row->addWidget(scroll_, 1);
 
   auto* hits = new QGroupBox(QStringLiteral("ACIERTOS EN CUALQUIERA DE LOS SUBGRUPOS"), this);
+  // a group box's size hint leaves its title out, and the style draws that title in bold
+  QFont titleFont = hits->font();
+  titleFont.setBold(true);
+  const QFontMetrics title(titleFont);
+  hits->setMinimumWidth(title.horizontalAdvance(hits->title()) + 4 * title.averageCharWidth());
   auto* hitRows = new QVBoxLayout(hits);
   for (int r = 1; r <= kRowsPerBlock; ++r) {
     auto* box =
