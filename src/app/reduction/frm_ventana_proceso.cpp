@@ -86,8 +86,7 @@ void frmVentanaProceso::showStatus(const RunStatus& status) {
     // the optimising pass: its own caption and the bet count falling
     if (!optimising_) {
       optimising_ = true;
-      panel_->caption()->setText(QStringLiteral("Optimizando el número de apuestas ..."));
-      panel_->caption()->show();
+      showCaption(QStringLiteral("Optimizando el número de apuestas ..."));
     }
     if (status.betCount > 0) bets_->setText(Grouped(status.betCount));
     panel_->setPercent(status.percent);
@@ -105,11 +104,17 @@ void frmVentanaProceso::showStatus(const RunStatus& status) {
     // the adjustment cannot be stopped
     adjusting_ = true;
     panel_->setStopVisible(false);
-    panel_->caption()->setText(
-        LookupMessage(QStringLiteral("FPRINCIPAL0039"), QStringLiteral("Ajustando Apuestas ...")));
-    panel_->caption()->show();
+    showCaption(LookupMessage(QStringLiteral("FPRINCIPAL0039"), QStringLiteral("Ajustando Apuestas ...")));
   }
   panel_->setPercent(status.percent);
+}
+
+void frmVentanaProceso::showCaption(const QString& text) {
+  panel_->caption()->setText(text);
+  panel_->caption()->show();
+  // the window widens to the whole caption rather than cutting it at both ends
+  const int needed = panel_->caption()->sizeHint().width() + 2 * layout()->contentsMargins().left() + 60;
+  if (width() < needed) resize(needed, height());
 }
 
 void frmVentanaProceso::finish() {

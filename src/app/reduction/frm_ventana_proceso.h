@@ -41,6 +41,7 @@ class frmVentanaProceso : public QDialog {
   void reject() override;
 
  private:
+  void showCaption(const QString& text);
   QLabel* level_;
   QLabel* bets_;
   QLabel* cycles_;
