@@ -12,6 +12,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "model/bet_table.h"
@@ -52,6 +53,9 @@ class CoverCounts {
     if (p_.rows != nullptr && (!FillInStretches(once_, words, uint64_t{0}, progress) ||
                                !CopyInStretches(p_.index.presentBits(), none_, progress)))
       return false;
+    if (tracksCores() && (!FillInStretches(cores_, CoreCount(p_.v, p_.k, p_.swaps), 0, progress) ||
+                          !FillInStretches(onceCores_, CoreCount(p_.v, p_.k, p_.swaps), 0, progress)))
+      return false;
     uncovered_.clear();
     uncovered_.reserve(static_cast<size_t>(p_.index.distinctCount()));
     uncoveredWeight_ = 0;
@@ -60,9 +64,21 @@ class CoverCounts {
       if (!p_.index.present(key)) return;
       slot_[key] = static_cast<int32_t>(uncovered_.size());
       uncovered_.push_back(key);
-      uncoveredWeight_ += p_.index.multiplicity(key);
+      const int32_t weight = p_.index.multiplicity(key);
+      uncoveredWeight_ += weight;
+      if (tracksCores()) forEachCore(maskOf(key), [&](uint64_t core) { cores_[core] += weight; });
     });
   }
+
+  // The cores of a bet are its subsets of k − swaps numbers: a bet covers another exactly
+  // when they share a core. Without rows, when affordable, each search keeps the uncovered
+  // weight holding each core, which scores a bet's gain in C(k, swaps) reads instead of a
+  // walk of its neighbourhood (counting twice what shares more than a core with it).
+  static uint64_t CoreCount(int v, int k, int swaps) { return kBinomial.value[v][k - swaps]; }
+  static bool CoresAffordable(int v, int k, int swaps) {
+    return CoreCount(v, k, swaps) <= (uint64_t{1} << 22);
+  }
+  bool tracksCores() const { return p_.rows == nullptr && CoresAffordable(p_.v, p_.k, p_.swaps); }
 
   // A copy of `other`, made a stretch at a time. Returns false when a stop is pending.
   bool copyFrom(const CoverCounts& other, ProgressReporter& progress) {
@@ -71,7 +87,9 @@ class CoverCounts {
            CopyInStretches(other.only_, only_, progress) && CopyInStretches(other.slot_, slot_, progress) &&
            CopyInStretches(other.chosen_, chosen_, progress) &&
            CopyInStretches(other.uncovered_, uncovered_, progress) &&
-           CopyInStretches(other.once_, once_, progress) && CopyInStretches(other.none_, none_, progress);
+           CopyInStretches(other.once_, once_, progress) && CopyInStretches(other.none_, none_, progress) &&
+           CopyInStretches(other.cores_, cores_, progress) &&
+           CopyInStretches(other.onceCores_, onceCores_, progress);
   }
 
   Mask maskOf(int32_t key) const { return MaskOfBet<Mask>(p_.conditioned.bet(p_.betOfKey[key]), p_.k); }
@@ -83,11 +101,16 @@ class CoverCounts {
 
   void add(int32_t key) {
     chosen_[static_cast<size_t>(key) / 64] |= uint64_t{1} << (key % 64);
-    forEachAround(key, [&](int32_t w) {
+    forEachAround(key, [&](int32_t w, Mask wm) {
       const int32_t weight = p_.index.multiplicity(w);
       const int32_t before = cover_[w]++;
       if (before == 0) {
         only_[key] += weight;
+        if (!cores_.empty())
+          forEachCore(wm, [&](uint64_t core) {
+            cores_[core] -= weight;
+            onceCores_[core] += weight;
+          });
         takeFromUncovered(w);
         uncoveredWeight_ -= weight;
         if (!once_.empty()) {
@@ -96,6 +119,7 @@ class CoverCounts {
         }
       } else if (before == 1) {
         only_[xor_[w]] -= weight;
+        if (!cores_.empty()) forEachCore(wm, [&](uint64_t core) { onceCores_[core] -= weight; });
         if (!once_.empty()) flip(once_, w);
       }
       xor_[w] ^= key;
@@ -104,12 +128,17 @@ class CoverCounts {
 
   void remove(int32_t key) {
     chosen_[static_cast<size_t>(key) / 64] &= ~(uint64_t{1} << (key % 64));
-    forEachAround(key, [&](int32_t w) {
+    forEachAround(key, [&](int32_t w, Mask wm) {
       const int32_t weight = p_.index.multiplicity(w);
       const int32_t after = --cover_[w];
       xor_[w] ^= key;
       if (after == 0) {
         only_[key] -= weight;
+        if (!cores_.empty())
+          forEachCore(wm, [&](uint64_t core) {
+            cores_[core] += weight;
+            onceCores_[core] -= weight;
+          });
         slot_[w] = static_cast<int32_t>(uncovered_.size());
         uncovered_.push_back(w);
         uncoveredWeight_ += weight;
@@ -119,13 +148,28 @@ class CoverCounts {
         }
       } else if (after == 1) {
         only_[xor_[w]] += weight;
+        if (!cores_.empty()) forEachCore(wm, [&](uint64_t core) { onceCores_[core] += weight; });
         if (!once_.empty()) flip(once_, w);
       }
     });
   }
 
-  // The uncovered weight `key` would cover.
+  // The uncovered weight `key` would cover; with cores tracked, its cores' uncovered weight.
   int64_t gain(int32_t key) const {
+    if (!cores_.empty()) {
+      const Mask m = maskOf(key);
+      int64_t held = 0;
+      forEachCore(m, [&](uint64_t core) { held += cores_[core]; });
+      // what shares more than a core with the bet was counted once per core it shares
+      if (p_.swaps > 0)
+        forEachPresentAround(
+            m,
+            [&](int32_t w, Mask wm) {
+              if (cover_[w] == 0) held -= (Cores(wm & m) - 1) * p_.index.multiplicity(w);
+            },
+            false, p_.swaps - 1);
+      return held;
+    }
     if (p_.rows != nullptr) {
       const uint64_t* row = p_.rows->row(key);
       return weighOver([&](size_t i) { return row[i] & none_[i]; });
@@ -137,8 +181,30 @@ class CoverCounts {
     return gained;
   }
 
-  // The weight only the chosen bet `key` covers that the bet `instead` does not cover.
+  // The weight only the chosen bet `key` covers that the bet `instead` does not cover; with
+  // cores tracked, the weight covered once that holds a core of `key` which `instead` lacks
+  // (whatever covers a bet once holding a core of a chosen bet is that bet).
   int64_t loss(int32_t key, int32_t instead, Mask insteadMask) const {
+    if (!cores_.empty()) {
+      const Mask m = maskOf(key);
+      int64_t held = 0;
+      forEachCore(m, [&](uint64_t core, Mask coreMask) {
+        if ((coreMask & insteadMask) != coreMask) held += onceCores_[core];
+      });
+      // what shares more than a core with the bet was counted once per core it shares
+      const int shared = p_.k - p_.swaps;
+      if (p_.swaps > 0)
+        forEachPresentAround(
+            m,
+            [&](int32_t w, Mask wm) {
+              if (cover_[w] != 1) return;
+              const int64_t counted = Cores(wm & m) - Cores(wm & m & insteadMask);
+              const int64_t lost = PopCount(wm & insteadMask) < shared ? 1 : 0;
+              held -= (counted - lost) * p_.index.multiplicity(w);
+            },
+            false, p_.swaps - 1);
+      return held;
+    }
     if (p_.rows != nullptr) {
       const uint64_t* row = p_.rows->row(key);
       const uint64_t* other = p_.rows->row(instead);
@@ -181,27 +247,74 @@ class CoverCounts {
     return weight;
   }
 
+  // Calls f(key, mask) for the present bets around m. The neighbours of a bet lie all over
+  // the key space, so on large systems nearly every count read misses the cache: they are
+  // taken in batches, the index and then the counts asked for ahead of use, so that the
+  // misses of a batch overlap.
   template <typename F>
-  void forEachPresentAround(Mask m, F&& f) const {
-    ForEachNeighbour(m, p_.v, p_.swaps, [&](Mask w) {
-      const int32_t key = p_.index.find(ColexRank(w));
-      if (key != KeyIndex::kAbsent) f(key, w);
+  void forEachPresentAround(Mask m, F&& f, bool writing = false, int swaps = -1) const {
+    int n = 0;
+    auto flush = [&] {
+      for (int i = 0; i < n; ++i) {
+        ranks_[i] = ColexRank(batch_[i]);
+        p_.index.prefetch(ranks_[i]);
+      }
+      for (int i = 0; i < n; ++i) {
+        keys_[i] = p_.index.find(ranks_[i]);
+        if (keys_[i] == KeyIndex::kAbsent) continue;
+        __builtin_prefetch(cover_.data() + keys_[i]);
+        if (writing) __builtin_prefetch(xor_.data() + keys_[i]);
+      }
+      for (int i = 0; i < n; ++i)
+        if (keys_[i] != KeyIndex::kAbsent) f(keys_[i], batch_[i]);
+      n = 0;
+    };
+    ForEachNeighbour(m, p_.v, swaps < 0 ? p_.swaps : swaps, [&](Mask w) {
+      batch_[n++] = w;
+      if (n == kBatch) flush();
     });
+    flush();
   }
 
   template <typename F>
   void forEachAround(int32_t key, F&& f) const {
     if (p_.rows == nullptr) {
-      forEachPresentAround(maskOf(key), [&](int32_t w, Mask) { f(w); });
+      forEachPresentAround(maskOf(key), f, true);
       return;
     }
     const uint64_t* row = p_.rows->row(key);
     for (size_t i = 0; i < p_.rows->words(); ++i)
       for (uint64_t bits = row[i]; bits != 0; bits &= bits - 1)
-        f(static_cast<int32_t>(i * 64 + std::countr_zero(bits)));
+        f(static_cast<int32_t>(i * 64 + std::countr_zero(bits)), Mask{0});  // cores go without rows
   }
 
+  // How many cores a set of numbers holds.
+  int64_t Cores(Mask m) const {
+    const int n = PopCount(m);
+    return n < p_.k - p_.swaps ? 0 : static_cast<int64_t>(kBinomial.value[n][p_.k - p_.swaps]);
+  }
+
+  // Calls f(rank) for the rank of every core of m.
+  template <typename F>
+  void forEachCore(Mask m, F&& f) const {
+    Mask inside[BinomialTable::kMaxR];
+    int n = 0;
+    for (Mask x = m; x != 0; x &= x - 1) inside[n++] = x & (~x + 1);
+    auto rank = [&](Mask core) {
+      if constexpr (std::is_invocable_v<F, uint64_t, Mask>)
+        f(ColexRank(core), core);
+      else
+        f(ColexRank(core));
+    };
+    neighbour_walk::XorSubsets(inside, n, p_.swaps, 0, m, rank);
+  }
+
+  static constexpr int kBatch = 128;
+
   const CoverProblem& p_;
+  mutable Mask batch_[kBatch];
+  mutable uint64_t ranks_[kBatch];
+  mutable int32_t keys_[kBatch];
   std::vector<int32_t> cover_;      // per key: chosen bets covering it
   std::vector<int32_t> xor_;        // per key: XOR of the keys of the chosen bets covering it
   std::vector<int32_t> only_;       // per chosen key: weight it alone covers
@@ -210,6 +323,8 @@ class CoverCounts {
   std::vector<uint64_t> chosen_;    // a bit per key: chosen
   std::vector<uint64_t> once_;      // with rows, a bit per key: covered by one chosen bet
   std::vector<uint64_t> none_;      // with rows, a bit per key: present and uncovered
+  std::vector<int32_t> cores_;      // when tracked, per core: the uncovered weight holding it
+  std::vector<int32_t> onceCores_;  // and the weight covered once holding it
   int64_t uncoveredWeight_ = 0;
 };
 

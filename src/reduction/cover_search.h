@@ -11,6 +11,10 @@
 // accepted now and then: the temperature falls geometrically from a start measured on the
 // problem's own moves and is raised again at the end of each cycle and after each drop.
 // Coverage changes only around the two bets of a move: no move looks at the whole table.
+// On small systems a move is judged exactly from rows of bits (cover_rows.h); on large ones
+// from the uncovered and once-covered weight of the cores of the two bets (cover_counts.h),
+// which is close, while the counts themselves are always exact: a cover is recorded only
+// when it truly is good enough.
 #pragma once
 
 #include <algorithm>
@@ -30,7 +34,11 @@ class AnnealingSearch {
       : p_(problem), counts_(problem), random_(seed) {}
 
   // Nothing chosen. Returns false when a stop is pending.
-  bool start(ProgressReporter& progress) { return counts_.start(progress); }
+  bool start(ProgressReporter& progress) {
+    chosen_.clear();
+    masks_.clear();
+    return counts_.start(progress);
+  }
   // The state of `other`, seed aside. Returns false when a stop is pending.
   bool copyFrom(const AnnealingSearch& other, ProgressReporter& progress) {
     chosen_ = other.chosen_;
@@ -94,8 +102,14 @@ class AnnealingSearch {
   static constexpr double kEndShare = 0.02;
   // The start: this share of the mean loss of the worsening moves first met.
   static constexpr double kStartShare = 0.6;
-  // Moves of a cycle per one-number change of the chosen bets (b·k·(v−k) of them).
+  // With rows, moves of a cycle per one-number change of the chosen bets (b·k·(v−k) of
+  // them). Walking neighbourhoods, thousands of bets make that far too long a cycle: each
+  // search is soon back at a low temperature instead.
   static constexpr int64_t kCyclePerNeighbour = 40;
+  static constexpr int64_t kWalkingCycle = 2000;
+  // Walking neighbourhoods, the chosen bet a move changes is the cheapest of this many of
+  // those one number short of the uncovered bet.
+  static constexpr int kWalkingDraws = 4;
   static constexpr int kCalibrationMoves = 64;
 
   struct Proposal {
@@ -118,7 +132,8 @@ class AnnealingSearch {
     temperature_ = start_;
     cycleMoves_ = 0;
     const int64_t neighbours = static_cast<int64_t>(chosen_.size()) * p_.k * (p_.v - p_.k);
-    cycleLength_ = std::max<int64_t>(1000, kCyclePerNeighbour * neighbours);
+    cycleLength_ =
+        p_.rows == nullptr ? kWalkingCycle : std::max<int64_t>(1000, kCyclePerNeighbour * neighbours);
     cooling_ = std::pow(kEndShare, 1.0 / static_cast<double>(cycleLength_));
   }
 
@@ -152,6 +167,10 @@ class AnnealingSearch {
     Proposal m;
     if (!near_.empty()) {
       m.slot = near_[pick(near_.size())];
+      for (int i = 1; p_.rows == nullptr && i < kWalkingDraws; ++i) {
+        const size_t other = near_[pick(near_.size())];
+        if (counts_.only(chosen_[other]) < counts_.only(chosen_[m.slot])) m.slot = other;
+      }
       const Mask from = masks_[m.slot];
       m.mask = from ^ randomBit(from & ~t) ^ randomBit(t & ~from);
       m.incoming = p_.index.find(ColexRank(m.mask));

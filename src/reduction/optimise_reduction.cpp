@@ -167,7 +167,7 @@ OptimiseResult Optimise(const OptimiseInputs& in) {
     // Runs one search to its budget; `own` ends as the smallest good enough cover it met.
     auto search = [&](bool reporting, AnnealingSearch<Mask>& state, std::vector<int32_t>& own,
                       int64_t& made) {
-      own = state.chosen();
+      own = best;
       while (own.size() > 1 && !stop.load(std::memory_order_relaxed)) {
         if (state.goodEnough()) {
           if (state.chosen().size() < own.size()) own = state.chosen();
@@ -200,7 +200,7 @@ OptimiseResult Optimise(const OptimiseInputs& in) {
     // Two searches side by side (both cores) from the redundancy-free cover, each with its own
     // seed; for a given seed and move budget each ends the same way.
     AnnealingSearch<Mask> second(problem, in.seed + 1);
-    if (!second.copyFrom(first, in.progress)) {
+    if (!stop.load() && !second.copyFrom(first, in.progress)) {
       stop.store(true);
       result.stopped = true;
     }
