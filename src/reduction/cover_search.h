@@ -56,7 +56,7 @@ class AnnealingSearch {
   // Drops, latest first, every chosen bet whose loss keeps the cover good enough. Returns
   // false, part done, when a stop is pending.
   bool dropRedundant(ProgressReporter& progress) {
-    constexpr size_t kBetsPerLook = 16;
+    constexpr size_t kBetsPerLook = 4;
     for (size_t i = chosen_.size(); i-- > 0;) {
       if (i % kBetsPerLook == 0 && progress.stopPending()) return false;
       if (counts_.uncoveredWeight() + counts_.only(chosen_[i]) <= p_.allowed) drop(i);

@@ -26,15 +26,16 @@ using reduction_detail::Mask128;
 using reduction_detail::MaskOfBet;
 
 // Bets chosen or dropped in the first step between two looks for a stop.
-constexpr size_t kBetsPerLook = 16;
+constexpr size_t kBetsPerLook = 4;
 
 // Moves between two looks at the clock, the stop request and the progress display: a move
-// read from rows costs a few hundred word operations, one that walks neighbourhoods walks
-// four of them, so that the walks between two looks stay near half a million bets.
+// judged from rows costs a few hundred word operations; otherwise a move may walk the
+// neighbourhoods of its two bets, where on large systems nearly every bet walked misses the
+// cache, so that looks come every 2^17 bets of neighbourhood (tens of ms on 6/49 at n-2).
 int64_t MovesPerLook(bool rows, int v, int k, int swaps) {
   if (rows) return 1024;
   const auto around = static_cast<int64_t>(reduction_detail::NeighbourhoodSize(v, k, swaps));
-  return std::max<int64_t>(1, (int64_t{1} << 19) / around);
+  return std::max<int64_t>(1, (int64_t{1} << 17) / around);
 }
 
 Message NotRun(const std::string& why) {
