@@ -99,6 +99,13 @@ std::vector<int32_t> KeysOfReduced(const OptimiseInputs& in, const KeyIndex& ind
 
 template <typename Mask>
 OptimiseResult Optimise(const OptimiseInputs& in) {
+  // the time asked for counts from here: the first step is part of it
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  const Clock::time_point deadline =
+      in.seconds > 0
+          ? start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(in.seconds))
+          : Clock::time_point::max();
   OptimiseResult result = Unchanged(in);
   KeyIndex index;
   switch (index.build<Mask>(in.conditioned, in.count, in.v, in.k, KeyIndexKind::Automatic, in.progress)) {
@@ -155,15 +162,9 @@ OptimiseResult Optimise(const OptimiseInputs& in) {
   in.progress.setBetCount(result.afterRedundant);
 
   if (in.seconds > 0 || in.moves > 0) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline = in.seconds > 0
-                                           ? Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                                                std::chrono::duration<double>(in.seconds))
-                                           : Clock::time_point::max();
     std::atomic<bool> stop{false};
     std::atomic<bool> helperDone{false};
     std::atomic<int32_t> bestSoFar{result.afterRedundant};
-    const auto start = Clock::now();
     const int64_t movesPerLook = MovesPerLook(problem.rows != nullptr, in.v, in.k, swaps);
     // Runs one search to its budget; `own` ends as the smallest good enough cover it met.
     auto search = [&](bool reporting, AnnealingSearch<Mask>& state, std::vector<int32_t>& own,
