@@ -141,6 +141,7 @@ class CoverCounts {
           });
         slot_[w] = static_cast<int32_t>(uncovered_.size());
         uncovered_.push_back(w);
+        uncoveredChanged_ = true;
         uncoveredWeight_ += weight;
         if (!once_.empty()) {
           flip(none_, w);
@@ -156,6 +157,20 @@ class CoverCounts {
 
   // The uncovered weight `key` would cover; with cores tracked, its cores' uncovered weight.
   int64_t gain(int32_t key) const {
+    if (p_.rows == nullptr && uncovered_.size() <= kFewUncovered) {
+      // few uncovered bets: looking at each is cheaper than a walk, and exact
+      if (uncoveredMasks_.size() != uncovered_.size() || uncoveredChanged_) {
+        uncoveredMasks_.clear();
+        for (const int32_t w : uncovered_) uncoveredMasks_.push_back(maskOf(w));
+        uncoveredChanged_ = false;
+      }
+      const Mask m = maskOf(key);
+      const int shared = p_.k - p_.swaps;
+      int64_t gained = 0;
+      for (size_t i = 0; i < uncovered_.size(); ++i)
+        if (PopCount(uncoveredMasks_[i] & m) >= shared) gained += p_.index.multiplicity(uncovered_[i]);
+      return gained;
+    }
     if (!cores_.empty()) {
       const Mask m = maskOf(key);
       int64_t held = 0;
@@ -229,6 +244,7 @@ class CoverCounts {
     uncovered_[s] = last;
     slot_[last] = s;
     uncovered_.pop_back();
+    uncoveredChanged_ = true;
     slot_[w] = -1;
   }
 
@@ -310,6 +326,7 @@ class CoverCounts {
   }
 
   static constexpr int kBatch = 128;
+  static constexpr size_t kFewUncovered = 256;
 
   const CoverProblem& p_;
   mutable Mask batch_[kBatch];
@@ -320,6 +337,9 @@ class CoverCounts {
   std::vector<int32_t> only_;       // per chosen key: weight it alone covers
   std::vector<int32_t> slot_;       // per key: its place in uncovered_, -1 when covered
   std::vector<int32_t> uncovered_;  // present keys no chosen bet covers
+  // their bets, taken when few and read by gain() until the list changes
+  mutable std::vector<Mask> uncoveredMasks_;
+  mutable bool uncoveredChanged_ = true;
   std::vector<uint64_t> chosen_;    // a bit per key: chosen
   std::vector<uint64_t> once_;      // with rows, a bit per key: covered by one chosen bet
   std::vector<uint64_t> none_;      // with rows, a bit per key: present and uncovered

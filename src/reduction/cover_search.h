@@ -13,8 +13,8 @@
 // Coverage changes only around the two bets of a move: no move looks at the whole table.
 // On small systems a move is judged exactly from rows of bits (cover_rows.h); on large ones
 // from the uncovered and once-covered weight of the cores of the two bets (cover_counts.h),
-// which is close, while the counts themselves are always exact: a cover is recorded only
-// when it truly is good enough.
+// which is close and cheap enough to take the best of several proposals, while the counts
+// themselves are always exact: a cover is recorded only when it truly is good enough.
 #pragma once
 
 #include <algorithm>
@@ -83,9 +83,19 @@ class AnnealingSearch {
   // One move (see the header). Call only while the cover is not good enough.
   void move() {
     if (start_ == 0) calibrate();
-    const Proposal m = propose();
-    if (m.incoming != KeyIndex::kAbsent && !counts_.isChosen(m.incoming)) {
-      const int64_t delta = counts_.loss(chosen_[m.slot], m.incoming, m.mask) - counts_.gain(m.incoming);
+    Proposal m = propose();
+    int64_t delta = valid(m) ? deltaOf(m) : 0;
+    // walking neighbourhoods, the best of a few proposals (judged from cores, cheap)
+    for (int i = 1; p_.rows == nullptr && i < kWalkingProposals; ++i) {
+      const Proposal other = propose();
+      if (!valid(other)) continue;
+      const int64_t d = deltaOf(other);
+      if (!valid(m) || d < delta) {
+        m = other;
+        delta = d;
+      }
+    }
+    if (valid(m)) {
       if (delta <= 0 || unit() < std::exp(-static_cast<double>(delta) / temperature_)) {
         counts_.remove(chosen_[m.slot]);
         counts_.add(m.incoming);
@@ -110,6 +120,9 @@ class AnnealingSearch {
   // Walking neighbourhoods, the chosen bet a move changes is the cheapest of this many of
   // those one number short of the uncovered bet.
   static constexpr int kWalkingDraws = 4;
+  // Walking neighbourhoods, a move takes the best of this many proposals: judging one from
+  // cores costs far less than the walks of an accepted move.
+  static constexpr int kWalkingProposals = 16;
   static constexpr int kCalibrationMoves = 64;
 
   struct Proposal {
@@ -117,6 +130,13 @@ class AnnealingSearch {
     int32_t incoming = KeyIndex::kAbsent;
     Mask mask = 0;
   };
+
+  bool valid(const Proposal& m) const {
+    return m.incoming != KeyIndex::kAbsent && !counts_.isChosen(m.incoming);
+  }
+  int64_t deltaOf(const Proposal& m) const {
+    return counts_.loss(chosen_[m.slot], m.incoming, m.mask) - counts_.gain(m.incoming);
+  }
 
   size_t pick(size_t n) { return static_cast<size_t>(random_() % n); }
   // The same numbers from the same seed with any standard library.
