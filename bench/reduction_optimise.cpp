@@ -69,7 +69,9 @@ void BM_Optimise(benchmark::State& state) {
   state.counters["reduction_s"] = reduction.wall;
   state.counters["cpu_s"] = run.cpu;
   state.counters["peak_rss_mb"] = bench::PeakResidentMegabytes();
-  state.counters["covered_pct"] = bench::CoveredPercentOfFullSystem(result.optimised, v, k, level);
+  // exact: a percentage shown to six digits would hide a few uncovered bets of 6/49
+  state.counters["uncovered"] =
+      static_cast<double>(bench::UncoveredOfFullSystem(result.optimised, v, k, level));
 }
 
 // Times every look for a stop (checkpoint or stopPending) of an unstopped run, wall and CPU
@@ -141,6 +143,7 @@ void BM_OptimiseLongestStretch_6of49_n2(benchmark::State& state) {
   state.counters["reduced"] = reduced.count;
   state.counters["optimised"] = result.count;
   state.counters["moves"] = static_cast<double>(result.moves);
+  state.counters["uncovered"] = static_cast<double>(bench::UncoveredOfFullSystem(result.optimised, 49, 6, 2));
 }
 
 BENCHMARK(BM_OptimiseLongestStretch_6of49_n2)

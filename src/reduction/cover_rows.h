@@ -24,8 +24,12 @@ class CoverRows {
     return words * 8 * static_cast<uint64_t>(keySpace);
   }
   static bool Affordable(int32_t keySpace) {
-    return BytesFor(keySpace) <= kMostBytes && FitsInMemory(BytesFor(keySpace));
+    const uint64_t most = limitForTesting_ > 0 ? limitForTesting_ : kMostBytes;
+    return BytesFor(keySpace) <= most && FitsInMemory(BytesFor(keySpace));
   }
+  // Tests set a smaller limit to run the searches of small systems without rows, as large
+  // systems run; 0 restores the normal limit.
+  static void SetLimitForTesting(uint64_t bytes) { limitForTesting_ = bytes; }
 
   // Sets, for every present key, the bits of the present keys within `swaps` swaps of it.
   // `maskOf(key)` gives a present key's bet as a mask. Returns false when a stop is pending.
@@ -53,6 +57,8 @@ class CoverRows {
   const uint64_t* row(int32_t key) const { return bits_.data() + static_cast<size_t>(key) * words_; }
 
  private:
+  static inline uint64_t limitForTesting_ = 0;
+
   std::vector<uint64_t> bits_;
   size_t words_ = 0;
 };
