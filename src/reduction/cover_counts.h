@@ -6,8 +6,9 @@
 // walks of 13,804 bets for every bet dropped.
 //
 // With rows (small key spaces) a bet's neighbourhood is read from its row of bits, and a
-// move is judged with word operations on the rows and two bit sets (uncovered, covered
-// once); otherwise neighbourhoods are walked.
+// move is judged exactly with word operations on the rows and two bit sets (uncovered,
+// covered once). Otherwise neighbourhoods are walked, and a move is judged from the weight
+// its bets' cores hold (below), or from the uncovered list itself when it is short.
 #pragma once
 
 #include <bit>
@@ -72,8 +73,10 @@ class CoverCounts {
 
   // The cores of a bet are its subsets of k − swaps numbers: a bet covers another exactly
   // when they share a core. Without rows, when affordable, each search keeps the uncovered
-  // weight holding each core, which scores a bet's gain in C(k, swaps) reads instead of a
-  // walk of its neighbourhood (counting twice what shares more than a core with it).
+  // and the once-covered weight holding each core, which scores a bet's gain or loss in
+  // C(k, swaps) reads plus a walk of the few bets within swaps − 1 (259 on 6/49 at n-2,
+  // against 13,804 within the level), which share more than one core and were counted
+  // once per core.
   static uint64_t CoreCount(int v, int k, int swaps) { return kBinomial.value[v][k - swaps]; }
   static bool CoresAffordable(int v, int k, int swaps) {
     return CoreCount(v, k, swaps) <= (uint64_t{1} << 22);
