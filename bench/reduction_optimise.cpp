@@ -4,6 +4,10 @@
 // Arguments: V, K, level, seconds of search, passes of the reduction (1: cycles off).
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
 #include <numeric>
 
 #include "model/generation.h"
@@ -65,8 +69,88 @@ void BM_Optimise(benchmark::State& state) {
   state.counters["reduction_s"] = reduction.wall;
   state.counters["cpu_s"] = run.cpu;
   state.counters["peak_rss_mb"] = bench::PeakResidentMegabytes();
-  state.counters["covered_pct"] = bench::CoveredPercentOfFullSystem(result.optimised, v, k, level);
+  // exact: a percentage shown to six digits would hide a few uncovered bets of 6/49
+  state.counters["uncovered"] =
+      static_cast<double>(bench::UncoveredOfFullSystem(result.optimised, v, k, level));
 }
+
+// Times every look for a stop (checkpoint or stopPending) of an unstopped run, wall and CPU
+// time of the looking thread: the longest stretch without a look bounds how late a stop is
+// seen.
+class LookTimer final : public ProgressReporter {
+ public:
+  void setProgress(int) override {}
+  void setCaption(const std::string&) override {}
+  bool checkpoint() override {
+    mark();
+    return false;
+  }
+  bool stopPending() override {
+    mark();
+    return false;
+  }
+  void mark() {
+    wall.push_back(bench::Clock::now());
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    cpu.push_back(static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9);
+  }
+  std::vector<bench::Clock::time_point> wall;
+  std::vector<double> cpu;
+};
+
+// The first step of the pass on the full 6/49 system at n-2 (index, counts of the reduction's
+// 8,563 bets, dropping the redundant ones, the copy for the second search) and its first
+// moves: the longest stretch between two looks for a stop, from the call to the return.
+void BM_OptimiseLongestStretch_6of49_n2(benchmark::State& state) {
+  const int64_t moves = state.range(0);
+  BetTable table;
+  NullProgress quiet;
+  GenerateFullSystem(49, 6, table, quiet);
+  std::vector<uint8_t> numbers(49);
+  std::iota(numbers.begin(), numbers.end(), 1);
+  EffectiveReductionOptions options;
+  options.level = 2;
+  options.cycles = false;
+  RandomSource random;
+  const ReductionResult reduced =
+      ReduceSystem({table, table.count(), numbers, 49, 6, 2, options, true, random, quiet});
+  OptimiseResult result;
+  double longestWall = 0;
+  double longestCpu = 0;
+  double total = 0;
+  size_t looks = 0;
+  for (auto _ : state) {
+    LookTimer timer;
+    timer.mark();
+    result = OptimiseReduction(
+        {table, table.count(), numbers, 49, 6, 2, options, reduced.reduced, 0, moves, 1, timer});
+    timer.mark();
+    longestWall = longestCpu = 0;
+    for (size_t i = 1; i < timer.wall.size(); ++i) {
+      longestWall =
+          std::max(longestWall, std::chrono::duration<double>(timer.wall[i] - timer.wall[i - 1]).count());
+      longestCpu = std::max(longestCpu, timer.cpu[i] - timer.cpu[i - 1]);
+    }
+    looks = timer.wall.size() - 2;
+    total = std::chrono::duration<double>(timer.wall.back() - timer.wall.front()).count();
+    state.SetIterationTime(longestWall);
+  }
+  state.counters["longest_ms"] = longestWall * 1000;
+  state.counters["longest_cpu_ms"] = longestCpu * 1000;
+  state.counters["looks"] = static_cast<double>(looks);
+  state.counters["total_ms"] = total * 1000;
+  state.counters["reduced"] = reduced.count;
+  state.counters["optimised"] = result.count;
+  state.counters["moves"] = static_cast<double>(result.moves);
+  state.counters["uncovered"] = static_cast<double>(bench::UncoveredOfFullSystem(result.optimised, 49, 6, 2));
+}
+
+BENCHMARK(BM_OptimiseLongestStretch_6of49_n2)
+    ->Arg(2000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // V, K, level, seconds, reduction passes: the sizes of the goals.
 BENCHMARK(BM_Optimise)

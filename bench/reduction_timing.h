@@ -105,18 +105,25 @@ inline Timing PlainNeighbourhoodPass(const BetTable& table, int v, int k, int sw
   return timing;
 }
 
-// Share of the full system of v numbers within `level` swaps of a bet of `reduced` (numbers
-// 1..v, which are their own positions), counted by marking the neighbourhoods of the reduced
-// bets in a bitmap of all ranks: independent of the engine's bookkeeping.
-inline double CoveredPercentOfFullSystem(const BetTable& reduced, int v, int k, int level) {
+// How many bets of the full system of v numbers lie beyond `level` swaps of every bet of
+// `reduced` (numbers 1..v, which are their own positions), counted by marking the
+// neighbourhoods of the reduced bets in a bitmap of all ranks: independent of the engine's
+// bookkeeping.
+inline uint64_t UncoveredOfFullSystem(const BetTable& reduced, int v, int k, int level) {
   using reduction_detail::ColexRank;
   const uint64_t total = reduction_detail::kBinomial.value[v][k];
   std::vector<uint8_t> covered(total, 0);
   for (int32_t r = 1; r <= reduced.count(); ++r)
     reduction_detail::ForEachNeighbour(reduction_detail::MaskOfBet<uint64_t>(reduced.bet(r), k), v, level,
                                        [&](uint64_t w) { covered[ColexRank(w)] = 1; });
-  const uint64_t count = std::accumulate(covered.begin(), covered.end(), uint64_t{0});
-  return 100.0 * static_cast<double>(count) / static_cast<double>(total);
+  return total - std::accumulate(covered.begin(), covered.end(), uint64_t{0});
+}
+
+// The same as a share of the full system covered, in percent.
+inline double CoveredPercentOfFullSystem(const BetTable& reduced, int v, int k, int level) {
+  const uint64_t total = reduction_detail::kBinomial.value[v][k];
+  const uint64_t uncovered = UncoveredOfFullSystem(reduced, v, k, level);
+  return 100.0 * static_cast<double>(total - uncovered) / static_cast<double>(total);
 }
 
 // The signature of a result, as brontevaskil-cli bench prints it: the count and an FNV-1a

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <thread>
 
+#include "model/memory_budget.h"
 #include "reduction/cover_search.h"
 
 namespace brontevaskil {
@@ -15,14 +16,27 @@ namespace {
 using reduction_detail::AnnealingSearch;
 using reduction_detail::ColexRank;
 using reduction_detail::CoverProblem;
+using reduction_detail::CoverRows;
+using reduction_detail::FillInStretches;
+using reduction_detail::ForEachInStretches;
 using reduction_detail::KeyIndex;
 using reduction_detail::KeyIndexBuild;
 using reduction_detail::KeyIndexKind;
 using reduction_detail::Mask128;
 using reduction_detail::MaskOfBet;
 
-// Moves between two looks at the clock, the stop request and the progress display.
-constexpr int64_t kMovesPerLook = 256;
+// Bets chosen or dropped in the first step between two looks for a stop.
+constexpr size_t kBetsPerLook = 4;
+
+// Moves between two looks at the clock, the stop request and the progress display: a move
+// judged from rows costs a few hundred word operations; otherwise a move may walk the
+// neighbourhoods of its two bets, where on large systems nearly every bet walked misses the
+// cache, so that looks come every 2^17 bets of neighbourhood (tens of ms on 6/49 at n-2).
+int64_t MovesPerLook(bool rows, int v, int k, int swaps) {
+  if (rows) return 1024;
+  const auto around = static_cast<int64_t>(reduction_detail::NeighbourhoodSize(v, k, swaps));
+  return std::max<int64_t>(1, (int64_t{1} << 17) / around);
+}
 
 Message NotRun(const std::string& why) {
   return Message::fixed(MessageIcon::Error, "ERROR: No se puede optimizar la reducción: " + why);
@@ -36,6 +50,29 @@ OptimiseResult Unchanged(const OptimiseInputs& in, Message why = {}) {
   result.before = result.afterRedundant = result.count;
   result.error = std::move(why);
   return result;
+}
+
+// A stop during the first step: the reduced table, unchanged, is the best table so far.
+OptimiseResult Stopped(const OptimiseInputs& in) {
+  OptimiseResult result = Unchanged(in);
+  result.stopped = true;
+  return result;
+}
+
+// The chosen keys as a number-coded table, in the order of the conditioned table.
+BetTable TableOfKeys(const OptimiseInputs& in, const CoverProblem& problem,
+                     const std::vector<int32_t>& keys) {
+  std::vector<int32_t> bets;
+  for (const int32_t key : keys) bets.push_back(problem.betOfKey[key]);
+  std::sort(bets.begin(), bets.end());
+  BetTable table(in.k, BetCoding::Number);
+  table.reserve(static_cast<int32_t>(bets.size()));
+  for (const int32_t b : bets) {
+    uint8_t numbers[16];
+    for (int i = 0; i < in.k; ++i) numbers[i] = in.numberList[in.conditioned.bet(b)[i] - 1];
+    table.append(numbers);
+  }
+  return table;
 }
 
 // The keys of the reduced bets, or an empty list when one is not a conditioned bet.
@@ -62,14 +99,20 @@ std::vector<int32_t> KeysOfReduced(const OptimiseInputs& in, const KeyIndex& ind
 
 template <typename Mask>
 OptimiseResult Optimise(const OptimiseInputs& in) {
+  // the time asked for counts from here: the first step is part of it
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  const Clock::time_point deadline =
+      in.seconds > 0
+          ? start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(in.seconds))
+          : Clock::time_point::max();
   OptimiseResult result = Unchanged(in);
   KeyIndex index;
   switch (index.build<Mask>(in.conditioned, in.count, in.v, in.k, KeyIndexKind::Automatic, in.progress)) {
     case KeyIndexBuild::OutOfMemory:
       return Unchanged(in, NotRun("no hay memoria suficiente"));
     case KeyIndexBuild::Stopped:
-      result.stopped = true;
-      return result;
+      return Stopped(in);
     case KeyIndexBuild::Built:
       break;
   }
@@ -78,14 +121,33 @@ OptimiseResult Optimise(const OptimiseInputs& in) {
     return Unchanged(in, NotRun("la reducción tiene apuestas que no están condicionadas"));
 
   const int swaps = std::clamp<int>(in.level, 0, std::min(4, in.k - 1));
-  CoverProblem problem{index,          std::vector<int32_t>(static_cast<size_t>(index.keySpace()), 0),
-                       in.conditioned, in.v,
-                       in.k,           swaps,
-                       in.count,       0};
-  for (int32_t b = in.count; b >= 1; --b) problem.betOfKey[index.keyOfBet(b)] = b;  // the first copy
+  // per key and search: four counts, the uncovered list and a few bits; and a bet per key
+  const auto keys = static_cast<uint64_t>(index.keySpace());
+  if (!FitsInMemory(keys * 4 + 2 * keys * (6 * 4 + 3)))
+    return Unchanged(in, NotRun("no hay memoria suficiente"));
+  CoverProblem problem{index, {}, in.conditioned, in.v, in.k, swaps, in.count, 0};
+  // the first copy of each bet carries its key
+  if (!FillInStretches(problem.betOfKey, static_cast<size_t>(index.keySpace()), 0, in.progress) ||
+      !ForEachInStretches(0, in.count, in.progress, [&](int64_t i) {
+        const auto b = static_cast<int32_t>(in.count - i);
+        problem.betOfKey[index.keyOfBet(b)] = b;
+      }))
+    return Stopped(in);
+  CoverRows rows;
+  if (CoverRows::Affordable(index.keySpace())) {
+    auto maskOf = [&](int32_t key) {
+      return MaskOfBet<Mask>(in.conditioned.bet(problem.betOfKey[key]), in.k);
+    };
+    if (!rows.build<Mask>(index, in.v, swaps, maskOf, in.progress)) return Stopped(in);
+    problem.rows = &rows;
+  }
 
   AnnealingSearch<Mask> first(problem, in.seed);
-  for (const int32_t key : reducedKeys) first.choose(key);
+  if (!first.start(in.progress)) return Stopped(in);
+  for (size_t i = 0; i < reducedKeys.size(); ++i) {
+    if (i % kBetsPerLook == 0 && in.progress.stopPending()) return Stopped(in);
+    first.choose(reducedKeys[i]);
+  }
   // What must stay covered: what the reduction covered, or the percentage asked for when that
   // is less.
   const int64_t coveredBefore = first.coveredWeight();
@@ -94,25 +156,20 @@ OptimiseResult Optimise(const OptimiseInputs& in) {
   if (!in.options.betsMode) required = std::min(required, (int64_t{pct} * in.count + 99) / 100);
   problem.allowed = in.count - required;
 
-  first.dropRedundant();
+  if (!first.dropRedundant(in.progress)) return Stopped(in);
   std::vector<int32_t> best = first.chosen();
   result.afterRedundant = static_cast<int32_t>(best.size());
   in.progress.setBetCount(result.afterRedundant);
 
   if (in.seconds > 0 || in.moves > 0) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline = in.seconds > 0
-                                           ? Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                                                std::chrono::duration<double>(in.seconds))
-                                           : Clock::time_point::max();
     std::atomic<bool> stop{false};
     std::atomic<bool> helperDone{false};
     std::atomic<int32_t> bestSoFar{result.afterRedundant};
-    const auto start = Clock::now();
+    const int64_t movesPerLook = MovesPerLook(problem.rows != nullptr, in.v, in.k, swaps);
     // Runs one search to its budget; `own` ends as the smallest good enough cover it met.
     auto search = [&](bool reporting, AnnealingSearch<Mask>& state, std::vector<int32_t>& own,
                       int64_t& made) {
-      own = state.chosen();
+      own = best;
       while (own.size() > 1 && !stop.load(std::memory_order_relaxed)) {
         if (state.goodEnough()) {
           if (state.chosen().size() < own.size()) own = state.chosen();
@@ -127,7 +184,7 @@ OptimiseResult Optimise(const OptimiseInputs& in) {
         if (in.moves > 0 && made >= in.moves) break;
         state.move();
         ++made;
-        if (made % kMovesPerLook != 0) continue;
+        if (made % movesPerLook != 0) continue;
         if (Clock::now() >= deadline) break;
         if (!reporting) continue;
         // only the calling thread talks to the reporter
@@ -144,8 +201,11 @@ OptimiseResult Optimise(const OptimiseInputs& in) {
     };
     // Two searches side by side (both cores) from the redundancy-free cover, each with its own
     // seed; for a given seed and move budget each ends the same way.
-    AnnealingSearch<Mask> second = first;
-    second.reseed(in.seed + 1);
+    AnnealingSearch<Mask> second(problem, in.seed + 1);
+    if (!stop.load() && !second.copyFrom(first, in.progress)) {
+      stop.store(true);
+      result.stopped = true;
+    }
     first.reseed(in.seed);
     std::vector<int32_t> found[2];
     int64_t made[2] = {0, 0};
@@ -176,17 +236,7 @@ OptimiseResult Optimise(const OptimiseInputs& in) {
     }
   }
 
-  // the bets in the order of the conditioned table
-  std::vector<int32_t> bets;
-  for (const int32_t key : best) bets.push_back(problem.betOfKey[key]);
-  std::sort(bets.begin(), bets.end());
-  BetTable table(in.k, BetCoding::Number);
-  table.reserve(static_cast<int32_t>(bets.size()));
-  for (const int32_t b : bets) {
-    uint8_t numbers[16];
-    for (int i = 0; i < in.k; ++i) numbers[i] = in.numberList[in.conditioned.bet(b)[i] - 1];
-    table.append(numbers);
-  }
+  BetTable table = TableOfKeys(in, problem, best);
   result.optimised.swap(table);
   result.count = result.optimised.count();
   in.progress.setBetCount(result.count);
@@ -201,15 +251,17 @@ OptimiseResult OptimiseReduction(const OptimiseInputs& in) {
       static_cast<size_t>(in.v) != in.numberList.size() || in.count > in.conditioned.count() ||
       in.conditioned.width() != in.k || in.reduced.width() != in.k)
     return Unchanged(in, NotRun("la base no corresponde a las tablas"));
-  for (int32_t b = 1; b <= in.count; ++b) {
+  bool valid = true;
+  const bool checked = ForEachInStretches(1, int64_t{in.count} + 1, in.progress, [&](int64_t b) {
     int previous = 0;
     for (int p = 0; p < in.k; ++p) {
-      const int position = in.conditioned.bet(b)[p];
-      if (position <= previous || position > in.v)
-        return Unchanged(in, NotRun("una apuesta condicionada no es válida"));
+      const int position = in.conditioned.bet(static_cast<int32_t>(b))[p];
+      valid = valid && position > previous && position <= in.v;
       previous = position;
     }
-  }
+  });
+  if (!checked) return Stopped(in);
+  if (!valid) return Unchanged(in, NotRun("una apuesta condicionada no es válida"));
   return in.v <= 64 ? Optimise<uint64_t>(in) : Optimise<Mask128>(in);
 }
 

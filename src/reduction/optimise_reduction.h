@@ -27,8 +27,9 @@ struct OptimiseInputs {
   EffectiveReductionOptions options;
   // The reduction's result, number-coded.
   const BetTable& reduced;
-  // The search ends after this many seconds (0: no limit) or this many moves per search
-  // (0: no limit), whichever comes first; with neither it ends after the first step.
+  // The search ends this many seconds after the pass began, its first step included (0: no
+  // limit), or after this many moves per search (0: no limit), whichever comes first; with
+  // neither it ends after the first step, which always runs to its end.
   double seconds = 0;
   int64_t moves = 0;
   // Two searches run side by side from seeds `seed` and `seed` + 1; for a given seed and

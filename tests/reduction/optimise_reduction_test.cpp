@@ -10,6 +10,7 @@
 #include <random>
 #include <set>
 
+#include "reduction/cover_rows.h"
 #include "support/reduction_fixtures.h"
 
 namespace brontevaskil {
@@ -73,12 +74,23 @@ struct OptimiseCase {
   GuaranteeLevel level;
   int percentage;  // 100: full cover
   bool copies;
+  bool walking = false;  // without rows of bits, as on large systems
+};
+
+// Runs the searches without rows of bits while it lives, when asked to.
+class Walking {
+ public:
+  explicit Walking(bool on) {
+    if (on) reduction_detail::CoverRows::SetLimitForTesting(1);
+  }
+  ~Walking() { reduction_detail::CoverRows::SetLimitForTesting(0); }
 };
 
 class OptimiseSmallSystems : public testing::TestWithParam<OptimiseCase> {};
 
 TEST_P(OptimiseSmallSystems, NeverGrowsPlaysOnlyConditionedBetsAndKeepsTheCover) {
   const OptimiseCase p = GetParam();
+  const Walking walking(p.walking);
   std::mt19937 rng(static_cast<unsigned>(p.v * 1000 + p.k * 100 + p.level * 10 + p.percentage));
   for (int round = 0; round < 3; ++round) {
     ReductionCase c = FilteredCase(rng, p.v, p.k, p.level, p.copies);
@@ -103,30 +115,35 @@ TEST_P(OptimiseSmallSystems, NeverGrowsPlaysOnlyConditionedBetsAndKeepsTheCover)
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Filtered, OptimiseSmallSystems,
-                         testing::Values(OptimiseCase{9, 3, 1, 100, false}, OptimiseCase{10, 4, 1, 100, true},
-                                         OptimiseCase{11, 5, 1, 100, false},
-                                         OptimiseCase{12, 6, 1, 100, true},
-                                         OptimiseCase{12, 6, 2, 100, false},
-                                         OptimiseCase{10, 5, 2, 100, true}, OptimiseCase{12, 6, 1, 70, false},
-                                         OptimiseCase{11, 4, 2, 55, true}, OptimiseCase{10, 4, 0, 100, true}),
-                         [](const testing::TestParamInfo<OptimiseCase>& info) {
-                           const OptimiseCase& p = info.param;
-                           return "V" + std::to_string(p.v) + "K" + std::to_string(p.k) + "n" +
-                                  std::to_string(p.level) + "pct" + std::to_string(p.percentage) +
-                                  (p.copies ? "Copies" : "");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Filtered, OptimiseSmallSystems,
+    testing::Values(OptimiseCase{9, 3, 1, 100, false}, OptimiseCase{10, 4, 1, 100, true},
+                    OptimiseCase{11, 5, 1, 100, false}, OptimiseCase{12, 6, 1, 100, true},
+                    OptimiseCase{12, 6, 2, 100, false}, OptimiseCase{10, 5, 2, 100, true},
+                    OptimiseCase{12, 6, 1, 70, false}, OptimiseCase{11, 4, 2, 55, true},
+                    OptimiseCase{10, 4, 0, 100, true}, OptimiseCase{12, 6, 1, 100, true, true},
+                    OptimiseCase{12, 6, 2, 100, false, true}, OptimiseCase{10, 5, 2, 100, true, true},
+                    OptimiseCase{11, 4, 2, 55, true, true}, OptimiseCase{10, 4, 0, 100, true, true}),
+    [](const testing::TestParamInfo<OptimiseCase>& info) {
+      const OptimiseCase& p = info.param;
+      return "V" + std::to_string(p.v) + "K" + std::to_string(p.k) + "n" + std::to_string(p.level) + "pct" +
+             std::to_string(p.percentage) + (p.copies ? "Copies" : "") + (p.walking ? "Walking" : "");
+    });
 
 TEST(OptimiseReduction, GivesTheSameTableForTheSameSeedAndMoves) {
-  std::mt19937 rng(3);
-  ReductionCase c = FilteredCase(rng, 12, 6, 1, false);
-  const ReductionResult reduced = Reduce(c);
-  NullProgress quiet;
-  const OptimiseResult a = Optimise(c, reduced.reduced, 3000, 11, quiet);
-  const OptimiseResult b = Optimise(c, reduced.reduced, 3000, 11, quiet);
-  EXPECT_EQ(a.count, b.count);
-  EXPECT_EQ(a.moves, b.moves);
-  EXPECT_EQ(a.optimised, b.optimised);
+  for (const bool walk : {false, true}) {
+    SCOPED_TRACE(walk ? "walking" : "rows");
+    const Walking walking(walk);
+    std::mt19937 rng(3);
+    ReductionCase c = FilteredCase(rng, 12, 6, 1, false);
+    const ReductionResult reduced = Reduce(c);
+    NullProgress quiet;
+    const OptimiseResult a = Optimise(c, reduced.reduced, 3000, 11, quiet);
+    const OptimiseResult b = Optimise(c, reduced.reduced, 3000, 11, quiet);
+    EXPECT_EQ(a.count, b.count);
+    EXPECT_EQ(a.moves, b.moves);
+    EXPECT_EQ(a.optimised, b.optimised);
+  }
 }
 
 TEST(OptimiseReduction, DropsTheBetsOthersCoverAlready) {
