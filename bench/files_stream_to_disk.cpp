@@ -1,12 +1,21 @@
 // Generate-to-disk: the full system of V numbers, K = 6, through the six common filters into a
 // bet file, against a plain buffered write of the same number of bytes in the same run. The
 // peak memory of the process is reported too: the stream never holds the whole system.
+//
+// Both are timed on the wall clock and on the CPU time of the whole process (the stream's
+// worker threads included). The second argument lets the machine settle before the timed run:
+// on a virtual machine that hands freed memory back to its host, a large write that starts
+// at once after a large file was deleted reuses pages still held and runs several times
+// faster than one that starts later, so both sides are measured settled, and the plain write
+// once more unsettled (straight after the previous one) for comparison.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <vector>
 
 #include "files/bet_file_writer.h"
@@ -38,6 +47,10 @@ void SixTypicalFilters(FilterSettings& s) {
 
 int64_t g_bytesWritten[91] = {};
 
+void Settle(const benchmark::State& state) {
+  if (state.range(1) != 0) std::this_thread::sleep_for(std::chrono::seconds(state.range(1)));
+}
+
 void BM_StreamToDisk(benchmark::State& state) {
   const int v = static_cast<int>(state.range(0));
   BaseCombination base;
@@ -47,13 +60,17 @@ void BM_StreamToDisk(benchmark::State& state) {
   ResetFilterSettings(*filters);
   SixTypicalFilters(*filters);
   QTemporaryDir dir;
+  Settle(state);
   for (auto _ : state) {
     const QString path = dir.filePath("disco.txt");
     BetFileWriter writer(path);
     NullProgress progress;
     if (!writer.open()) state.SkipWithError("open failed");
-    const StreamResult r =
-        StreamFilteredSystem({.base = base, .filters = *filters, .sink = writer, .progress = progress});
+    const StreamResult r = StreamFilteredSystem({.base = base,
+                                                 .filters = *filters,
+                                                 .sink = writer,
+                                                 .progress = progress,
+                                                 .threads = static_cast<int>(state.range(2))});
     if (r.ending != StreamEnding::Done || !writer.commit()) state.SkipWithError("stream failed");
     state.counters["conditioned"] = static_cast<double>(r.conditionedCount);
     g_bytesWritten[v] = QFile(path).size();
@@ -63,11 +80,36 @@ void BM_StreamToDisk(benchmark::State& state) {
   state.counters["GB"] = static_cast<double>(g_bytesWritten[v]) / 1e9;
 }
 
+// The same run into /dev/null: generation, filters and formatting without the file system,
+// which shows what the stream costs apart from the writing.
+void BM_StreamToNull(benchmark::State& state) {
+  const int v = static_cast<int>(state.range(0));
+  BaseCombination base;
+  base.highestNumber = 90;
+  for (int n = 1; n <= v; ++n) base.marked[n] = true;
+  auto filters = std::make_unique<FilterSettings>();
+  ResetFilterSettings(*filters);
+  SixTypicalFilters(*filters);
+  for (auto _ : state) {
+    BetFileWriter writer(QStringLiteral("/dev/null"));
+    NullProgress progress;
+    if (!writer.open()) state.SkipWithError("open failed");
+    const StreamResult r = StreamFilteredSystem({.base = base,
+                                                 .filters = *filters,
+                                                 .sink = writer,
+                                                 .progress = progress,
+                                                 .threads = static_cast<int>(state.range(1))});
+    if (r.ending != StreamEnding::Done || !writer.commit()) state.SkipWithError("stream failed");
+    state.counters["conditioned"] = static_cast<double>(r.conditionedCount);
+  }
+}
+
 // The same bytes written with a plain 1 MB buffered fwrite.
 void BM_PlainWriteSameBytes(benchmark::State& state) {
   const int v = static_cast<int>(state.range(0));
   QTemporaryDir dir;
   std::vector<char> buffer(1 << 20, '7');
+  Settle(state);
   for (auto _ : state) {
     const QByteArray path = dir.filePath("plano.txt").toLocal8Bit();
     FILE* f = std::fopen(path.constData(), "wb");
@@ -79,7 +121,30 @@ void BM_PlainWriteSameBytes(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_StreamToDisk)->Arg(49)->Arg(90)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_PlainWriteSameBytes)->Arg(49)->Arg(90)->Unit(benchmark::kMillisecond)->Iterations(1);
+// {V, threads (0: one per core)}
+BENCHMARK(BM_StreamToNull)
+    ->Args({90, 1})
+    ->Args({90, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+// {V, seconds to settle first, threads (0: one per core)}; the plain write {V, settle}
+BENCHMARK(BM_StreamToDisk)
+    ->Args({49, 0, 0})
+    ->Args({90, 10, 1})
+    ->Args({90, 10, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK(BM_PlainWriteSameBytes)
+    ->Args({49, 0})
+    ->Args({90, 10})
+    ->Args({90, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 }  // namespace

@@ -22,6 +22,10 @@ struct StreamRequest {
   BetSink& sink;
   ProgressReporter& progress;
   int32_t blockSize = 1 << 20;  // bets generated and filtered at a time
+  // Threads that generate and filter blocks while the calling thread hands them to the sink
+  // in order: 0 picks one per core (at most 4); 1 does everything on the calling thread.
+  // The sink receives the same bets in the same order whatever the number.
+  int threads = 0;
 };
 
 enum class StreamEnding { NotStarted, Done, Stopped, Failed };
@@ -42,7 +46,8 @@ uint64_t ExactCombinationCount(int v, int k);
 // Streams the full system of `request.base` through the enabled filters into the sink.
 // Progress: the caption of the running filter and the share of the system done. A stop
 // (checkpoint() true) ends the run with Stopped; the sink has then received part of the
-// system, and the caller discards it.
+// system, and the caller discards it. The sink and `progress` are only ever called from the
+// calling thread.
 StreamResult StreamFilteredSystem(const StreamRequest& request);
 
 }  // namespace brontevaskil
