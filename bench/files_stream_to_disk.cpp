@@ -70,7 +70,7 @@ void BM_StreamToDisk(benchmark::State& state) {
                                                  .filters = *filters,
                                                  .sink = writer,
                                                  .progress = progress,
-                                                 .threads = static_cast<int>(state.range(2))});
+                                                 .workers = static_cast<int>(state.range(2))});
     if (r.ending != StreamEnding::Done || !writer.commit()) state.SkipWithError("stream failed");
     state.counters["conditioned"] = static_cast<double>(r.conditionedCount);
     g_bytesWritten[v] = QFile(path).size();
@@ -98,7 +98,7 @@ void BM_StreamToNull(benchmark::State& state) {
                                                  .filters = *filters,
                                                  .sink = writer,
                                                  .progress = progress,
-                                                 .threads = static_cast<int>(state.range(1))});
+                                                 .workers = static_cast<int>(state.range(1))});
     if (r.ending != StreamEnding::Done || !writer.commit()) state.SkipWithError("stream failed");
     state.counters["conditioned"] = static_cast<double>(r.conditionedCount);
   }
@@ -121,19 +121,20 @@ void BM_PlainWriteSameBytes(benchmark::State& state) {
   }
 }
 
-// {V, threads (0: one per core)}
+// {V, worker threads (0: none, -1: automatic)}
 BENCHMARK(BM_StreamToNull)
-    ->Args({90, 1})
     ->Args({90, 0})
+    ->Args({90, -1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
-// {V, seconds to settle first, threads (0: one per core)}; the plain write {V, settle}
+// {V, seconds to settle first, worker threads}; the plain write {V, settle}
 BENCHMARK(BM_StreamToDisk)
-    ->Args({49, 0, 0})
-    ->Args({90, 10, 1})
+    ->Args({49, 0, -1})
     ->Args({90, 10, 0})
+    ->Args({90, 10, -1})
+    ->Args({90, 10, 2})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->MeasureProcessCPUTime()

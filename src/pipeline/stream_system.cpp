@@ -112,21 +112,21 @@ void RunInline(const StreamPlan& plan, const StreamRequest& request, StreamResul
 // over, which bounds the memory however far the workers run ahead of the sink.
 class BlockPipeline {
  public:
-  BlockPipeline(const StreamPlan& plan, int threads)
-      : plan_(plan), window_(static_cast<uint64_t>(threads) + 2) {
+  BlockPipeline(const StreamPlan& plan, int workers)
+      : plan_(plan), window_(static_cast<uint64_t>(workers) + 2) {
     for (uint64_t i = 0; i < window_; ++i) spare_.push_back(std::make_unique<FilteredBlock>());
     slots_.resize(window_);
-    for (int t = 0; t < threads; ++t) {
+    for (int t = 0; t < workers; ++t) {
       try {
         workers_.emplace_back([this] { work(); });
       } catch (const std::system_error&) {
-        break;  // fewer threads than asked: the ones started do the work
+        break;  // fewer workers than asked: the ones started do the work
       }
     }
   }
   ~BlockPipeline() { stop(); }
 
-  int threads() const { return static_cast<int>(workers_.size()); }
+  int started() const { return static_cast<int>(workers_.size()); }
 
   // Block `index`, once made; nullptr when `progress` asked for a stop meanwhile.
   std::unique_ptr<FilteredBlock> take(uint64_t index, ProgressReporter& progress) {
@@ -208,9 +208,9 @@ class BlockPipeline {
 
 // Blocks made on worker threads, handed to the sink in order on the calling thread. False
 // when no worker thread could be started.
-bool RunThreaded(const StreamPlan& plan, int threads, const StreamRequest& request, StreamResult& result) {
-  BlockPipeline pipeline(plan, threads);
-  if (pipeline.threads() == 0) return false;
+bool RunThreaded(const StreamPlan& plan, int workers, const StreamRequest& request, StreamResult& result) {
+  BlockPipeline pipeline(plan, workers);
+  if (pipeline.started() == 0) return false;
   for (FilterId id : kAllFilters) {
     if (IsEnabled(plan.filters, id)) {
       request.progress.setCaption(FilterProgressCaption(id));
@@ -241,10 +241,11 @@ bool RunThreaded(const StreamPlan& plan, int threads, const StreamRequest& reque
   return true;
 }
 
-int ThreadsFor(const StreamRequest& request, uint64_t blocks) {
-  int threads = request.threads;
-  if (threads <= 0) threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
-  return static_cast<int>(std::min<uint64_t>(static_cast<uint64_t>(threads), blocks));
+int WorkersFor(const StreamRequest& request) {
+  if (request.workers >= 0) return request.workers;
+  // the calling thread keeps a core for the sink, which is as busy as a worker
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(cores - 1, 1, 3);
 }
 
 }  // namespace
@@ -288,8 +289,9 @@ StreamResult StreamFilteredSystem(const StreamRequest& request) {
   const uint64_t size = static_cast<uint64_t>(plan.blockSize);
   plan.blocks = plan.total / size + (plan.total % size != 0 ? 1 : 0);
 
-  const int threads = ThreadsFor(request, plan.blocks);
-  if (threads <= 1 || !RunThreaded(plan, threads, request, result)) RunInline(plan, request, result);
+  const int workers =
+      static_cast<int>(std::min<uint64_t>(static_cast<uint64_t>(WorkersFor(request)), plan.blocks));
+  if (workers == 0 || !RunThreaded(plan, workers, request, result)) RunInline(plan, request, result);
   if (result.ending == StreamEnding::Done) request.progress.setProgress(100);
   return result;
 }

@@ -14,6 +14,8 @@
 
 namespace brontevaskil {
 
+inline constexpr int kAutomaticWorkers = -1;
+
 struct StreamRequest {
   const BaseCombination& base;  // V, K and the marked numbers
   // The filters to apply; read only (the run works on its own copy, with the filters that
@@ -22,10 +24,11 @@ struct StreamRequest {
   BetSink& sink;
   ProgressReporter& progress;
   int32_t blockSize = 1 << 20;  // bets generated and filtered at a time
-  // Threads that generate and filter blocks while the calling thread hands them to the sink
-  // in order: 0 picks one per core (at most 4); 1 does everything on the calling thread.
-  // The sink receives the same bets in the same order whatever the number.
-  int threads = 0;
+  // Worker threads that generate and filter blocks while the calling thread hands them to
+  // the sink in order; 0 does everything on the calling thread, kAutomaticWorkers one fewer
+  // than the machine has cores (at least one, at most three). The sink receives the same
+  // bets in the same order whatever the number.
+  int workers = kAutomaticWorkers;
 };
 
 enum class StreamEnding { NotStarted, Done, Stopped, Failed };

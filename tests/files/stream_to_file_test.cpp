@@ -36,7 +36,7 @@ struct Streamed {
   QByteArray text;
 };
 
-Streamed StreamToFile(const QString& path, int32_t blockSize, int threads) {
+Streamed StreamToFile(const QString& path, int32_t blockSize, int workers) {
   const BaseCombination base = TwentyTwoNumbers();
   const FilterSettings filters = LooseFilters();
   BetFileWriter writer(path);
@@ -48,16 +48,16 @@ Streamed StreamToFile(const QString& path, int32_t blockSize, int threads) {
                                      .sink = writer,
                                      .progress = progress,
                                      .blockSize = blockSize,
-                                     .threads = threads});
+                                     .workers = workers});
   EXPECT_TRUE(writer.commit());
   QFile file(path);
   if (file.open(QIODevice::ReadOnly)) out.text = file.readAll();
   return out;
 }
 
-TEST(StreamToFile, ThreadsAndBlockSizesWriteTheSameFileAndCounts) {
+TEST(StreamToFile, WorkersAndBlockSizesWriteTheSameFileAndCounts) {
   QTemporaryDir dir;
-  const Streamed single = StreamToFile(dir.filePath("uno.txt"), 1 << 20, 1);
+  const Streamed single = StreamToFile(dir.filePath("uno.txt"), 1 << 20, 0);
   ASSERT_EQ(single.result.ending, StreamEnding::Done);
   EXPECT_GT(single.result.conditionedCount, 20000u);  // several of the writer's chunks
   EXPECT_GT(single.result.eliminations[FilterIndex(FilterId::DECENAS)], 0u);
@@ -68,13 +68,13 @@ TEST(StreamToFile, ThreadsAndBlockSizesWriteTheSameFileAndCounts) {
 
   struct Case {
     int32_t blockSize;
-    int threads;
+    int workers;
   };
-  for (const Case c : {Case{2000, 1}, Case{3001, 2}, Case{2000, 3}, Case{1 << 20, 2}}) {
-    SCOPED_TRACE(testing::Message() << "block " << c.blockSize << ", threads " << c.threads);
+  for (const Case c : {Case{2000, 0}, Case{3001, 1}, Case{2000, 3}, Case{1 << 20, 2}}) {
+    SCOPED_TRACE(testing::Message() << "block " << c.blockSize << ", workers " << c.workers);
     const Streamed other =
-        StreamToFile(dir.filePath(QStringLiteral("otro%1_%2.txt").arg(c.blockSize).arg(c.threads)),
-                     c.blockSize, c.threads);
+        StreamToFile(dir.filePath(QStringLiteral("otro%1_%2.txt").arg(c.blockSize).arg(c.workers)),
+                     c.blockSize, c.workers);
     EXPECT_EQ(other.result.ending, StreamEnding::Done);
     EXPECT_TRUE(other.text == single.text);
     EXPECT_EQ(other.result.conditionedCount, single.result.conditionedCount);
@@ -96,14 +96,14 @@ TEST_P(StreamToFullDisk, TheWriteFailureFailsTheRunWithItsReason) {
                                                .sink = writer,
                                                .progress = progress,
                                                .blockSize = 2000,
-                                               .threads = GetParam()});
+                                               .workers = GetParam()});
   EXPECT_EQ(r.ending, StreamEnding::Failed);
   EXPECT_FALSE(r.error.empty());
   EXPECT_LT(r.generated, r.initialCount);
 }
 
-INSTANTIATE_TEST_SUITE_P(Threads, StreamToFullDisk, ::testing::Values(1, 3),
-                         [](const auto& info) { return "Threads" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Workers, StreamToFullDisk, ::testing::Values(0, 2),
+                         [](const auto& info) { return "Workers" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace brontevaskil

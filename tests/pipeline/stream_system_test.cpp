@@ -95,7 +95,7 @@ std::vector<uint8_t> WholeSystem(const BaseCombination& base, FilterSettings fil
 
 struct BlockCase {
   int32_t blockSize;
-  int threads;
+  int workers;
 };
 
 class StreamBlocks : public ::testing::TestWithParam<BlockCase> {};
@@ -116,7 +116,7 @@ TEST_P(StreamBlocks, SameBetsAndCountsAsTheWholeSystem) {
                                                .sink = sink,
                                                .progress = progress,
                                                .blockSize = GetParam().blockSize,
-                                               .threads = GetParam().threads});
+                                               .workers = GetParam().workers});
   EXPECT_EQ(r.ending, StreamEnding::Done);
   EXPECT_EQ(r.initialCount, 38760u);
   EXPECT_EQ(r.generated, 38760u);
@@ -129,13 +129,13 @@ TEST_P(StreamBlocks, SameBetsAndCountsAsTheWholeSystem) {
 }
 
 // One block, blocks that split the system unevenly, the smallest block; on the calling thread
-// and on workers that take the blocks in turns and finish them out of order.
+// (0 workers) and on workers that take the blocks in turns and finish them out of order.
 INSTANTIATE_TEST_SUITE_P(BlockSizes, StreamBlocks,
-                         ::testing::Values(BlockCase{1 << 20, 1}, BlockCase{3001, 1}, BlockCase{2000, 1},
-                                           BlockCase{1 << 20, 2}, BlockCase{3001, 2}, BlockCase{2000, 3}),
+                         ::testing::Values(BlockCase{1 << 20, 0}, BlockCase{3001, 0}, BlockCase{2000, 0},
+                                           BlockCase{1 << 20, 2}, BlockCase{3001, 1}, BlockCase{2000, 3}),
                          [](const auto& info) {
-                           return "Block" + std::to_string(info.param.blockSize) + "Threads" +
-                                  std::to_string(info.param.threads);
+                           return "Block" + std::to_string(info.param.blockSize) + "Workers" +
+                                  std::to_string(info.param.workers);
                          });
 
 TEST(StreamSystem, KOtherThanSixSwitchesOffTheSixNumberFiltersAsARunDoes) {
@@ -152,9 +152,9 @@ TEST(StreamSystem, KOtherThanSixSwitchesOffTheSixNumberFiltersAsARunDoes) {
   EXPECT_EQ(r.initialCount, 252u);
 }
 
-class StreamThreads : public ::testing::TestWithParam<int> {};
+class StreamWorkers : public ::testing::TestWithParam<int> {};
 
-TEST_P(StreamThreads, StopEndsTheRunWithoutFinishing) {
+TEST_P(StreamWorkers, StopEndsTheRunWithoutFinishing) {
   const BaseCombination base = BaseOf(16, 6);
   const FilterSettings filters = SomeFilters();
   CollectingSink sink;
@@ -164,13 +164,13 @@ TEST_P(StreamThreads, StopEndsTheRunWithoutFinishing) {
                                                .sink = sink,
                                                .progress = progress,
                                                .blockSize = 2000,
-                                               .threads = GetParam()});
+                                               .workers = GetParam()});
   EXPECT_EQ(r.ending, StreamEnding::Stopped);
   EXPECT_LT(r.generated, r.initialCount);
   EXPECT_LE(sink.bets.size(), r.generated * 6);
 }
 
-TEST_P(StreamThreads, ASinkFailureFailsTheRunWithItsReason) {
+TEST_P(StreamWorkers, ASinkFailureFailsTheRunWithItsReason) {
   const BaseCombination base = BaseOf(16, 6);
   const FilterSettings filters = SomeFilters();
   CollectingSink sink;
@@ -181,14 +181,14 @@ TEST_P(StreamThreads, ASinkFailureFailsTheRunWithItsReason) {
                                                .sink = sink,
                                                .progress = progress,
                                                .blockSize = 2000,
-                                               .threads = GetParam()});
+                                               .workers = GetParam()});
   EXPECT_EQ(r.ending, StreamEnding::Failed);
   EXPECT_EQ(r.error, "disco lleno");
   EXPECT_EQ(sink.writes, 2);  // nothing handed over after the failure
 }
 
-INSTANTIATE_TEST_SUITE_P(Threads, StreamThreads, ::testing::Values(1, 2, 3),
-                         [](const auto& info) { return "Threads" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Workers, StreamWorkers, ::testing::Values(0, 1, 3),
+                         [](const auto& info) { return "Workers" + std::to_string(info.param); });
 
 TEST(StreamSystem, FewerNumbersThanKStartsNothing) {
   CollectingSink sink;
