@@ -4,7 +4,9 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <exception>
 #include <memory>
+#include <new>
 #include <mutex>
 #include <numeric>
 #include <optional>
@@ -184,6 +186,8 @@ class BlockPipeline {
         filter->run(plan_.first(index), plan_.count(index), progress, *block);
       } catch (const std::bad_alloc&) {
         block->error = "no hay memoria suficiente";
+      } catch (const std::exception& e) {  // ends the run as a failure instead of the program
+        block->error = e.what();
       }
       {
         std::lock_guard lock(mutex_);
