@@ -106,8 +106,11 @@ TEST_P(StreamBlocks, SameBetsAndCountsAsTheWholeSystem) {
   EliminationCounts expectedCounts;
   const std::vector<uint8_t> expected = WholeSystem(base, filters, expectedCounts);
   ASSERT_FALSE(expected.empty());
-  for (FilterId id : kAllFilters)  // every filter set up takes part
-    if (IsEnabled(filters, id)) EXPECT_GT(expectedCounts[id], 0) << FilterName(id);
+  for (FilterId id : kAllFilters) {  // every filter set up takes part
+    if (IsEnabled(filters, id)) {
+      EXPECT_GT(expectedCounts[id], 0) << FilterName(id);
+    }
+  }
 
   CollectingSink sink;
   NullProgress progress;
