@@ -6,10 +6,12 @@
 // worker threads included). The second argument lets the machine settle before the timed run:
 // on a virtual machine that hands freed memory back to its host, a large write that starts
 // at once after a large file was deleted reuses pages still held and runs several times
-// faster than one that starts later, so both sides are measured settled, and the plain write
-// once more unsettled (straight after the previous one) for comparison.
+// faster than one that starts later, so both sides are measured settled (earlier files synced
+// to the disk, then a pause), and the plain write once more unsettled (straight after the
+// previous one) for comparison.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -47,8 +49,11 @@ void SixTypicalFilters(FilterSettings& s) {
 
 int64_t g_bytesWritten[91] = {};
 
+// Puts the earlier runs' files on the disk, then waits; see the top of the file.
 void Settle(const benchmark::State& state) {
-  if (state.range(1) != 0) std::this_thread::sleep_for(std::chrono::seconds(state.range(1)));
+  if (state.range(1) == 0) return;
+  ::sync();
+  std::this_thread::sleep_for(std::chrono::seconds(state.range(1)));
 }
 
 void BM_StreamToDisk(benchmark::State& state) {
@@ -71,7 +76,11 @@ void BM_StreamToDisk(benchmark::State& state) {
                                                  .sink = writer,
                                                  .progress = progress,
                                                  .workers = static_cast<int>(state.range(2))});
+    // the commit flushes the file to the disk (QSaveFile does), which the plain write does not
+    const auto commitStart = std::chrono::steady_clock::now();
     if (r.ending != StreamEnding::Done || !writer.commit()) state.SkipWithError("stream failed");
+    state.counters["commit_s"] =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - commitStart).count();
     state.counters["conditioned"] = static_cast<double>(r.conditionedCount);
     g_bytesWritten[v] = QFile(path).size();
     QFile::remove(path);
@@ -104,7 +113,8 @@ void BM_StreamToNull(benchmark::State& state) {
   }
 }
 
-// The same bytes written with a plain 1 MB buffered fwrite.
+// The same bytes written with a plain 1 MB buffered fwrite; with the third argument, flushed
+// to the disk before closing, as the stream's file is.
 void BM_PlainWriteSameBytes(benchmark::State& state) {
   const int v = static_cast<int>(state.range(0));
   QTemporaryDir dir;
@@ -116,6 +126,8 @@ void BM_PlainWriteSameBytes(benchmark::State& state) {
     if (f == nullptr) state.SkipWithError("open failed");
     for (int64_t left = g_bytesWritten[v]; left > 0; left -= static_cast<int64_t>(buffer.size()))
       std::fwrite(buffer.data(), 1, static_cast<size_t>(std::min<int64_t>(left, buffer.size())), f);
+    if (state.range(2) != 0 && (std::fflush(f) != 0 || ::fsync(fileno(f)) != 0))
+      state.SkipWithError("sync failed");
     std::fclose(f);
     std::remove(path.constData());
   }
@@ -129,7 +141,7 @@ BENCHMARK(BM_StreamToNull)
     ->Iterations(1)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
-// {V, seconds to settle first, worker threads}; the plain write {V, settle}
+// {V, seconds to settle first, worker threads}; the plain write {V, settle, flushed to disk}
 BENCHMARK(BM_StreamToDisk)
     ->Args({49, 0, -1})
     ->Args({90, 10, 0})
@@ -140,9 +152,10 @@ BENCHMARK(BM_StreamToDisk)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
 BENCHMARK(BM_PlainWriteSameBytes)
-    ->Args({49, 0})
-    ->Args({90, 10})
-    ->Args({90, 0})
+    ->Args({49, 0, 0})
+    ->Args({90, 10, 0})
+    ->Args({90, 10, 1})
+    ->Args({90, 0, 0})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->MeasureProcessCPUTime()
