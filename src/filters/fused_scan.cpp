@@ -290,7 +290,17 @@ FusedRunResult RunFusedFilters(RuleContext& ctx, const FilterSettings& settings,
   // Completed: every pending mark stays. Counted in the pass, so this is a plain rewrite.
   for (int id = 1; id <= kFilterCount; ++id)
     counts.counts[id - 1] += tally[0][id] + tally[1][id] + tally[2][id] + tally[3][id];
-  for (int32_t b = 0; b < ctx.n; ++b) marks[b] = static_cast<uint8_t>((marks[b] >> 7) | (marks[b] & 1));
+  // Eight marks at a time: each byte's top bit (pending) or low bit (kept) becomes 1.
+  constexpr uint64_t kLowBits = 0x0101010101010101;
+  const int32_t n = ctx.n;
+  int32_t b = 0;
+  for (; b + 8 <= n; b += 8) {
+    uint64_t word = 0;
+    std::memcpy(&word, marks + b, 8);
+    word = ((word >> 7) | word) & kLowBits;
+    std::memcpy(marks + b, &word, 8);
+  }
+  for (; b < n; ++b) marks[b] = static_cast<uint8_t>((marks[b] >> 7) | (marks[b] & 1));
   return result;
 }
 
