@@ -6,12 +6,13 @@
 #include <condition_variable>
 #include <exception>
 #include <memory>
-#include <new>
 #include <mutex>
+#include <new>
 #include <numeric>
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "pipeline/stream_blocks.h"
@@ -53,6 +54,25 @@ class WorkerProgress final : public ProgressReporter {
 
  private:
   const std::atomic<bool>& stop_;
+};
+
+// The calling thread making a block while it has none to hand over: the run's own
+// checkpoints, and a stop seen there passed on to the workers.
+class CallerProgress final : public ProgressReporter {
+ public:
+  CallerProgress(ProgressReporter& outer, std::atomic<bool>& stop) : outer_(outer), stop_(stop) {}
+  void setProgress(int) override {}
+  void setCaption(const std::string&) override {}
+  bool checkpoint() override {
+    if (!outer_.checkpoint()) return stop_.load(std::memory_order_relaxed);
+    stop_.store(true, std::memory_order_relaxed);
+    return true;
+  }
+  bool stopPending() override { return outer_.stopPending() || stop_.load(std::memory_order_relaxed); }
+
+ private:
+  ProgressReporter& outer_;
+  std::atomic<bool>& stop_;
 };
 
 // What every way of running shares: the numbers, the filters as applied, the blocks.
@@ -130,7 +150,9 @@ class BlockPipeline {
 
   int started() const { return static_cast<int>(workers_.size()); }
 
-  // Block `index`, once made; nullptr when `progress` asked for a stop meanwhile.
+  // Block `index`, once made; nullptr when `progress` asked for a stop meanwhile. Rather
+  // than wait for it, the calling thread makes the next block itself when there is one to
+  // make, so that all the cores make blocks while the sink has nothing to take.
   std::unique_ptr<FilteredBlock> take(uint64_t index, ProgressReporter& progress) {
     std::unique_ptr<FilteredBlock>& slot = slots_[index % window_];
     std::unique_lock lock(mutex_);
@@ -138,7 +160,18 @@ class BlockPipeline {
       lock.unlock();
       if (progress.checkpoint()) return nullptr;
       lock.lock();
-      if (slot == nullptr) made_.wait_for(lock, std::chrono::milliseconds(20));
+      if (slot != nullptr) break;
+      if (!claimable()) {
+        made_.wait_for(lock, std::chrono::milliseconds(20));
+        continue;
+      }
+      auto [next, block] = claim();
+      lock.unlock();
+      CallerProgress callerProgress(progress, stop_);
+      make(callerFilter_, next, *block, callerProgress);
+      lock.lock();
+      slots_[next % window_] = std::move(block);
+      if (stop_.load(std::memory_order_relaxed)) return nullptr;
     }
     return std::move(slot);
   }
@@ -164,35 +197,46 @@ class BlockPipeline {
   }
 
  private:
+  // Under the lock: whether a block index may be taken now.
+  bool claimable() const {
+    return !stop_.load(std::memory_order_relaxed) && nextToTake_ < plan_.blocks &&
+           nextToTake_ < nextToDeliver_ + window_;
+  }
+
+  // Under the lock: the next block index, with a spare block to make it in.
+  std::pair<uint64_t, std::unique_ptr<FilteredBlock>> claim() {
+    std::unique_ptr<FilteredBlock> block = std::move(spare_.back());
+    spare_.pop_back();
+    return {nextToTake_++, std::move(block)};
+  }
+
+  void make(std::optional<BlockFilter>& filter, uint64_t index, FilteredBlock& block,
+            ProgressReporter& progress) {
+    try {
+      if (!filter) filter.emplace(plan_.numbers, plan_.k, plan_.filters, plan_.count(0));
+      filter->run(plan_.first(index), plan_.count(index), progress, block);
+    } catch (const std::bad_alloc&) {
+      block.error = "no hay memoria suficiente";
+    } catch (const std::exception& e) {  // ends the run as a failure instead of the program
+      block.error = e.what();
+    }
+  }
+
   void work() {
     WorkerProgress progress(stop_);
     std::optional<BlockFilter> filter;
     for (;;) {
-      uint64_t index = 0;
-      std::unique_ptr<FilteredBlock> block;
-      {
-        std::unique_lock lock(mutex_);
-        free_.wait(lock, [this] {
-          return stop_.load(std::memory_order_relaxed) || nextToTake_ >= plan_.blocks ||
-                 nextToTake_ < nextToDeliver_ + window_;
-        });
-        if (stop_.load(std::memory_order_relaxed) || nextToTake_ >= plan_.blocks) return;
-        index = nextToTake_++;
-        block = std::move(spare_.back());
-        spare_.pop_back();
-      }
-      try {
-        if (!filter) filter.emplace(plan_.numbers, plan_.k, plan_.filters, plan_.count(0));
-        filter->run(plan_.first(index), plan_.count(index), progress, *block);
-      } catch (const std::bad_alloc&) {
-        block->error = "no hay memoria suficiente";
-      } catch (const std::exception& e) {  // ends the run as a failure instead of the program
-        block->error = e.what();
-      }
-      {
-        std::lock_guard lock(mutex_);
-        slots_[index % window_] = std::move(block);
-      }
+      std::unique_lock lock(mutex_);
+      free_.wait(lock, [this] {
+        return claimable() || stop_.load(std::memory_order_relaxed) || nextToTake_ >= plan_.blocks;
+      });
+      if (!claimable()) return;  // stopped, or every block taken
+      auto [index, block] = claim();
+      lock.unlock();
+      make(filter, index, *block, progress);
+      lock.lock();
+      slots_[index % window_] = std::move(block);
+      lock.unlock();
       made_.notify_one();
     }
   }
@@ -207,6 +251,7 @@ class BlockPipeline {
   std::vector<std::unique_ptr<FilteredBlock>> slots_;  // block i at i % window_, once made
   std::vector<std::unique_ptr<FilteredBlock>> spare_;
   std::atomic<bool> stop_{false};
+  std::optional<BlockFilter> callerFilter_;  // the calling thread's, made when first needed
   std::vector<std::thread> workers_;
 };
 
