@@ -25,9 +25,10 @@ struct StreamRequest {
   ProgressReporter& progress;
   int32_t blockSize = 1 << 20;  // bets generated and filtered at a time
   // Worker threads that generate and filter blocks while the calling thread hands them to
-  // the sink in order; 0 does everything on the calling thread, kAutomaticWorkers one fewer
-  // than the machine has cores (at least one, at most three). The sink receives the same
-  // bets in the same order whatever the number.
+  // the sink in order (and makes blocks too while it has none to hand over); 0 does
+  // everything on the calling thread, kAutomaticWorkers one fewer than the machine has cores
+  // (at least one, at most three). The sink receives the same bets in the same order
+  // whatever the number.
   int workers = kAutomaticWorkers;
 };
 
