@@ -66,8 +66,13 @@ inline char* PutField(char* out, uint8_t value) {
   return out + 3;
 }
 
+inline uint64_t PairText(uint8_t first, uint8_t second) {
+  return kPairs.text[first % 100 * 100 + second % 100];
+}
+
 inline char* PutPair(char* out, uint8_t first, uint8_t second) {
-  std::memcpy(out, &kPairs.text[first % 100 * 100 + second % 100], 8);
+  const uint64_t text = PairText(first, second);
+  std::memcpy(out, &text, 8);
   return out + 6;
 }
 
@@ -85,8 +90,23 @@ char* FormatInto(char* out, const uint8_t* bets, int32_t count, int k, const uin
     return out;
   }
   if (k == 6) {  // the usual game: three pairs of fields
+    // Bets in system order share their first four numbers in runs: that text is kept.
+    uint32_t head = 0;
+    uint64_t first = 0;
+    uint64_t second = 0;
+    bool known = false;
     for (int32_t b = 0; b < count; ++b, bets += 6) {
-      out = PutPair(PutPair(PutPair(out, bets[0], bets[1]), bets[2], bets[3]), bets[4], bets[5]);
+      uint32_t next = 0;
+      std::memcpy(&next, bets, 4);
+      if (!known || next != head) {
+        head = next;
+        known = true;
+        first = PairText(bets[0], bets[1]);
+        second = PairText(bets[2], bets[3]);
+      }
+      std::memcpy(out, &first, 8);
+      std::memcpy(out + 6, &second, 8);
+      out = PutPair(out + 12, bets[4], bets[5]);
       out[-1] = '\r';
       *out++ = '\n';
     }
