@@ -1,12 +1,23 @@
 // Generate-to-disk: the full system of V numbers, K = 6, through the six common filters into a
 // bet file, against a plain buffered write of the same number of bytes in the same run. The
 // peak memory of the process is reported too: the stream never holds the whole system.
+//
+// Both are timed on the wall clock and on the CPU time of the whole process (the stream's
+// worker threads included). The second argument lets the machine settle before the timed run:
+// on a virtual machine that hands freed memory back to its host, a large write that starts
+// at once after a large file was deleted reuses pages still held and runs several times
+// faster than one that starts later, so both sides are measured settled (earlier files synced
+// to the disk, then a pause), and the plain write once more unsettled (straight after the
+// previous one) for comparison.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <vector>
 
 #include "files/bet_file_writer.h"
@@ -38,6 +49,13 @@ void SixTypicalFilters(FilterSettings& s) {
 
 int64_t g_bytesWritten[91] = {};
 
+// Puts the earlier runs' files on the disk, then waits; see the top of the file.
+void Settle(const benchmark::State& state) {
+  if (state.range(1) == 0) return;
+  ::sync();
+  std::this_thread::sleep_for(std::chrono::seconds(state.range(1)));
+}
+
 void BM_StreamToDisk(benchmark::State& state) {
   const int v = static_cast<int>(state.range(0));
   BaseCombination base;
@@ -47,14 +65,22 @@ void BM_StreamToDisk(benchmark::State& state) {
   ResetFilterSettings(*filters);
   SixTypicalFilters(*filters);
   QTemporaryDir dir;
+  Settle(state);
   for (auto _ : state) {
     const QString path = dir.filePath("disco.txt");
     BetFileWriter writer(path);
     NullProgress progress;
     if (!writer.open()) state.SkipWithError("open failed");
-    const StreamResult r =
-        StreamFilteredSystem({.base = base, .filters = *filters, .sink = writer, .progress = progress});
+    const StreamResult r = StreamFilteredSystem({.base = base,
+                                                 .filters = *filters,
+                                                 .sink = writer,
+                                                 .progress = progress,
+                                                 .workers = static_cast<int>(state.range(2))});
+    // the commit flushes the file to the disk (QSaveFile does), which the plain write does not
+    const auto commitStart = std::chrono::steady_clock::now();
     if (r.ending != StreamEnding::Done || !writer.commit()) state.SkipWithError("stream failed");
+    state.counters["commit_s"] =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - commitStart).count();
     state.counters["conditioned"] = static_cast<double>(r.conditionedCount);
     g_bytesWritten[v] = QFile(path).size();
     QFile::remove(path);
@@ -63,23 +89,76 @@ void BM_StreamToDisk(benchmark::State& state) {
   state.counters["GB"] = static_cast<double>(g_bytesWritten[v]) / 1e9;
 }
 
-// The same bytes written with a plain 1 MB buffered fwrite.
+// The same run into /dev/null: generation, filters and formatting without the file system,
+// which shows what the stream costs apart from the writing.
+void BM_StreamToNull(benchmark::State& state) {
+  const int v = static_cast<int>(state.range(0));
+  BaseCombination base;
+  base.highestNumber = 90;
+  for (int n = 1; n <= v; ++n) base.marked[n] = true;
+  auto filters = std::make_unique<FilterSettings>();
+  ResetFilterSettings(*filters);
+  SixTypicalFilters(*filters);
+  for (auto _ : state) {
+    BetFileWriter writer(QStringLiteral("/dev/null"));
+    NullProgress progress;
+    if (!writer.open()) state.SkipWithError("open failed");
+    const StreamResult r = StreamFilteredSystem({.base = base,
+                                                 .filters = *filters,
+                                                 .sink = writer,
+                                                 .progress = progress,
+                                                 .workers = static_cast<int>(state.range(1))});
+    if (r.ending != StreamEnding::Done || !writer.commit()) state.SkipWithError("stream failed");
+    state.counters["conditioned"] = static_cast<double>(r.conditionedCount);
+  }
+}
+
+// The same bytes written with a plain 1 MB buffered fwrite; with the third argument, flushed
+// to the disk before closing, as the stream's file is.
 void BM_PlainWriteSameBytes(benchmark::State& state) {
   const int v = static_cast<int>(state.range(0));
   QTemporaryDir dir;
   std::vector<char> buffer(1 << 20, '7');
+  Settle(state);
   for (auto _ : state) {
     const QByteArray path = dir.filePath("plano.txt").toLocal8Bit();
     FILE* f = std::fopen(path.constData(), "wb");
     if (f == nullptr) state.SkipWithError("open failed");
     for (int64_t left = g_bytesWritten[v]; left > 0; left -= static_cast<int64_t>(buffer.size()))
       std::fwrite(buffer.data(), 1, static_cast<size_t>(std::min<int64_t>(left, buffer.size())), f);
+    if (state.range(2) != 0 && (std::fflush(f) != 0 || ::fsync(fileno(f)) != 0))
+      state.SkipWithError("sync failed");
     std::fclose(f);
     std::remove(path.constData());
   }
 }
 
-BENCHMARK(BM_StreamToDisk)->Arg(49)->Arg(90)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_PlainWriteSameBytes)->Arg(49)->Arg(90)->Unit(benchmark::kMillisecond)->Iterations(1);
+// {V, worker threads (0: none, -1: automatic)}
+BENCHMARK(BM_StreamToNull)
+    ->Args({90, 0})
+    ->Args({90, -1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+// {V, seconds to settle first, worker threads}; the plain write {V, settle, flushed to disk}
+BENCHMARK(BM_StreamToDisk)
+    ->Args({49, 0, -1})
+    ->Args({90, 10, 0})
+    ->Args({90, 10, -1})
+    ->Args({90, 10, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK(BM_PlainWriteSameBytes)
+    ->Args({49, 0, 0})
+    ->Args({90, 10, 0})
+    ->Args({90, 10, 1})
+    ->Args({90, 0, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "files/text_report.h"
@@ -13,7 +14,8 @@ namespace {
 
 constexpr int kExtraField = 7;  // the import takes the extra number from the 7th field
 
-// "00 " .. "99 ": each field is three bytes copied at once
+// "00 " .. "99 ": each field is three bytes, stored as one 4-byte word whose last byte the
+// next field overwrites
 struct FieldTable {
   char text[100][4];
   constexpr FieldTable() : text() {
@@ -27,6 +29,30 @@ struct FieldTable {
 };
 constexpr FieldTable kFields;
 
+// "00 00 " .. "99 99 ": two fields at once, stored as one 8-byte word (80 KB in all)
+struct PairTable {
+  uint64_t text[100 * 100];
+  constexpr PairTable() : text() {
+    for (int a = 0; a < 100; ++a)
+      for (int b = 0; b < 100; ++b) {
+        const char bytes[6] = {static_cast<char>('0' + a / 10), static_cast<char>('0' + a % 10), ' ',
+                               static_cast<char>('0' + b / 10), static_cast<char>('0' + b % 10), ' '};
+        uint64_t word = 0;  // the bytes in memory order on a little-endian machine
+        for (int i = 5; i >= 0; --i) word = word << 8 | static_cast<uint8_t>(bytes[i]);
+        text[a * 100 + b] = word;
+      }
+  }
+};
+static_assert(std::endian::native == std::endian::little);
+constexpr PairTable kPairs;
+
+// Room a formatted block needs past its last line: the byte the last word store runs over.
+constexpr size_t kFormatSlack = 1;
+
+// Bets formatted and written at a time: the text of a chunk (about 190 KB for K = 6) stays
+// in the processor's cache between formatting it and the system copying it to the file.
+constexpr int32_t kChunkBets = 10000;
+
 bool CarriesExtras(const uint8_t* extras, int k) {
   return extras != nullptr && k < kExtraField;
 }
@@ -35,18 +61,60 @@ size_t LineLength(int k, bool withExtras) {
   return 3 * static_cast<size_t>(withExtras ? kExtraField : k) + 1;
 }
 
-// Writes the lines into `out`, which has room for them; returns the end.
+inline char* PutField(char* out, uint8_t value) {
+  std::memcpy(out, kFields.text[value % 100], 4);
+  return out + 3;
+}
+
+inline uint64_t PairText(uint8_t first, uint8_t second) {
+  return kPairs.text[first % 100 * 100 + second % 100];
+}
+
+inline char* PutPair(char* out, uint8_t first, uint8_t second) {
+  const uint64_t text = PairText(first, second);
+  std::memcpy(out, &text, 8);
+  return out + 6;
+}
+
+// Writes the lines into `out`, which has room for them and kFormatSlack more; returns the end.
 char* FormatInto(char* out, const uint8_t* bets, int32_t count, int k, const uint8_t* extras) {
-  const bool withExtras = CarriesExtras(extras, k);
-  for (int32_t b = 0; b < count; ++b) {
-    const uint8_t* bet = bets + static_cast<size_t>(b) * k;
-    for (int p = 0; p < k; ++p, out += 3) std::memcpy(out, kFields.text[bet[p] % 100], 3);
-    if (withExtras) {
-      for (int p = k; p < kExtraField - 1; ++p, out += 3) std::memcpy(out, kFields.text[0], 3);
-      std::memcpy(out, kFields.text[extras[b] % 100], 3);
-      out += 3;
+  if (CarriesExtras(extras, k)) {
+    for (int32_t b = 0; b < count; ++b) {
+      const uint8_t* bet = bets + static_cast<size_t>(b) * k;
+      for (int p = 0; p < k; ++p) out = PutField(out, bet[p]);
+      for (int p = k; p < kExtraField - 1; ++p) out = PutField(out, 0);
+      out = PutField(out, extras[b]);
+      out[-1] = '\r';  // the last field's blank becomes the line end
+      *out++ = '\n';
     }
-    out[-1] = '\r';  // the last field's blank becomes the line end
+    return out;
+  }
+  if (k == 6) {  // the usual game: three pairs of fields
+    // Bets in system order share their first four numbers in runs: that text is kept.
+    uint32_t head = 0;
+    uint64_t first = 0;
+    uint64_t second = 0;
+    bool known = false;
+    for (int32_t b = 0; b < count; ++b, bets += 6) {
+      uint32_t next = 0;
+      std::memcpy(&next, bets, 4);
+      if (!known || next != head) {
+        head = next;
+        known = true;
+        first = PairText(bets[0], bets[1]);
+        second = PairText(bets[2], bets[3]);
+      }
+      std::memcpy(out, &first, 8);
+      std::memcpy(out + 6, &second, 8);
+      out = PutPair(out + 12, bets[4], bets[5]);
+      out[-1] = '\r';
+      *out++ = '\n';
+    }
+    return out;
+  }
+  for (int32_t b = 0; b < count; ++b, bets += k) {
+    for (int p = 0; p < k; ++p) out = PutField(out, bets[p]);
+    out[-1] = '\r';
     *out++ = '\n';
   }
   return out;
@@ -55,7 +123,7 @@ char* FormatInto(char* out, const uint8_t* bets, int32_t count, int k, const uin
 }  // namespace
 
 std::string FormatBetLines(const uint8_t* bets, int32_t count, int k, const uint8_t* extras) {
-  std::string out(static_cast<size_t>(count) * LineLength(k, CarriesExtras(extras, k)), '\0');
+  std::string out(static_cast<size_t>(count) * LineLength(k, CarriesExtras(extras, k)) + kFormatSlack, '\0');
   out.resize(static_cast<size_t>(FormatInto(out.data(), bets, count, k, extras) - out.data()));
   return out;
 }
@@ -90,10 +158,16 @@ bool BetFileWriter::write(const uint8_t* bets, int32_t count, int k) {
 }
 
 bool BetFileWriter::writeWithExtras(const uint8_t* bets, const uint8_t* extras, int32_t count, int k) {
-  buffer_.resize(static_cast<size_t>(count) * LineLength(k, CarriesExtras(extras, k)));
+  const size_t line = LineLength(k, CarriesExtras(extras, k));
+  buffer_.resize(static_cast<size_t>(std::min(count, kChunkBets)) * line + kFormatSlack);
   char* start = reinterpret_cast<char*>(buffer_.data());
-  const char* end = FormatInto(start, bets, count, k, extras);
-  return writeBytes(start, end - start);
+  for (int32_t first = 0; first < count; first += kChunkBets) {
+    const int32_t n = std::min(kChunkBets, count - first);
+    const char* end = FormatInto(start, bets + static_cast<size_t>(first) * k, n, k,
+                                 extras != nullptr ? extras + first : nullptr);
+    if (!writeBytes(start, end - start)) return false;
+  }
+  return true;
 }
 
 bool BetFileWriter::commit() {

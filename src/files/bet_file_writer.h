@@ -51,7 +51,7 @@ class BetFileWriter final : public BetSink {
   QFile device_;
   bool direct_ = false;
   QString error_;
-  ByteBuffer buffer_;  // the lines of one block, reused (never zero-filled first)
+  ByteBuffer buffer_;  // the lines of one chunk, reused (never zero-filled first)
 };
 
 struct BetFileResult {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -73,6 +74,7 @@ class FusedRules {
       if (active_[6]) word |= uint64_t{pares_.feature(v)} << kEvenShift;
       if (active_[8]) word |= uint64_t{ctx.number[v]} << kSumShift;
       counts_[v] = word;
+      endings_[v] = active_[9] ? terminaciones_.feature(v) : 0;
     }
   }
 
@@ -82,7 +84,43 @@ class FusedRules {
   // so that each combination gets a loop with no trace of the rules it does not run.
   template <unsigned Used>
   int firstRejecting(const uint8_t* bet) const {
-    const uint64_t packed = SumOverBet(counts_.data(), bet, k_);
+    return firstRejectingFrom<Used>(bet, SumOverBet(counts_.data(), bet, k_),
+                                    [&] { return SumOverBet(endings_.data(), bet, k_); });
+  }
+
+  // The features summed over the first five numbers of a six-number bet, which the bets of
+  // a system in order share in runs (as many bets as numbers are left for the sixth).
+  struct PrefixSums {
+    uint64_t counts = 0;
+    uint64_t endings = 0;
+  };
+  PrefixSums prefixSums(const uint8_t* bet, bool withEndings) const {
+    PrefixSums sums;
+    for (int i = 0; i < 5; ++i) sums.counts += counts_[bet[i]];
+    if (withEndings)
+      for (int i = 0; i < 5; ++i) sums.endings += endings_[bet[i]];
+    return sums;
+  }
+  // As firstRejecting(), for a six-number bet whose first five give `prefix`.
+  template <unsigned Used>
+  int firstRejectingAfter(const uint8_t* bet, const PrefixSums& prefix) const {
+    return firstRejectingFrom<Used>(bet, prefix.counts + counts_[bet[5]],
+                                    [&] { return prefix.endings + endings_[bet[5]]; });
+  }
+
+  static constexpr unsigned kUsesDistancias = 1, kUsesSeguidos = 2, kUsesTerminaciones = 4,
+                            kUsesPosiciones = 8, kUsesHomologos = 16, kUsesAll = 32;
+  unsigned used() const {
+    return (active_[3] ? kUsesDistancias : 0) | (active_[7] ? kUsesSeguidos : 0) |
+           (active_[9] ? kUsesTerminaciones : 0) | (active_[10] ? kUsesPosiciones : 0) |
+           (active_[11] ? kUsesHomologos : 0);
+  }
+
+ private:
+  // `packed`: the count features summed over the bet; `endings()`: TERMINACIONES' features
+  // summed over it, asked for only when that rule is reached.
+  template <unsigned Used, typename EndingSum>
+  int firstRejectingFrom(const uint8_t* bet, uint64_t packed, EndingSum endings) const {
     // (an inactive rule has no tables: the flags, fixed for the whole pass, guard the lookups)
     uint32_t counted = 0;
     if (active_[1]) counted |= static_cast<uint32_t>(altosBajos_.rejectsCount(packed & 0xF)) << 1;
@@ -96,7 +134,7 @@ class FusedRules {
     if constexpr ((Used & kUsesSeguidos) != 0)
       if (first > 7 && seguidos_.rejects(bet)) return 7;
     if constexpr ((Used & kUsesTerminaciones) != 0)
-      if (first > 9 && terminaciones_.rejects(bet)) return 9;
+      if (first > 9 && terminaciones_.rejectsPacked(endings())) return 9;
     if constexpr ((Used & kUsesPosiciones) != 0)
       if (first > 10 && posiciones_.rejects(bet)) return 10;
     if constexpr ((Used & kUsesHomologos) != 0)
@@ -104,15 +142,6 @@ class FusedRules {
     return first;
   }
 
-  static constexpr unsigned kUsesDistancias = 1, kUsesSeguidos = 2, kUsesTerminaciones = 4,
-                            kUsesPosiciones = 8, kUsesHomologos = 16, kUsesAll = 32;
-  unsigned used() const {
-    return (active_[3] ? kUsesDistancias : 0) | (active_[7] ? kUsesSeguidos : 0) |
-           (active_[9] ? kUsesTerminaciones : 0) | (active_[10] ? kUsesPosiciones : 0) |
-           (active_[11] ? kUsesHomologos : 0);
-  }
-
- private:
   // bits 0..3 numbers above 24, 4..23 the decade key (below 13^5), 24..27 even numbers,
   // 28..39 the sum
   static constexpr int kDecadeShift = 4;
@@ -121,6 +150,7 @@ class FusedRules {
   int k_ = 0;
   std::array<bool, kFilterCount + 1> active_{};  // by FilterId
   std::array<uint64_t, 256> counts_{};
+  std::array<uint64_t, 256> endings_{};  // TERMINACIONES' features
   AltosBajosRule altosBajos_;
   DecenasRule decenas_;
   DistanciasRule distancias_;
@@ -142,6 +172,26 @@ void PassBlock(const FusedRules& rules, RuleContext& ctx, int32_t from, int32_t 
   const int k = ctx.k;
   const uint8_t* bet = ctx.bets + static_cast<size_t>(from) * k;
   uint8_t* marks = ctx.marks;
+  if (k == 6) {
+    // The sums over the first five numbers are taken again only when those numbers change.
+    constexpr bool kEndings = (Used & FusedRules::kUsesTerminaciones) != 0;
+    uint64_t prefix = ~uint64_t{0};  // no five numbers give this key
+    FusedRules::PrefixSums sums;
+    for (int32_t b = from; b < to; ++b, bet += 6) {
+      if (marks[b] != 0) continue;
+      uint32_t head = 0;
+      std::memcpy(&head, bet, 4);
+      const uint64_t key = head | uint64_t{bet[4]} << 32;
+      if (key != prefix) {
+        prefix = key;
+        sums = rules.prefixSums(bet, kEndings);
+      }
+      const int id = rules.firstRejectingAfter<Used>(bet, sums);
+      marks[b] = kPendingMark[id];
+      ++tally[b & 3][id];
+    }
+    return;
+  }
   for (int32_t b = from; b < to; ++b, bet += k) {
     if (marks[b] != 0) continue;
     const int id = rules.firstRejecting<Used>(bet);
@@ -240,7 +290,17 @@ FusedRunResult RunFusedFilters(RuleContext& ctx, const FilterSettings& settings,
   // Completed: every pending mark stays. Counted in the pass, so this is a plain rewrite.
   for (int id = 1; id <= kFilterCount; ++id)
     counts.counts[id - 1] += tally[0][id] + tally[1][id] + tally[2][id] + tally[3][id];
-  for (int32_t b = 0; b < ctx.n; ++b) marks[b] = static_cast<uint8_t>((marks[b] >> 7) | (marks[b] & 1));
+  // Eight marks at a time: each byte's top bit (pending) or low bit (kept) becomes 1.
+  constexpr uint64_t kLowBits = 0x0101010101010101;
+  const int32_t n = ctx.n;
+  int32_t b = 0;
+  for (; b + 8 <= n; b += 8) {
+    uint64_t word = 0;
+    std::memcpy(&word, marks + b, 8);
+    word = ((word >> 7) | word) & kLowBits;
+    std::memcpy(marks + b, &word, 8);
+  }
+  for (; b < n; ++b) marks[b] = static_cast<uint8_t>((marks[b] >> 7) | (marks[b] & 1));
   return result;
 }
 

@@ -14,6 +14,8 @@
 
 namespace brontevaskil {
 
+inline constexpr int kAutomaticWorkers = -1;
+
 struct StreamRequest {
   const BaseCombination& base;  // V, K and the marked numbers
   // The filters to apply; read only (the run works on its own copy, with the filters that
@@ -22,6 +24,12 @@ struct StreamRequest {
   BetSink& sink;
   ProgressReporter& progress;
   int32_t blockSize = 1 << 20;  // bets generated and filtered at a time
+  // Worker threads that generate and filter blocks while the calling thread hands them to
+  // the sink in order (and makes blocks too while it has none to hand over); 0 does
+  // everything on the calling thread, kAutomaticWorkers one fewer than the machine has cores
+  // (at least one, at most three). The sink receives the same bets in the same order
+  // whatever the number.
+  int workers = kAutomaticWorkers;
 };
 
 enum class StreamEnding { NotStarted, Done, Stopped, Failed };
@@ -42,7 +50,8 @@ uint64_t ExactCombinationCount(int v, int k);
 // Streams the full system of `request.base` through the enabled filters into the sink.
 // Progress: the caption of the running filter and the share of the system done. A stop
 // (checkpoint() true) ends the run with Stopped; the sink has then received part of the
-// system, and the caller discards it.
+// system, and the caller discards it. The sink and `progress` are only ever called from the
+// calling thread.
 StreamResult StreamFilteredSystem(const StreamRequest& request);
 
 }  // namespace brontevaskil

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "files/bet_import.h"
 #include "files/text_report.h"
@@ -42,6 +43,36 @@ TEST(BetFileFormat, TwoDigitFieldsWithTheExtraNumberSeventh) {
   EXPECT_EQ(FormatBetLines(five, 1, 5, extra), "03 14 25 36 50 00 07\r\n");
   const uint8_t eight[] = {1, 2, 3, 4, 5, 6, 7, 8};
   EXPECT_EQ(FormatBetLines(eight, 1, 8, extra), "01 02 03 04 05 06 07 08\r\n");  // no room for it
+}
+
+// Consecutive bets of a system share their first numbers; each line still shows its own.
+TEST(BetFileFormat, BetsInSystemOrderEachShowTheirOwnNumbers) {
+  const std::vector<uint8_t> numbers = {1, 7, 9, 10, 23, 45, 88, 89, 90};
+  std::vector<uint8_t> bets;
+  std::string expected;
+  const int v = static_cast<int>(numbers.size());
+  for (int mask = 0; mask < 1 << v; ++mask) {
+    if (__builtin_popcount(static_cast<unsigned>(mask)) != 6) continue;
+    std::vector<uint8_t> bet;
+    for (int i = 0; i < v; ++i)
+      if ((mask >> i) & 1) bet.push_back(numbers[static_cast<size_t>(i)]);
+    bets.insert(bets.end(), bet.begin(), bet.end());
+  }
+  // the masks came in no useful order: put the bets in system order, then write each line
+  std::vector<std::vector<uint8_t>> sorted;
+  for (size_t b = 0; b < bets.size(); b += 6) sorted.emplace_back(bets.begin() + b, bets.begin() + b + 6);
+  std::sort(sorted.begin(), sorted.end());
+  bets.clear();
+  for (const auto& bet : sorted) {
+    bets.insert(bets.end(), bet.begin(), bet.end());
+    for (size_t p = 0; p < bet.size(); ++p) {
+      expected += static_cast<char>('0' + bet[p] / 10);
+      expected += static_cast<char>('0' + bet[p] % 10);
+      expected += p + 1 < bet.size() ? " " : "\r\n";
+    }
+  }
+  ASSERT_EQ(sorted.size(), 84u);
+  EXPECT_EQ(FormatBetLines(bets.data(), 84, 6), expected);
 }
 
 struct RoundTripCase {

@@ -32,12 +32,12 @@ struct StopAfter : ProgressReporter {
   int last = -1;
 };
 
-BaseCombination BaseOf(int v, int k) {
+// V numbers from `first` on, so that positions and numbers differ.
+BaseCombination BaseOf(int v, int k, int first = 5) {
   BaseCombination base;
   base.k = static_cast<int16_t>(k);
   base.highestNumber = 49;
-  for (int i = 0; i < v; ++i)
-    base.marked[static_cast<size_t>(5 + i)] = true;  // 5.., so positions and numbers differ
+  for (int i = 0; i < v; ++i) base.marked[static_cast<size_t>(first + i)] = true;
   return base;
 }
 
@@ -49,6 +49,31 @@ FilterSettings SomeFilters() {
   SetEnabled(f, FilterId::SUMAS, true);
   f.sumas[0].minimum = 60;
   f.sumas[0].maximum = 200;
+  return f;
+}
+
+// Nine filters, each of which removes bets of the 20 numbers 15..34: the single-scan ones
+// the engine runs in one pass, and GRUPOS between them, which scans on its own.
+constexpr int kManyFirst = 15;
+FilterSettings ManyFilters() {
+  FilterSettings f;
+  ResetFilterSettings(f);
+  for (FilterId id : {FilterId::ALTOSBAJOS, FilterId::DECENAS, FilterId::DISTANCIAS, FilterId::GRUPOS,
+                      FilterId::PARESIMPARES, FilterId::SEGUIDOS, FilterId::SUMAS, FilterId::TERMINACIONES,
+                      FilterId::POSICIONES})
+    SetEnabled(f, id, true);
+  for (int c = 1; c <= 5; ++c)
+    f.altosBajos.Bajos.flags[c] = f.altosBajos.Altos.flags[c] = f.ParesActivos.flags[c] = 1;
+  for (int d = 0; d < 5; ++d)
+    for (int c = 0; c <= 3; ++c) f.decenas.decade(d).flags[c] = 1;
+  f.distancias.intervals[static_cast<int>(DistanceInterval::D12)] = {1, 8};
+  for (int n = 15; n <= 20; ++n) f.grupos[0].members[n] = 1;
+  for (int c = 0; c <= 3; ++c) f.grupos[0].aciertos.flags[c] = 1;
+  for (int c = 1; c <= 3; ++c) f.seguidos.NumerosSeguidos.flags[c] = 1;
+  f.sumas[0] = {100, 170};
+  for (auto& digit : f.terminaciones.TerminadosEn)
+    for (int c = 0; c <= 1; ++c) digit.flags[c] = 1;
+  for (int n = 15; n <= 22; ++n) f.posiciones[0].numbers[n] = 1;
   return f;
 }
 
@@ -68,32 +93,53 @@ std::vector<uint8_t> WholeSystem(const BaseCombination& base, FilterSettings fil
   return out;
 }
 
-class StreamBlocks : public ::testing::TestWithParam<int32_t> {};
+struct BlockCase {
+  int32_t blockSize;
+  int workers;
+};
+
+class StreamBlocks : public ::testing::TestWithParam<BlockCase> {};
 
 TEST_P(StreamBlocks, SameBetsAndCountsAsTheWholeSystem) {
-  const BaseCombination base = BaseOf(16, 6);  // 8008 bets
-  const FilterSettings filters = SomeFilters();
+  const BaseCombination base = BaseOf(20, 6, kManyFirst);  // 38760 bets
+  const FilterSettings filters = ManyFilters();
   EliminationCounts expectedCounts;
   const std::vector<uint8_t> expected = WholeSystem(base, filters, expectedCounts);
   ASSERT_FALSE(expected.empty());
+  for (FilterId id : kAllFilters) {  // every filter set up takes part
+    if (IsEnabled(filters, id)) {
+      EXPECT_GT(expectedCounts[id], 0) << FilterName(id);
+    }
+  }
 
   CollectingSink sink;
   NullProgress progress;
-  const StreamResult r = StreamFilteredSystem(
-      {.base = base, .filters = filters, .sink = sink, .progress = progress, .blockSize = GetParam()});
+  const StreamResult r = StreamFilteredSystem({.base = base,
+                                               .filters = filters,
+                                               .sink = sink,
+                                               .progress = progress,
+                                               .blockSize = GetParam().blockSize,
+                                               .workers = GetParam().workers});
   EXPECT_EQ(r.ending, StreamEnding::Done);
-  EXPECT_EQ(r.initialCount, 8008u);
-  EXPECT_EQ(r.generated, 8008u);
+  EXPECT_EQ(r.initialCount, 38760u);
+  EXPECT_EQ(r.generated, 38760u);
   EXPECT_EQ(sink.bets, expected);
   EXPECT_EQ(r.conditionedCount, expected.size() / 6);
-  for (FilterId id : kAllFilters) EXPECT_EQ(r.eliminations[FilterIndex(id)], uint64_t(expectedCounts[id]));
-  EXPECT_TRUE(r.filtersRun[FilterIndex(FilterId::SUMAS)]);
-  EXPECT_FALSE(r.filtersRun[FilterIndex(FilterId::DECENAS)]);
+  for (FilterId id : kAllFilters) {
+    EXPECT_EQ(r.eliminations[FilterIndex(id)], uint64_t(expectedCounts[id])) << FilterName(id);
+    EXPECT_EQ(r.filtersRun[FilterIndex(id)], IsEnabled(filters, id)) << FilterName(id);
+  }
 }
 
-// One block, blocks that split the system unevenly, and the smallest block.
-INSTANTIATE_TEST_SUITE_P(BlockSizes, StreamBlocks, ::testing::Values(1 << 20, 3001, 2000),
-                         [](const auto& info) { return "Block" + std::to_string(info.param); });
+// One block, blocks that split the system unevenly, the smallest block; on the calling thread
+// (0 workers) and on workers that take the blocks in turns and finish them out of order.
+INSTANTIATE_TEST_SUITE_P(BlockSizes, StreamBlocks,
+                         ::testing::Values(BlockCase{1 << 20, 0}, BlockCase{3001, 0}, BlockCase{2000, 0},
+                                           BlockCase{1 << 20, 2}, BlockCase{3001, 1}, BlockCase{2000, 3}),
+                         [](const auto& info) {
+                           return "Block" + std::to_string(info.param.blockSize) + "Workers" +
+                                  std::to_string(info.param.workers);
+                         });
 
 TEST(StreamSystem, KOtherThanSixSwitchesOffTheSixNumberFiltersAsARunDoes) {
   const BaseCombination base = BaseOf(10, 5);
@@ -109,28 +155,43 @@ TEST(StreamSystem, KOtherThanSixSwitchesOffTheSixNumberFiltersAsARunDoes) {
   EXPECT_EQ(r.initialCount, 252u);
 }
 
-TEST(StreamSystem, StopEndsTheRunWithoutFinishing) {
+class StreamWorkers : public ::testing::TestWithParam<int> {};
+
+TEST_P(StreamWorkers, StopEndsTheRunWithoutFinishing) {
   const BaseCombination base = BaseOf(16, 6);
   const FilterSettings filters = SomeFilters();
   CollectingSink sink;
   StopAfter progress(3);
-  const StreamResult r = StreamFilteredSystem(
-      {.base = base, .filters = filters, .sink = sink, .progress = progress, .blockSize = 2000});
+  const StreamResult r = StreamFilteredSystem({.base = base,
+                                               .filters = filters,
+                                               .sink = sink,
+                                               .progress = progress,
+                                               .blockSize = 2000,
+                                               .workers = GetParam()});
   EXPECT_EQ(r.ending, StreamEnding::Stopped);
   EXPECT_LT(r.generated, r.initialCount);
+  EXPECT_LE(sink.bets.size(), r.generated * 6);
 }
 
-TEST(StreamSystem, ASinkFailureFailsTheRunWithItsReason) {
+TEST_P(StreamWorkers, ASinkFailureFailsTheRunWithItsReason) {
   const BaseCombination base = BaseOf(16, 6);
   const FilterSettings filters = SomeFilters();
   CollectingSink sink;
   sink.failAtWrite = 2;
   NullProgress progress;
-  const StreamResult r = StreamFilteredSystem(
-      {.base = base, .filters = filters, .sink = sink, .progress = progress, .blockSize = 2000});
+  const StreamResult r = StreamFilteredSystem({.base = base,
+                                               .filters = filters,
+                                               .sink = sink,
+                                               .progress = progress,
+                                               .blockSize = 2000,
+                                               .workers = GetParam()});
   EXPECT_EQ(r.ending, StreamEnding::Failed);
   EXPECT_EQ(r.error, "disco lleno");
+  EXPECT_EQ(sink.writes, 2);  // nothing handed over after the failure
 }
+
+INSTANTIATE_TEST_SUITE_P(Workers, StreamWorkers, ::testing::Values(0, 1, 3),
+                         [](const auto& info) { return "Workers" + std::to_string(info.param); });
 
 TEST(StreamSystem, FewerNumbersThanKStartsNothing) {
   CollectingSink sink;

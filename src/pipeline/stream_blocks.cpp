@@ -1,0 +1,146 @@
+#include "pipeline/stream_blocks.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "pipeline/stream_system.h"
+
+namespace brontevaskil {
+
+namespace {
+
+// Room past a block's last bet: bets are moved as one 8-byte word each when K ≤ 8.
+constexpr size_t kSlack = 8;
+
+}  // namespace
+
+SubsetCursor::SubsetCursor(const std::vector<uint8_t>& numbers, int k)
+    : numbers_(numbers), v_(static_cast<int>(numbers.size())), k_(k) {}
+
+void SubsetCursor::seek(uint64_t rank) {
+  done_ = k_ < 1 || k_ > v_ || rank >= ExactCombinationCount(v_, k_);
+  if (done_) return;
+  // Position i takes the smallest x whose subsets (those with x there) reach past `rank`.
+  int x = 0;
+  for (int i = 0; i < k_; ++i, ++x) {
+    for (;; ++x) {
+      const uint64_t with = ExactCombinationCount(v_ - x - 1, k_ - i - 1);
+      if (rank < with) break;
+      rank -= with;
+    }
+    p_[static_cast<size_t>(i)] = x;
+  }
+}
+
+void SubsetCursor::advancePrefix() {
+  int i = k_ - 2;
+  while (i >= 0 && p_[static_cast<size_t>(i)] == v_ - k_ + i) --i;
+  if (i < 0) {
+    done_ = true;
+    return;
+  }
+  ++p_[static_cast<size_t>(i)];
+  for (int j = i + 1; j < k_; ++j) p_[static_cast<size_t>(j)] = p_[static_cast<size_t>(j - 1)] + 1;
+}
+
+int32_t SubsetCursor::fill(uint8_t* out, int32_t max) {
+  const int last = k_ - 1;
+  const uint8_t* numbers = numbers_.data();
+  int32_t n = 0;
+  while (n < max && !done_) {
+    // The current prefix with every remaining number in the last position, one run.
+    int& tail = p_[static_cast<size_t>(last)];
+    const int32_t run = std::min<int32_t>(v_ - tail, max - n);
+    uint8_t* bet = out + static_cast<size_t>(n) * k_;
+    if (k_ <= 8) {
+      // the prefix as one word, the last number OR-ed in: one 8-byte store per bet
+      uint64_t prefix = 0;
+      for (int i = 0; i < last; ++i) prefix |= uint64_t{numbers[p_[static_cast<size_t>(i)]]} << (8 * i);
+      const uint8_t* next = numbers + tail;
+      for (int32_t r = 0; r < run; ++r, bet += k_) {
+        const uint64_t word = prefix | uint64_t{next[r]} << (8 * last);
+        std::memcpy(bet, &word, 8);
+      }
+    } else {
+      for (int32_t r = 0; r < run; ++r, bet += k_) {
+        for (int i = 0; i < last; ++i) bet[i] = numbers[p_[static_cast<size_t>(i)]];
+        bet[last] = numbers[tail + r];
+      }
+    }
+    n += run;
+    tail += run;
+    if (tail == v_) advancePrefix();
+  }
+  return n;
+}
+
+BlockFilter::BlockFilter(const std::vector<uint8_t>& numbers, int k, const FilterSettings& filters,
+                         int32_t blockSize)
+    : numbers_(numbers),
+      k_(k),
+      blockSize_(blockSize),
+      filters_(filters),
+      table_(k, BetCoding::Number),
+      cursor_(numbers, k) {}
+
+void BlockFilter::run(uint64_t first, int32_t count, ProgressReporter& progress, FilteredBlock& out) {
+  out.first = first;
+  out.generated = 0;
+  out.kept = 0;
+  out.counts.clear();
+  out.stopped = false;
+  out.error.clear();
+  // the table holds a few bets more than a block: the room the word stores run into
+  const int32_t room = blockSize_ + static_cast<int32_t>(kSlack);
+  if (table_.count() != room && !table_.allocate(room, k_, &out.error)) return;
+  try {
+    out.passed.resize(static_cast<size_t>(count) * k_ + kSlack);
+  } catch (const std::bad_alloc&) {
+    out.error = "no hay memoria suficiente";
+    return;
+  }
+
+  cursor_.seek(first);
+  int32_t n = 0;
+  while (n < count && !cursor_.done()) {
+    n += cursor_.fill(table_.bet(n + 1), std::min(kGenerationYield, count - n));
+    if (progress.checkpoint()) {
+      out.stopped = true;
+      return;
+    }
+  }
+  out.generated = n;
+
+  const ApplyFiltersResult filtered = ApplyFilters({.table = table_,
+                                                    .count = n,
+                                                    .k = static_cast<int16_t>(k_),
+                                                    .numbers = numbers_,
+                                                    .settings = filters_,
+                                                    .progress = progress});
+  if (filtered.stopped) {
+    out.stopped = true;
+    return;
+  }
+  out.counts = filtered.counts;
+
+  // The survivors packed without a branch on the verdict: every bet is stored, and the
+  // write position moves on only past the ones that passed.
+  const uint8_t* marks = filtered.marks.data();
+  const uint8_t* bet = table_.data();
+  uint8_t* to = out.passed.data();
+  if (k_ <= 8) {
+    for (int32_t b = 0; b < n; ++b, bet += k_) {
+      std::memcpy(to, bet, 8);
+      to += marks[b] != 0 ? 0 : k_;
+    }
+  } else {
+    for (int32_t b = 0; b < n; ++b, bet += k_) {
+      std::memcpy(to, bet, static_cast<size_t>(k_));
+      to += marks[b] != 0 ? 0 : k_;
+    }
+  }
+  out.kept = static_cast<int32_t>((to - out.passed.data()) / k_);
+}
+
+}  // namespace brontevaskil
