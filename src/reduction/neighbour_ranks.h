@@ -47,7 +47,9 @@ void ForEachNeighbourRank(Mask m, int v, int swaps, F&& f) {
       continue;
     }
     below[nOut] = c;
-    stay[nOut] = C[q][c + 1];
+    // above every number of m (c == k) q never stays below a removed one; at k = 12 the
+    // binomial would lie outside the table
+    stay[nOut] = c + 1 <= BinomialTable::kMaxR ? C[q][c + 1] : 0;
     slide[nOut] = C[q][c];
     ++nOut;
   }
