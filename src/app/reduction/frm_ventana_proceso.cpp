@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/common/click_image.h"
 #include "app/common/disable_close_box.h"
@@ -87,6 +88,8 @@ void frmVentanaProceso::showStatus(const RunStatus& status) {
     if (!optimising_) {
       optimising_ = true;
       showCaption(QStringLiteral("Optimizando el número de apuestas ..."));
+      // the reduction has ended: the cycle label says how many cycles it ran, not "Analizando"
+      cycles_->setText(QString::number(std::max<int64_t>(status.cycle, 1)));
     }
     if (status.betCount > 0) bets_->setText(Grouped(status.betCount));
     panel_->setPercent(status.percent);

@@ -187,6 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Obtenida en el ciclo: 2",
                    "3",
                    true},
+        StatusCase{"Optimising", {RunPhase::Optimising, 3, 83, 84, 2, 30}, 83, "", "3", true},
         StatusCase{"Adjusting",
                    {RunPhase::Adjusting, 4, 38760, 120, 4, 0},
                    120,
