@@ -49,6 +49,19 @@ void SixTypicalFilters(FilterSettings& s) {
 
 int64_t g_bytesWritten[91] = {};
 
+// The first v numbers of 90 marked, with the six common filters.
+struct SixFilterSystem {
+  BaseCombination base;
+  std::unique_ptr<FilterSettings> filters = std::make_unique<FilterSettings>();
+
+  explicit SixFilterSystem(int v) {
+    base.highestNumber = 90;
+    for (int n = 1; n <= v; ++n) base.marked[n] = true;
+    ResetFilterSettings(*filters);
+    SixTypicalFilters(*filters);
+  }
+};
+
 // Puts the earlier runs' files on the disk, then waits; see the top of the file.
 void Settle(const benchmark::State& state) {
   if (state.range(1) == 0) return;
@@ -58,12 +71,9 @@ void Settle(const benchmark::State& state) {
 
 void BM_StreamToDisk(benchmark::State& state) {
   const int v = static_cast<int>(state.range(0));
-  BaseCombination base;
-  base.highestNumber = 90;
-  for (int n = 1; n <= v; ++n) base.marked[n] = true;
-  auto filters = std::make_unique<FilterSettings>();
-  ResetFilterSettings(*filters);
-  SixTypicalFilters(*filters);
+  const SixFilterSystem system(v);
+  const BaseCombination& base = system.base;
+  const auto& filters = system.filters;
   QTemporaryDir dir;
   Settle(state);
   for (auto _ : state) {
@@ -93,12 +103,9 @@ void BM_StreamToDisk(benchmark::State& state) {
 // which shows what the stream costs apart from the writing.
 void BM_StreamToNull(benchmark::State& state) {
   const int v = static_cast<int>(state.range(0));
-  BaseCombination base;
-  base.highestNumber = 90;
-  for (int n = 1; n <= v; ++n) base.marked[n] = true;
-  auto filters = std::make_unique<FilterSettings>();
-  ResetFilterSettings(*filters);
-  SixTypicalFilters(*filters);
+  const SixFilterSystem system(v);
+  const BaseCombination& base = system.base;
+  const auto& filters = system.filters;
   for (auto _ : state) {
     BetFileWriter writer(QStringLiteral("/dev/null"));
     NullProgress progress;
