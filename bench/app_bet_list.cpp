@@ -6,26 +6,12 @@
 #include <QListView>
 #include <QScrollBar>
 
-#include "app/common/dialogs.h"
 #include "app/filters/frm_filtro_gruposapuestas.h"
-#include "files/opener.h"
+#include "support/fake_dialogs.h"
+#include "support/fake_opener.h"
 
 namespace brontevaskil {
 namespace {
-
-class SilentDialogs : public Dialogs {
- public:
-  void showMessage(const QString&, MessageIcon, const QString&) override {}
-  bool askYesNo(const QString&, MessageIcon, bool defaultYes, const QString&) override { return defaultYes; }
-  QString openFileName(const QString&, const QString&, const QStringList&, int*) override { return {}; }
-  QString saveFileName(const QString&, const QString&, const QStringList&, int*) override { return {}; }
-};
-
-class NoOpener : public Opener {
- public:
-  bool openFile(const QString&) override { return false; }
-  bool openUrl(const QUrl&) override { return false; }
-};
 
 FilterSettings SettingsWithBets(int count) {
   FilterSettings settings;
@@ -45,8 +31,8 @@ FilterSettings SettingsWithBets(int count) {
 void BM_OpenBetGroupWindow(benchmark::State& state) {
   FilterSettings settings = SettingsWithBets(static_cast<int>(state.range(0)));
   FilterWindowInputs inputs;
-  SilentDialogs dialogs;
-  NoOpener opener;
+  testing::FakeDialogs dialogs;
+  testing::FakeOpener opener;
   FilterWindowServices services{dialogs, opener};
   for (auto _ : state) {
     frmFiltroGRUPOSApuestas window(settings, inputs, services);
@@ -60,8 +46,8 @@ BENCHMARK(BM_OpenBetGroupWindow)->Arg(0)->Arg(12000)->Unit(benchmark::kMilliseco
 void BM_PageThroughBetList(benchmark::State& state) {
   FilterSettings settings = SettingsWithBets(static_cast<int>(state.range(0)));
   FilterWindowInputs inputs;
-  SilentDialogs dialogs;
-  NoOpener opener;
+  testing::FakeDialogs dialogs;
+  testing::FakeOpener opener;
   FilterWindowServices services{dialogs, opener};
   frmFiltroGRUPOSApuestas window(settings, inputs, services);
   window.show();

@@ -37,6 +37,38 @@ std::vector<std::vector<int>> ReadBets(const QString& path) {
   return bets;
 }
 
+// Writes `xml` as a base file in `dir`.
+QString WriteBase(const QTemporaryDir& dir, const char* name, const QByteArray& xml) {
+  const QString path = dir.filePath(QString::fromLatin1(name));
+  QFile out(path);
+  EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write(xml);
+  return path;
+}
+
+QByteArray ReadAll(const QString& path) {
+  QFile f(path);
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+  return f.readAll();
+}
+
+// Every 6-number bet of 1..10 with two to four even numbers shares five numbers with a bet.
+void ExpectTenNumbersCovered(const std::vector<std::vector<int>>& bets) {
+  for (int mask = 0; mask < 1024; ++mask) {
+    if (__builtin_popcount(mask) != 6) continue;
+    int even = 0;
+    for (int n = 1; n <= 10; ++n) even += (mask >> (n - 1) & 1) && n % 2 == 0;
+    if (even < 2 || even > 4) continue;
+    bool covered = false;
+    for (const auto& bet : bets) {
+      int shared = 0;
+      for (int n : bet) shared += mask >> (n - 1) & 1;
+      covered = covered || shared >= 5;
+    }
+    EXPECT_TRUE(covered) << mask;
+  }
+}
+
 TEST(CliCompute, JsonCountsEliminationsAndNotation) {
   const CliRun run = Cli({QStringLiteral("compute"), Data("ten_numbers.xml"), QStringLiteral("--json")});
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
@@ -70,19 +102,7 @@ TEST(CliCompute, OutFileCoversTheConditionedSystemAndImportsBack) {
     for (size_t i = 1; i < bet.size(); ++i) EXPECT_LT(bet[i - 1], bet[i]);
   }
   // level n-1: every conditioned bet shares five numbers with a reduced one
-  for (int mask = 0; mask < 1024; ++mask) {
-    if (__builtin_popcount(mask) != 6) continue;
-    int even = 0;
-    for (int n = 1; n <= 10; ++n) even += (mask >> (n - 1) & 1) && n % 2 == 0;
-    if (even < 2 || even > 4) continue;
-    bool covered = false;
-    for (const auto& bet : bets) {
-      int shared = 0;
-      for (int n : bet) shared += mask >> (n - 1) & 1;
-      covered = covered || shared >= 5;
-    }
-    EXPECT_TRUE(covered) << mask;
-  }
+  ExpectTenNumbersCovered(bets);
 
   const CliRun again = Cli({QStringLiteral("compute"), Data("ten_numbers.xml"), QStringLiteral("--import"),
                             out, QStringLiteral("--json")});
@@ -90,23 +110,6 @@ TEST(CliCompute, OutFileCoversTheConditionedSystemAndImportsBack) {
   EXPECT_EQ(again.json().value(QStringLiteral("initial")).toInt(), static_cast<int>(bets.size()));
   EXPECT_EQ(again.json().value(QStringLiteral("notation")).toArray()[0].toString(),
             QStringLiteral("C(V,K,T,M L=1)=>Combinación Importada"));
-}
-
-// Every 6-number bet of 1..10 with two to four even numbers shares five numbers with a bet.
-void ExpectTenNumbersCovered(const std::vector<std::vector<int>>& bets) {
-  for (int mask = 0; mask < 1024; ++mask) {
-    if (__builtin_popcount(mask) != 6) continue;
-    int even = 0;
-    for (int n = 1; n <= 10; ++n) even += (mask >> (n - 1) & 1) && n % 2 == 0;
-    if (even < 2 || even > 4) continue;
-    bool covered = false;
-    for (const auto& bet : bets) {
-      int shared = 0;
-      for (int n : bet) shared += mask >> (n - 1) & 1;
-      covered = covered || shared >= 5;
-    }
-    EXPECT_TRUE(covered) << mask;
-  }
 }
 
 TEST(CliCompute, OptimiseWritesASmallerCoverTheSameForTheSameSeedAndMoves) {
@@ -238,20 +241,14 @@ TEST(CliCompute, ErrorsAndUsage) {
 // says so and fails instead of printing a bare 0. Forty numbers take tens of seconds for one
 // cycle, so one second never suffices.
 TEST(CliCompute, TimeLimitBeforeTheFirstCycleSaysSo) {
-  QFile ten(Data("ten_numbers.xml"));
-  ASSERT_TRUE(ten.open(QIODevice::ReadOnly));
-  QByteArray xml = ten.readAll();
+  QByteArray xml = ReadAll(Data("ten_numbers.xml"));
   QByteArray forty = "1";
   for (int n = 2; n <= 40; ++n) forty += "," + QByteArray::number(n);
   xml.replace("numeros=\"1,2,3,4,5,6,7,8,9,10\"", "numeros=\"" + forty + "\"");
   xml.replace("<Filtro nombre=\"PARESIMPARES\" activado=\"1\">",
               "<Filtro nombre=\"PARESIMPARES\" activado=\"0\">");
   QTemporaryDir dir;
-  const QString base = dir.filePath(QStringLiteral("cuarenta.xml"));
-  QFile out(base);
-  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-  out.write(xml);
-  out.close();
+  const QString base = WriteBase(dir, "cuarenta.xml", xml);
   const CliRun run = Cli({QStringLiteral("compute"), base, QStringLiteral("--seconds"), QStringLiteral("1")});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_TRUE(run.out.contains(QStringLiteral("Apuestas Condicionadas: 3,838,380"))) << run.out.toStdString();
@@ -278,21 +275,6 @@ TEST(CliCommands, EvaluationNamesAreReserved) {
 }
 
 }  // namespace
-
-// Writes `xml` as a base file in `dir`.
-QString WriteBase(const QTemporaryDir& dir, const char* name, const QByteArray& xml) {
-  const QString path = dir.filePath(QString::fromLatin1(name));
-  QFile out(path);
-  EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-  out.write(xml);
-  return path;
-}
-
-QByteArray ReadAll(const QString& path) {
-  QFile f(path);
-  EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-  return f.readAll();
-}
 
 // At level n nothing is reduced away, so the reduced bets written by --out are the conditioned
 // system; the stream must write the very same bytes and report the same counts.

@@ -3,11 +3,20 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
 
 namespace brontevaskil {
+
+// Metrics of `widget`'s font in bold: group-box titles and most title bars are drawn that way,
+// and a widget's size hint leaves them out.
+inline QFontMetrics BoldMetrics(const QWidget* widget) {
+  QFont f = widget->font();
+  f.setBold(true);
+  return QFontMetrics(f);
+}
 
 inline QLabel* BoldLabel(const QString& name, const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);

@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QFontDatabase>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/common/count_set_box.h"
+#include "app/common/widget_helpers.h"
 
 namespace brontevaskil {
 
@@ -111,9 +111,7 @@ QWidget* FilterWindow::countRows(const std::vector<CountRow>& rows, int from, in
 void FilterWindow::showEvent(QShowEvent* event) {
   // The narrowest windows would show their caption cut short in the title bar: leave room for
   // the whole caption (bold in most title bars) beside the window buttons.
-  QFont font = this->font();
-  font.setBold(true);
-  const QFontMetrics metrics(font);
+  const QFontMetrics metrics = BoldMetrics(this);
   // title-bar fonts run larger than the window's own; the buttons take about 16 characters
   const int titleWidth = metrics.horizontalAdvance(windowTitle()) * 3 / 2 + 16 * metrics.averageCharWidth();
   if (width() < titleWidth) resize(titleWidth, height());

@@ -1,6 +1,5 @@
 #include "app/filters/frm_filtro_grurelacionados.h"
 
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,6 +13,7 @@
 #include "app/common/count_set_box.h"
 #include "app/common/disable_close_box.h"
 #include "app/common/number_panel.h"
+#include "app/common/widget_helpers.h"
 #include "app/filters/group_pager.h"
 
 namespace brontevaskil {
@@ -107,9 +107,7 @@ frmFiltroGRURELACIONADOS::frmFiltroGRURELACIONADOS(FilterSettings& settings, con
 
   auto* hits = new QGroupBox(QStringLiteral("ACIERTOS EN CUALQUIERA DE LOS SUBGRUPOS"), this);
   // a group box's size hint leaves its title out, and the style draws that title in bold
-  QFont titleFont = hits->font();
-  titleFont.setBold(true);
-  const QFontMetrics title(titleFont);
+  const QFontMetrics title = BoldMetrics(hits);
   hits->setMinimumWidth(title.horizontalAdvance(hits->title()) + 4 * title.averageCharWidth());
   auto* hitRows = new QVBoxLayout(hits);
   for (int r = 1; r <= kRowsPerBlock; ++r) {
