@@ -1,8 +1,8 @@
 // brontevaskil-cli guarantees, scrutiny and analysis: evaluate a system (a bet file, or the
 // system computed from the base) as the evaluation windows do, and print the window's text
 // or one JSON object.
-#include <QLocale>
 #include <algorithm>
+#include "i18n/number_format.h"
 
 #include "cli/cli_args.h"
 #include "cli/cli_command.h"
@@ -27,10 +27,10 @@ const char* const kScrutinyUsage = "scrutiny BASE.xml [--bets FILE] [--reintegro
 const char* const kAnalysisUsage = "analysis BASE.xml [--bets FILE] [--json]";
 
 std::string GroupSeparator() {
-  return QLocale().groupSeparator().toStdString();
+  return kThousandsSeparator;
 }
 std::string DecimalSeparator() {
-  return QLocale().decimalPoint().toStdString();
+  return kDecimalSeparator;
 }
 
 // What a command evaluates, and the tables the bases of the guarantees come from.
@@ -106,7 +106,7 @@ bool PrepareSystem(const Arguments& a, System& s) {
 // before opening. Returns false (messages printed) when the check fails.
 bool PrepareExtras(System& s, std::vector<uint8_t>& extras, bool& attached) {
   const BaseCombination& base = s.loaded.setup.base;
-  attached = base.attachExtras;
+  attached = base.extrasInUse();
   if (!attached) return true;
   const auto type = s.loaded.catalogue.find(base.gameType);
   const std::string caption = type ? type->extrasCaption : kDefaultExtrasCaption;

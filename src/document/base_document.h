@@ -25,6 +25,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 #include <string>
@@ -201,6 +202,11 @@ class BaseDocument : public QObject {
   void setReducedExtras(std::vector<uint8_t> extras);
   // The document is busy while a worker reads or writes it.
   void setBusy(bool busy);
+  // The files the automatic save wrote in this run of the program, which it may replace.
+  const QStringList& autoSavedFiles() const { return autoSavedFiles_; }
+  void noteAutoSaved(const QString& path) {
+    if (!autoSavedFiles_.contains(path)) autoSavedFiles_ << path;
+  }
 
  signals:
   void changed(BaseDocument::Changes what);
@@ -237,6 +243,7 @@ class BaseDocument : public QObject {
   BetTable conditioned_{6, BetCoding::Index};
   BetTable reduced_{6, BetCoding::Number};
   std::vector<uint8_t> reducedExtras_;
+  QStringList autoSavedFiles_;
   bool generateToDisk_ = false;
 };
 

@@ -58,7 +58,7 @@ std::string PercentOfBets(int64_t count, int64_t bets, const std::string& decima
 std::string AnalysisValueText(int32_t count, int32_t bets, AnalysisView view,
                               const std::string& decimalSeparator) {
   if (count == 0) return {};
-  if (view == AnalysisView::Counts) return PlainNumber(count);
+  if (view == AnalysisView::Counts) return GroupedNumber(count);
   const std::string percent = PercentOfBets(count, bets, decimalSeparator);
   return percent.empty() ? std::string() : percent + " %";
 }

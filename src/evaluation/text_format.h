@@ -6,14 +6,14 @@
 #include <cstdint>
 #include <string>
 
+#include "model/number_text.h"
+
 namespace brontevaskil {
 
 inline constexpr const char* kCrLf = "\r\n";
 
 // Plain decimal digits: 1234567 -> "1234567".
 std::string PlainNumber(int64_t value);
-// Digits grouped by threes: 1234567 with "." -> "1.234.567".
-std::string GroupedNumber(int64_t value, const std::string& thousandsSeparator);
 // At least two digits: 5 -> "05", 12 -> "12".
 std::string TwoDigits(int value);
 // At least three integer digits and exactly three decimals: 14.2857 -> "014.286".

@@ -203,6 +203,22 @@ QString AutoSaveBetFilePath(const QString& baseFilePath, const QString& reportFo
   return base.dir().filePath(base.completeBaseName() + QStringLiteral(".txt"));
 }
 
+QString FreeAutoSavePath(const QString& wanted, const QStringList& writtenThisRun) {
+  if (!QFileInfo::exists(wanted) || writtenThisRun.contains(wanted)) return wanted;
+  const QFileInfo info(wanted);
+  const QString stem = info.dir().filePath(info.completeBaseName());
+  const QString suffix = info.suffix().isEmpty() ? QString() : QStringLiteral(".") + info.suffix();
+  for (int n = 2;; ++n) {
+    const QString candidate = QStringLiteral("%1 (%2)%3").arg(stem).arg(n).arg(suffix);
+    if (!QFileInfo::exists(candidate) || writtenThisRun.contains(candidate)) return candidate;
+  }
+}
+
+QString WithTextExtension(const QString& path) {
+  if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty()) return path;
+  return path + QStringLiteral(".txt");
+}
+
 Message BetFileErrorMessage(const std::string& reason) {
   return Message::catalog(MessageIcon::Error, kReportErrorId, kReportErrorDefault)
       .append(" (" + reason + ")");

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -69,6 +70,12 @@ BetFileResult WriteBetFile(const QString& path, const BetTable& bets, int32_t co
 // Where the bets of a computation are saved automatically: beside a saved base file, under
 // its name with ".txt"; without one, "BRONTEVASKIL_APUESTAS.txt" in `reportFolder`.
 QString AutoSaveBetFilePath(const QString& baseFilePath, const QString& reportFolder);
+// `wanted` when it is free or was written by the automatic save in this run; otherwise the
+// first free "name (2).txt", "name (3).txt", ... beside it, so that a file the program did not
+// write is never replaced without asking.
+QString FreeAutoSavePath(const QString& wanted, const QStringList& writtenThisRun);
+// A name typed without an extension gets ".txt", so that the import dialog shows it again.
+QString WithTextExtension(const QString& path);
 
 // The failure message of a bet file: FPRINCIPAL0003 followed by the reason.
 Message BetFileErrorMessage(const std::string& reason);

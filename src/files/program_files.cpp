@@ -24,9 +24,13 @@ QString FindBesideProgram(const QString& name) {
 }
 
 QString ReportFolder() {
-  const QFileInfo program(ProgramFolder());
-  if (program.isDir() && program.isWritable()) return program.absoluteFilePath();
-  return UserDataFolder();
+  QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (documents.isEmpty()) documents = QDir::homePath();
+  return QDir(documents).filePath(QStringLiteral("BRONTEVASKIL"));
+}
+
+bool EnsureFolder(const QString& folder) {
+  return QDir().mkpath(folder);
 }
 
 }  // namespace brontevaskil

@@ -17,7 +17,12 @@ QString UserDataFolder();
 // per-user data folders, the installation's and the system's data folders; empty when none
 // has it.
 QString FindBesideProgram(const QString& name);
-// The program's folder when it is writable, otherwise the per-user data folder.
+// Where reports and the automatic save of an unsaved base go: a "BRONTEVASKIL" folder in the
+// user's documents folder (the home folder when the desktop names none). Never the program's
+// own folder: after an install that is bin/, and files there outlive the program. Not created
+// here; the writers create it on first use.
 QString ReportFolder();
+// Creates `folder` when missing; false when it cannot be made.
+bool EnsureFolder(const QString& folder);
 
 }  // namespace brontevaskil

@@ -26,6 +26,9 @@ QString TextReportPath(const QString& folder, const std::string& suffix) {
 std::optional<Message> WriteTextReport(const QString& folder, const std::string& suffix,
                                        const std::string& text, Opener& opener, ReportErrorText errorText) {
   const QString path = TextReportPath(folder, suffix);
+  // The program's own report folder is made on first use; a folder the caller names must exist.
+  if (folder == ReportFolder() && !EnsureFolder(folder))
+    return ReportError(errorText, QStringLiteral("no se puede crear la carpeta ") + folder);
   // Written beside and renamed over the old report, so a failed write never leaves half a file.
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return ReportError(errorText, file.errorString());
@@ -37,7 +40,9 @@ std::optional<Message> WriteTextReport(const QString& folder, const std::string&
   }
   if (!file.commit()) return ReportError(errorText, file.errorString());
   if (!opener.openFile(path)) {
-    return ReportError(errorText, QStringLiteral("no se pudo abrir el editor de textos con ") + path);
+    return ReportError(errorText,
+                       QStringLiteral("el informe está guardado en ") + path +
+                           QStringLiteral(", pero no hay ningún programa para abrirlo; ábralo a mano"));
   }
   return std::nullopt;
 }

@@ -225,31 +225,19 @@ void FilterSections(ReportText& r, const FilterSettings& s, int k) {
 
 }  // namespace
 
-std::string FormatCount(int64_t value, const std::string& separator) {
-  const bool negative = value < 0;
-  std::string digits = std::to_string(negative ? -value : value);
-  std::string out;
-  const int size = static_cast<int>(digits.size());
-  for (int i = 0; i < size; ++i) {
-    if (i > 0 && (size - i) % 3 == 0) out += separator;
-    out += digits[i];
-  }
-  return negative ? "-" + out : out;
-}
-
 std::string WriteFilterSummaryReport(const FilterSummaryInput& in) {
   ReportText r;
   r.line("RESUMEN");
   r.line();
   r.line("Programa           : BRONTEVASKIL 7.0Z Mini");
   r.line("Nombre combinación : " + in.baseFileText);
-  r.line("Nº de Apuestas     : " + FormatCount(in.reducedCount, in.thousandsSeparator));
+  r.line("Nº de Apuestas     : " + GroupedNumber(in.reducedCount, in.thousandsSeparator));
   r.line();
   r.line("COMBINACION BASE");
   r.line();
   r.line("NUMEROS");
   Board(r, in.base);
-  if (in.base.attachExtras)
+  if (in.base.extrasInUse())
     Extras(r, in);
   else
     r.line();
@@ -272,14 +260,14 @@ std::string WriteEliminatedBetsReport(const EliminatedBetsInput& in) {
       "TERMINACIONES: ",       "POSICIONES: ",      "HOMOLOGOS: ",  "GRUPOS DE APUESTAS: "};
   const std::string& sep = in.thousandsSeparator;
   ReportText r;
-  r.line("TOTAL Apuestas Iniciales     : " + FormatCount(in.initialCount, sep));
-  r.line("TOTAL Apuestas Eliminadas    : " + FormatCount(in.counts.total(), sep));
-  r.line("TOTAL Apuestas Condicionadas : " + FormatCount(in.conditionedCount, sep));
-  r.line("TOTAL Apuestas Reducidas     : " + FormatCount(in.reducedCount, sep));
+  r.line("TOTAL Apuestas Iniciales     : " + GroupedNumber(in.initialCount, sep));
+  r.line("TOTAL Apuestas Eliminadas    : " + GroupedNumber(in.counts.total(), sep));
+  r.line("TOTAL Apuestas Condicionadas : " + GroupedNumber(in.conditionedCount, sep));
+  r.line("TOTAL Apuestas Reducidas     : " + GroupedNumber(in.reducedCount, sep));
   r.line();
   r.line("Eliminadas por cada Filtro Activo:");
   for (FilterId id : kAllFilters)
-    if (IsEnabled(in.settings, id)) r.line(kLabels[FilterIndex(id)] + FormatCount(in.counts[id], sep));
+    if (IsEnabled(in.settings, id)) r.line(kLabels[FilterIndex(id)] + GroupedNumber(in.counts[id], sep));
   return r.finish();
 }
 

@@ -9,14 +9,12 @@
 #include "filters/apply_filters.h"
 #include "filters/filter_settings.h"
 #include "model/base_combination.h"
+#include "model/number_text.h"
 
 namespace brontevaskil {
 
 inline constexpr const char* kFilterSummaryReportSuffix = "_INFORME.txt";
 inline constexpr const char* kEliminatedBetsReportSuffix = "_RESUMEN.txt";
-
-// A count in "#,#,0": thousands grouped with `separator`, zero written "0".
-std::string FormatCount(int64_t value, const std::string& separator);
 
 struct FilterSummaryInput {
   const BaseCombination& base;  // highest number, K, marked numbers and extras, origin
@@ -27,7 +25,7 @@ struct FilterSummaryInput {
   std::string extraPanelTitle{};
   std::string extraModeText{};
   std::array<bool, kMaxExtra + 1> extraShown{};  // extra numbers whose labels are shown
-  std::string thousandsSeparator = ".";
+  std::string thousandsSeparator = kThousandsSeparator;
 };
 
 struct EliminatedBetsInput {
@@ -36,7 +34,7 @@ struct EliminatedBetsInput {
   int32_t initialCount = 0;
   int32_t conditionedCount = 0;
   int32_t reducedCount = 0;
-  std::string thousandsSeparator = ".";
+  std::string thousandsSeparator = kThousandsSeparator;
 };
 
 // "RESUMEN": the base combination and the settings of every enabled filter.

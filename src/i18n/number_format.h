@@ -1,22 +1,28 @@
-// Counts for display: whole numbers with digit grouping in the user's locale ("13.983.816"
-// in Spain, "13,983,816" in English). Display text is never parsed back; keep the numbers.
+// Counts for display: whole numbers grouped by threes with a dot ("4.937", "13.983.816"), the
+// same text in every window and report whatever the system's language. Display text is never
+// parsed back; keep the numbers.
 #pragma once
 
-#include <QLocale>
 #include <QString>
 
 #include <concepts>
 #include <cstdint>
 
+#include "model/number_text.h"
+
 namespace brontevaskil {
 
-QString FormatWholeCount(int64_t count, const QLocale& locale);
+QString FormatWholeCount(int64_t count);
 
 template <std::integral T>
-QString FormatCount(T count, const QLocale& locale = QLocale()) {
-  return FormatWholeCount(static_cast<int64_t>(count), locale);
+QString FormatCount(T count) {
+  return FormatWholeCount(static_cast<int64_t>(count));
 }
 // Combination counts are 64-bit floats; they are shown rounded to a whole number.
-QString FormatCount(double count, const QLocale& locale = QLocale());
+QString FormatCount(double count);
+
+// A decimal number with `decimals` digits after the program's decimal comma, grouped like a
+// count: 1234.5 with 2 -> "1.234,50".
+QString FormatDecimal(double value, int decimals, bool grouped = true);
 
 }  // namespace brontevaskil

@@ -1,5 +1,7 @@
 #include "manual/manual_document.h"
 
+#include "manual/pdf_outline.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
@@ -434,9 +436,14 @@ ManualBuild BuildManual(const ManualInput& input) {
       continue;
     }
     const int level = block.blockFormat().headingLevel();
-    if (level > 0 && afterContents)
-      build.headings << ManualHeading{level, block.text().trimmed(), PageOf(FirstLineTop(doc, block))};
+    if (level > 0 && afterContents) {
+      const double top = FirstLineTop(doc, block);
+      build.headings << ManualHeading{level, block.text().trimmed(), PageOf(top), top};
+    }
   }
+  for (int i = 0; i < lines.size(); ++i)
+    build.contentsLinks << ManualContentsLink{doc.documentLayout()->blockBoundingRect(lines[i]),
+                                              FirstLineTop(doc, targets[i])};
   return build;
 }
 
@@ -483,6 +490,25 @@ bool WriteManualPdf(const ManualBuild& build, const QString& path, const QString
   }
   if (!painter.end()) {
     if (error) *error = QStringLiteral("no se puede escribir %1").arg(path);
+    return false;
+  }
+  const auto place = [](double y) {
+    const int page = static_cast<int>(y / kPageHeight);
+    return PdfPlace{page, std::max(0.0, (y - page * kPageHeight - 12) / kPageHeight)};
+  };
+  QList<PdfBookmark> bookmarks;
+  for (const ManualHeading& h : build.headings)
+    if (h.level <= 2) bookmarks << PdfBookmark{h.level, h.text, place(h.top)};
+  QList<PdfLink> links;
+  for (const ManualContentsLink& l : build.contentsLinks) {
+    const int page = static_cast<int>(l.area.top() / kPageHeight);
+    const QRectF area(l.area.left() / kPageWidth, (l.area.top() - page * kPageHeight) / kPageHeight,
+                      l.area.width() / kPageWidth, l.area.height() / kPageHeight);
+    links << PdfLink{page, area, place(l.targetTop)};
+  }
+  QString why;
+  if (!AddPdfOutline(path, bookmarks, links, &why)) {
+    if (error) *error = QStringLiteral("no se pueden añadir los marcadores a %1 (%2)").arg(path, why);
     return false;
   }
   return true;

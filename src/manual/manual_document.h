@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QList>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -31,12 +32,21 @@ struct ManualInput {
 struct ManualHeading {
   int level = 0;  // 1 chapter, 2 section, 3 subsection
   QString text;
-  int page = 0;  // 1-based page the heading is printed on
+  int page = 0;    // 1-based page the heading is printed on
+  double top = 0;  // its first line, in layout units from the document's top
+};
+
+// A line of the table of contents: where it is printed and where its heading is, both in
+// layout units from the document's top.
+struct ManualContentsLink {
+  QRectF area;
+  double targetTop = 0;
 };
 
 struct ManualBuild {
   std::unique_ptr<QTextDocument> document;  // paginated: its page size is one A4 page
   QList<ManualHeading> headings;            // in document order
+  QList<ManualContentsLink> contentsLinks;  // one per line of the table of contents
   QStringList images;                       // picture names, in the order they appear
   QStringList errors;                       // a missing chapter or picture; the manual is not written
   int pageCount() const { return document ? document->pageCount() : 0; }
@@ -46,8 +56,9 @@ struct ManualBuild {
 // page, keeps headings with what follows them and fills in the table of contents.
 ManualBuild BuildManual(const ManualInput& input);
 
-// Writes the document page by page with a footer ("página N de M"); false with `error` set
-// when the file cannot be written.
+// Writes the document page by page with a footer ("página N de M"), with bookmarks for the
+// chapters and sections and a clickable table of contents; false with `error` set when the
+// file cannot be written.
 bool WriteManualPdf(const ManualBuild& build, const QString& path, const QString& title, QString* error);
 
 }  // namespace brontevaskil::manual

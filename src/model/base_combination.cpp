@@ -22,6 +22,14 @@ std::vector<uint8_t> BaseCombination::extraList() const {
   return list;
 }
 
+bool BaseCombination::extrasInUse() const {
+  return attachExtras && (origin == BaseOrigin::FromFile || !extraList().empty());
+}
+
+bool BaseCombination::extrasSwitchedOnButNoneMarked() const {
+  return attachExtras && !extrasInUse();
+}
+
 void BaseCombination::clearMarks() {
   marked.fill(false);
   markedExtras.fill(false);

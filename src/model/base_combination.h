@@ -22,9 +22,9 @@ enum class BaseOrigin { FromScratch, FromFile };
 enum class ExtraNumberMode : int16_t { Direct = 0, Sequential = 1, Random = 2 };
 
 struct BaseCombination {
-  int16_t gameType = 7;       // index in the game list
-  int16_t highestNumber = 49;  // 2..90
-  int16_t k = 6;              // 2..12
+  int16_t gameType = 7;                       // index in the game list
+  int16_t highestNumber = 49;                 // 2..90
+  int16_t k = 6;                              // 2..12
   std::array<bool, kMaxNumber + 1> marked{};  // marked[n] for n = 1..90; [0] unused
   GuaranteeLevel guaranteeLevel = 0;
   std::array<bool, kMaxExtra + 1> markedExtras{};
@@ -45,6 +45,12 @@ struct BaseCombination {
   std::vector<uint8_t> numberList() const;
   // The marked extras in ascending order.
   std::vector<uint8_t> extraList() const;
+  // Whether the bets carry extra numbers: the attach switch is ticked and the extras come
+  // from the bet file or at least one is marked. A ticked switch with nothing marked (how a
+  // game with a reintegro starts) means bets without extras, not an error.
+  bool extrasInUse() const;
+  // The switch is ticked but nothing is marked, so the bets go without extras.
+  bool extrasSwitchedOnButNoneMarked() const;
   void clearMarks();
 };
 

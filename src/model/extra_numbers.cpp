@@ -20,7 +20,7 @@ ExtraCheckResult CheckExtraNumbers(const BaseCombination& base, int32_t count, c
   const std::vector<uint8_t> extras = base.extraList();
   const size_t n = extras.size();
   if (n == 0)
-    return Refuse("ERROR: Si marca el Check de Guardar " + caption + ", ha de seleccionar mínimo 1 " +
+    return Refuse("ERROR: Si marca la casilla \"Activar generar números\", ha de seleccionar mínimo 1 " +
                   caption);
   if (base.origin == BaseOrigin::FromFile) return ExtraCheckResult{true, {}, false, {}};
 

@@ -41,6 +41,14 @@ void SaveReceptorCode(QSettings& settings, const QString& code) {
   settings.sync();
 }
 
+void SavePortalConfiguration(QSettings& settings, const QString& registrySite, const QString& receptorCode,
+                             const QStringList* alphabets) {
+  settings.setValue(QLatin1String(kSettingPortalRegistrySite), registrySite.trimmed());
+  settings.setValue(QLatin1String(kSettingPortalReceptor), receptorCode.trimmed());
+  if (alphabets != nullptr) settings.setValue(QLatin1String(kSettingPortalAlphabets), *alphabets);
+  settings.sync();
+}
+
 bool IsAllowedAlphabetCharacter(QChar c) {
   const char16_t u = c.unicode();
   // One byte, and the same byte in ISO 8859-1 and Windows-1252 (0x80..0x9F differ).

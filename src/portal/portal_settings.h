@@ -34,6 +34,10 @@ struct PortalSettings {
 
 PortalSettings LoadPortalSettings(const QSettings& settings);
 void SaveReceptorCode(QSettings& settings, const QString& code);
+// Stores the registry site and the receptor code, and the alphabets when `alphabets` is given
+// (already checked); the other keys stay as they are.
+void SavePortalConfiguration(QSettings& settings, const QString& registrySite, const QString& receptorCode,
+                             const QStringList* alphabets);
 
 // Whether `c` may stand in an alphabet: printable, one byte in the request's encoding, and
 // none of the characters that separate bets or fields.

@@ -251,7 +251,7 @@ TEST(CliCompute, TimeLimitBeforeTheFirstCycleSaysSo) {
   const QString base = WriteBase(dir, "cuarenta.xml", xml);
   const CliRun run = Cli({QStringLiteral("compute"), base, QStringLiteral("--seconds"), QStringLiteral("1")});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_TRUE(run.out.contains(QStringLiteral("Apuestas Condicionadas: 3,838,380"))) << run.out.toStdString();
+  EXPECT_TRUE(run.out.contains(QStringLiteral("Apuestas Condicionadas: 3.838.380"))) << run.out.toStdString();
   EXPECT_TRUE(run.out.contains(QStringLiteral("Apuestas Reducidas: 0")));
   EXPECT_TRUE(run.err.contains(QStringLiteral("antes de terminar el primer ciclo"))) << run.err.toStdString();
 }

@@ -71,8 +71,10 @@ TEST(TextReport, EditorFailureIsReportedWithTheFixedText) {
   ASSERT_TRUE(error.has_value());
   EXPECT_TRUE(error->parts[0].id.empty());
   EXPECT_EQ(error->parts[0].text, "ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS");
-  // the file itself was written
-  EXPECT_EQ(ReadAll(dir.filePath(QStringLiteral("BRONTEVASKIL_RESUMEN.txt"))), QByteArray("x\r\n"));
+  // the file itself was written, and the message says where, to open it by hand
+  const QString path = dir.filePath(QStringLiteral("BRONTEVASKIL_RESUMEN.txt"));
+  EXPECT_EQ(ReadAll(path), QByteArray("x\r\n"));
+  EXPECT_NE(error->defaultText().find(path.toStdString()), std::string::npos) << error->defaultText();
 }
 
 }  // namespace

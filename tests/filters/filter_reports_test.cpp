@@ -113,15 +113,5 @@ TEST(EliminatedBetsReport, NoFilterEndsAfterTheHeading) {
   EXPECT_EQ(WriteEliminatedBetsReport({*s, counts}), Expected("eliminated_none.txt"));
 }
 
-TEST(FormatCount, GroupsThousands) {
-  const struct {
-    int64_t value;
-    const char* text;
-  } cases[] = {{0, "0"},         {999, "999"}, {1000, "1.000"}, {1234, "1.234"}, {13983816, "13.983.816"},
-               {-1234, "-1.234"}};
-  for (const auto& c : cases) EXPECT_EQ(FormatCount(c.value, "."), c.text);
-  EXPECT_EQ(FormatCount(1234567, ","), "1,234,567");
-}
-
 }  // namespace
 }  // namespace brontevaskil

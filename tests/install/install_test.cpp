@@ -126,6 +126,16 @@ TEST_F(InstalledTree, TheProgramFromThePrefixFindsItsManual) {
             installed(QStringLiteral("share/brontevaskil/ayudaBRONTEVASKIL.pdf")));
 }
 
+// Reports and the automatic save go to the user's documents, never under the prefix: as root
+// after installing the package that would be /usr/bin, where they outlive the program.
+TEST_F(InstalledTree, ReportsGoToTheUsersDocumentsNotThePrefix) {
+  const QString reports = FilesLine(QStringLiteral("informes"));
+  EXPECT_TRUE(reports.startsWith(tmp_->filePath(QStringLiteral("home")) + QLatin1Char('/')))
+      << reports.toStdString();
+  EXPECT_TRUE(reports.endsWith(QStringLiteral("/BRONTEVASKIL"))) << reports.toStdString();
+  EXPECT_FALSE(reports.startsWith(prefix())) << reports.toStdString();
+}
+
 TEST_F(InstalledTree, AFileBesideTheProgramComesBeforeTheInstalledOne) {
   const QString beside = installed(QStringLiteral("bin/ayudaBRONTEVASKIL.pdf"));
   ASSERT_TRUE(QFile::copy(installed(QStringLiteral("share/brontevaskil/ayudaBRONTEVASKIL.pdf")), beside));

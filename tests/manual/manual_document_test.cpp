@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -180,11 +182,50 @@ TEST_F(ManualBuilderTest, ThePdfHasOnePagePerLaidOutPage) {
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray data = file.readAll();
   EXPECT_TRUE(data.startsWith("%PDF-"));
+  // Qt's own file ends at the first %%EOF; the bookmarks follow as an update
+  const QByteArray written = data.left(data.indexOf("%%EOF"));
   const qsizetype pages =
-      QString::fromLatin1(data).count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b(?!s)")));
+      QString::fromLatin1(written).count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b(?!s)")));
   EXPECT_EQ(pages, b.pageCount());
   EXPECT_EQ(pages, 4);
   EXPECT_TRUE(data.contains("/Subtype /Image")) << "the picture is not in the file";
+}
+
+// The PDF opens with bookmarks for the chapters and sections, each at its page, and every
+// line of the contents is a link; a PDF reader (poppler) reads the file without complaint.
+TEST_F(ManualBuilderTest, BookmarksAndClickableContents) {
+  const ManualBuild b =
+      build({write(QStringLiteral("0.md"), kCover),
+             write(QStringLiteral("1.md"), QStringLiteral("# Uno\n\nTexto.\n\n## Uno y medio\n\nMás.\n")),
+             write(QStringLiteral("2.md"), QStringLiteral("# Dos\n\nTexto.\n"))});
+  ASSERT_TRUE(b.errors.isEmpty());
+  ASSERT_EQ(b.contentsLinks.size(), 3);
+  const QString pdf = tmp_.filePath(QStringLiteral("m.pdf"));
+  QString error;
+  ASSERT_TRUE(WriteManualPdf(b, pdf, QStringLiteral("Título"), &error)) << error.toStdString();
+  QFile file(pdf);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray data = file.readAll();
+  EXPECT_EQ(data.count("/Subtype /Link"), 3);
+  EXPECT_TRUE(data.contains("/PageMode /UseOutlines"));
+
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftohtml")).isEmpty())
+    GTEST_SKIP() << "pdftohtml is not installed (scripts/setup)";
+  QProcess p;
+  p.start(QStringLiteral("pdftohtml"), {QStringLiteral("-xml"), QStringLiteral("-i"),
+                                        QStringLiteral("-stdout"), QStringLiteral("-q"), pdf});
+  ASSERT_TRUE(p.waitForFinished(60000));
+  const QString xml = QString::fromUtf8(p.readAllStandardOutput());
+  EXPECT_TRUE(p.readAllStandardError().isEmpty());
+  // chapters at their pages, the section inside its chapter
+  for (const ManualHeading& h : b.headings) {
+    if (h.level > 2) continue;
+    const QString item = QStringLiteral("<item page=\"%1\">%2</item>").arg(h.page).arg(h.text);
+    EXPECT_TRUE(xml.contains(item)) << item.toStdString() << "\n" << xml.toStdString();
+  }
+  EXPECT_TRUE(
+      xml.contains(QRegularExpression(QStringLiteral("Uno</item>\\s*<outline>\\s*<item[^>]*>Uno y medio"))))
+      << xml.toStdString();
 }
 
 TEST_F(ManualBuilderTest, AnUnwritablePathIsReported) {

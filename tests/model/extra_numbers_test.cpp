@@ -50,12 +50,13 @@ using M = ExtraNumberMode;
 INSTANTIATE_TEST_SUITE_P(
     Rules, CheckExtras,
     ::testing::Values(
-        CheckCase{"none marked",
-                  game::kPrimitiva,
-                  M::Direct,
-                  {},
-                  false,
-                  "ERROR: Si marca el Check de Guardar Reintegros, ha de seleccionar mínimo 1 Reintegros"},
+        CheckCase{
+            "none marked",
+            game::kPrimitiva,
+            M::Direct,
+            {},
+            false,
+            "ERROR: Si marca la casilla \"Activar generar números\", ha de seleccionar mínimo 1 Reintegros"},
         CheckCase{"three direct free game",
                   game::kFreeGame,
                   M::Direct,

@@ -4,6 +4,9 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QThread>
+#include <exception>
+#include <new>
+#include <utility>
 
 namespace brontevaskil {
 
@@ -106,12 +109,22 @@ bool BackgroundRun::start(Job job) {
   running_ = true;
   thread_ = QThread::create([this, job = std::move(job)] {
     Reporter reporter(this, stop_);
-    job(reporter);
+    // A job that throws must not end the program: the window shows what went wrong.
+    try {
+      job(reporter);
+    } catch (const std::bad_alloc&) {
+      failure_ = QStringLiteral("no hay memoria suficiente para terminar la operación");
+    } catch (const std::exception& e) {
+      failure_ = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+      failure_ = QStringLiteral("fallo inesperado");
+    }
     reporter.flush();
   });
   thread_->setObjectName(QStringLiteral("brontevaskil-run"));
   connect(thread_, &QThread::finished, this, [this] {
     running_ = false;
+    if (!failure_.isEmpty()) emit failed(std::exchange(failure_, QString()));
     emit finished();
   });
   thread_->start();

@@ -43,6 +43,8 @@ class BackgroundRun : public QObject {
   void statusChanged(const brontevaskil::RunStatus& status);
   void captionChanged(const QString& text);
   void importCountChanged(int count);
+  // A job that threw: its description for the command's catch-all, just before finished().
+  void failed(const QString& description);
   // Emitted on the window's thread after every signal the job sent.
   void finished();
 
@@ -50,6 +52,7 @@ class BackgroundRun : public QObject {
   class Reporter;
   std::atomic<bool> stop_{false};
   bool running_ = false;
+  QString failure_;  // written by the worker before it ends, read after it has ended
   QThread* thread_ = nullptr;
 };
 

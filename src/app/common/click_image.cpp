@@ -4,10 +4,15 @@
 
 namespace brontevaskil {
 
-ClickImage::ClickImage(QWidget* parent) : QLabel(parent) { setCursor(Qt::PointingHandCursor); }
+ClickImage::ClickImage(QWidget* parent) : QLabel(parent) {
+  setCursor(Qt::PointingHandCursor);
+}
 
-ClickImage::ClickImage(const QIcon& icon, int size, const QString& toolTip, QWidget* parent) : ClickImage(parent) {
-  setPixmap(icon.pixmap(size, size));
+ClickImage::ClickImage(const QIcon& icon, int size, const QString& toolTip, QWidget* parent)
+    : ClickImage(parent) {
+  icon_ = icon;
+  size_ = size;
+  showIcon();
   setFixedSize(size + 4, size + 4);
   setAlignment(Qt::AlignCenter);
   setToolTip(toolTip);
@@ -18,8 +23,18 @@ ClickImage* ClickImage::glyph(const QString& glyph, const QString& toolTip, QWid
   image->setText(glyph);
   image->setAlignment(Qt::AlignCenter);
   image->setToolTip(toolTip);
-  image->setStyleSheet(QStringLiteral("QLabel { color: #1e4f8a; font-weight: bold; }"));
+  image->setStyleSheet(
+      QStringLiteral("QLabel { color: #1e4f8a; font-weight: bold; } QLabel:disabled { color: #a0a0a0; }"));
   return image;
+}
+
+void ClickImage::showIcon() {
+  if (!icon_.isNull()) setPixmap(icon_.pixmap(size_, size_, isEnabled() ? QIcon::Normal : QIcon::Disabled));
+}
+
+void ClickImage::changeEvent(QEvent* event) {
+  QLabel::changeEvent(event);
+  if (event->type() == QEvent::EnabledChange) showIcon();
 }
 
 void ClickImage::mousePressEvent(QMouseEvent* event) {

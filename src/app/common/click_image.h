@@ -21,9 +21,14 @@ class ClickImage : public QLabel {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  // A disabled image is drawn greyed, like every other disabled control.
+  void changeEvent(QEvent* event) override;
 
  private:
   ClickImage(QWidget* parent);
+  void showIcon();
+  QIcon icon_;
+  int size_ = 0;
 };
 
 }  // namespace brontevaskil

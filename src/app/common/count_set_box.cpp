@@ -28,6 +28,9 @@ CountSetBox::CountSetBox(const QString& boxName, const QString& buttonName, cons
   box_->setMinimumWidth(box_->fontMetrics().horizontalAdvance(QStringLiteral("0,1,2,3,4,5,6,7,8")) + 12);
   button_ = new QPushButton(buttonText, this);
   button_->setObjectName(buttonName);
+  // Enter in a box of the window must not open the picker of whichever "M" comes first.
+  button_->setAutoDefault(false);
+  button_->setDefault(false);
   if (buttonText.size() == 1)
     button_->setFixedWidth(std::max(28, button_->fontMetrics().horizontalAdvance(buttonText) + 16));
   row->addWidget(box_, 1);

@@ -1,6 +1,7 @@
 #include "app/common/digit_box.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <functional>
 
 #include "app/common/digits_only_key_filter.h"
@@ -34,6 +35,15 @@ DigitBox::DigitBox(const QString& name, int characters, QWidget* parent) : QLine
   DigitsOnlyKeyFilter::install(this);
   // Installed last, so it runs first: the filter may drop the key, the window still hears it.
   installEventFilter(new KeyWatcher(this, [this] { emit keyTyped(); }));
+}
+
+void DigitBox::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    event->accept();
+    focusNextChild();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
 }
 
 void DigitBox::focusOutEvent(QFocusEvent* event) {

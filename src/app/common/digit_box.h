@@ -25,6 +25,8 @@ class DigitBox : public QLineEdit {
 
  protected:
   void focusOutEvent(QFocusEvent* event) override;
+  // Enter moves on to the next box instead of reaching the window's buttons.
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace brontevaskil

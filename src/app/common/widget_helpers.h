@@ -29,7 +29,7 @@ inline QLabel* BoldLabel(const QString& name, const QString& text, QWidget* pare
 
 inline QLabel* NoteLabel(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
-  label->setStyleSheet(QStringLiteral("QLabel { color: #303030; }"));
+  label->setStyleSheet(QStringLiteral("QLabel { color: #303030; } QLabel:disabled { color: #a0a0a0; }"));
   return label;
 }
 

@@ -4,13 +4,14 @@
 #include <QIcon>
 
 #include "app/common/desktop_opener.h"
+#include "app/common/guarded_application.h"
 #include "app/common/qt_dialogs.h"
 #include "app/common/qt_translations.h"
 #include "app/main/frm_principal.h"
 #include "edition_config.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  brontevaskil::GuardedApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("brontevaskil"));
   QApplication::setOrganizationName(QStringLiteral("brontevaskil"));
   QApplication::setStyle(QStringLiteral("Fusion"));
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
   brontevaskil::DesktopOpener opener;
   brontevaskil::frmPrincipal window(edition, dialogs, opener);
   dialogs.setParent(&window);
+  app.setDialogs(&dialogs);
   window.show();
   return app.exec();
 }

@@ -1,8 +1,8 @@
 #include "app/evaluation/frequency_chart.h"
 
-#include <QLocale>
 #include <QPainter>
 #include <algorithm>
+#include "i18n/number_format.h"
 
 namespace brontevaskil {
 
@@ -65,11 +65,10 @@ QRectF FrequencyChart::barArea() const {
 }
 
 QString FrequencyChart::valueText(double count) const {
-  const QLocale locale;
   if (view_ == AnalysisView::Counts)
-    return locale.toString(count, 'f', count == static_cast<int64_t>(count) ? 0 : 1);
+    return FormatDecimal(count, count == static_cast<int64_t>(count) ? 0 : 1);
   if (counts_.bets <= 0) return {};
-  return locale.toString(count * 100.0 / counts_.bets, 'f', 1) + QStringLiteral(" %");
+  return FormatDecimal(count * 100.0 / counts_.bets, 1) + QStringLiteral(" %");
 }
 
 QSize FrequencyChart::sizeHint() const {

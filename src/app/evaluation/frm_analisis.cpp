@@ -4,11 +4,11 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
+#include "i18n/number_format.h"
 
 #include "app/common/click_image.h"
 #include "app/common/dialogs.h"
@@ -45,7 +45,7 @@ void AddPair(QGridLayout* grid, QLabel* number, QLabel* value, int row, int colu
 }
 
 std::string DecimalSeparator() {
-  return QLocale().decimalPoint().toStdString();
+  return kDecimalSeparator;
 }
 
 }  // namespace

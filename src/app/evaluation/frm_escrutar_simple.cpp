@@ -6,13 +6,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
+#include "i18n/number_format.h"
 
 #include "app/common/click_image.h"
 #include "app/common/dialogs.h"
@@ -365,8 +365,7 @@ void frmEscrutarSimple::runScrutiny() {
     return;
   }
   counts_ = result.counts;
-  QString summary =
-      QString::fromStdString(PrizeSummaryText(input, counts_, QLocale().groupSeparator().toStdString()));
+  QString summary = QString::fromStdString(PrizeSummaryText(input, counts_, kThousandsSeparator));
   summary.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   if (summary.endsWith(QLatin1Char('\n'))) summary.chop(1);
   txtPremios_->setPlainText(summary);

@@ -5,13 +5,13 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "app/common/background_run.h"
 #include "app/common/click_image.h"
 #include "app/common/dialogs.h"
 #include "app/common/disable_close_box.h"
@@ -19,7 +19,6 @@
 #include "app/common/progress_panel.h"
 #include "app/common/window_texts.h"
 #include "app/evaluation/guarantee_chart.h"
-#include "app/common/background_run.h"
 #include "evaluation/guarantee_engine.h"
 #include "evaluation/hits_levels.h"
 #include "files/evaluation_reports.h"
@@ -56,7 +55,7 @@ const QString kChosenTitle = QStringLiteral("QLabel { color: #404040; }");
 const QString kOtherTitle = QStringLiteral("QLabel { color: #808080; }");
 
 std::string DecimalSeparator() {
-  return QLocale().decimalPoint().toStdString();
+  return kDecimalSeparator;
 }
 
 QString Q(const std::string& text) {
@@ -96,6 +95,8 @@ frmGarantiasTOTAL::frmGarantiasTOTAL(const EvaluationInputs& inputs, Dialogs& di
   run_ = new BackgroundRun(this);
   connect(run_, &BackgroundRun::statusChanged, this,
           [this](const RunStatus& status) { picVentanaGarantias_->setPercent(status.percent); });
+  connect(run_, &BackgroundRun::failed, this,
+          [this](const QString& description) { ShowCommandFailure(dialogs_, description); });
   connect(run_, &BackgroundRun::finished, this, &frmGarantiasTOTAL::onRunFinished);
   buildLayout();
 

@@ -1,8 +1,8 @@
 #include "app/evaluation/guarantee_chart.h"
 
-#include <QLocale>
 #include <QPainter>
 #include <algorithm>
+#include "i18n/number_format.h"
 
 namespace brontevaskil {
 
@@ -96,18 +96,19 @@ void GuaranteeChart::paintEvent(QPaintEvent*) {
   p.fillRect(QRectF(x - 14, 5, 10, 9), kHigherColour);
   if (!table_) return;
   const QRectF area = barArea();
-  const QLocale locale;
   for (const GuaranteeChartBar& bar : GuaranteeChartBars(*table_, topVisibleRow_, area)) {
     p.fillRect(QRectF(area.left(), bar.higher.top(), area.width(), bar.higher.height()),
                QColor(0xf2, 0xf2, 0xf2));
     p.fillRect(bar.higher, kHigherColour);
     p.fillRect(bar.own, kOwnColour);
     p.setPen(QColor(0x40, 0x40, 0x40));
-    p.drawText(QRectF(4, bar.higher.top() - 4, kCaptionWidth - 8, bar.higher.height() + 8),
-               Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1 aciertos").arg(bar.category));
+    p.drawText(
+        QRectF(4, bar.higher.top() - 4, kCaptionWidth - 8, bar.higher.height() + 8),
+        Qt::AlignRight | Qt::AlignVCenter,
+        (bar.category == 1 ? QStringLiteral("1 acierto") : QStringLiteral("%1 aciertos").arg(bar.category)));
     const double percent = (bar.higherShare + bar.ownShare) * 100.0;
     p.drawText(QRectF(area.right() + 4, bar.higher.top() - 4, kShareWidth - 6, bar.higher.height() + 8),
-               Qt::AlignLeft | Qt::AlignVCenter, locale.toString(percent, 'f', 1) + QStringLiteral(" %"));
+               Qt::AlignLeft | Qt::AlignVCenter, FormatDecimal(percent, 1) + QStringLiteral(" %"));
   }
 }
 

@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -137,7 +136,7 @@ void frmFiltros::showEliminatedReport() {
                                   inputs_.initialCount,
                                   inputs_.conditionedCount,
                                   inputs_.reducedCount,
-                                  QLocale().groupSeparator().toStdString()};
+                                  kThousandsSeparator};
   const std::string text = WriteEliminatedBetsReport(input);
   const std::optional<Message> error =
       inputs_.reportFolder.isEmpty()

@@ -12,15 +12,19 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include "app/common/app_settings.h"
 #include "app/common/background_run.h"
 #include "app/common/click_image.h"
+#include "app/common/message_box.h"
 #include "app/common/number_grid.h"
 #include "app/common/progress_panel.h"
 #include "app/common/toolbar_image.h"
 #include "app/main/principal_messages.h"
+#include "app/portal/frm_configurar_portal.h"
 #include "app/reduction/frm_ventana_proceso.h"
 
 namespace brontevaskil {
@@ -56,6 +60,9 @@ frmPrincipal::frmPrincipal(const AppEdition& edition, Dialogs& dialogs, Opener& 
   columns->addLayout(right, 1);
   outer->addLayout(columns, 1);
   setCentralWidget(central);
+  // Made now and given its height, so that the first message does not resize the window.
+  statusBar()->setSizeGripEnabled(false);
+  statusBar()->setMinimumHeight(statusBar()->fontMetrics().height() + 10);
 
   // The wait panel floats over the window while a run goes on.
   picVentanaEspera_ = new ProgressPanel(central);
@@ -66,6 +73,8 @@ frmPrincipal::frmPrincipal(const AppEdition& edition, Dialogs& dialogs, Opener& 
   connect(run_, &BackgroundRun::captionChanged, this, &frmPrincipal::onRunCaption);
   connect(run_, &BackgroundRun::statusChanged, this, &frmPrincipal::onRunStatus);
   connect(run_, &BackgroundRun::importCountChanged, this, &frmPrincipal::onImportProgress);
+  connect(run_, &BackgroundRun::failed, this,
+          [this](const QString& description) { ShowCommandFailure(dialogs_, description); });
   connect(run_, &BackgroundRun::finished, this, &frmPrincipal::onRunFinished);
   connect(doc_, &BaseDocument::changed, this, &frmPrincipal::redraw);
 
@@ -171,6 +180,13 @@ void frmPrincipal::buildMenus() {
   connect(
       action(menuUtilidades_, "menuInformeEliminadas", QStringLiteral("Ver Informe de Apuestas Eliminadas")),
       &QAction::triggered, this, &frmPrincipal::showEliminatedReport);
+  menuUtilidades_->addSeparator();
+  connect(action(menuUtilidades_, "menuConfigurarPortal", QStringLiteral("Configurar portal de sellado ...")),
+          &QAction::triggered, this, [this] {
+            QSettings settings;
+            frmConfigurarPortal window(settings, dialogs_, this);
+            dialogs_.runWindow(window);
+          });
 
   menuAyuda_ = menuBar()->addMenu(QStringLiteral("A&yuda"));
   menuAyuda_->setObjectName(QStringLiteral("menuAyuda"));
@@ -224,7 +240,9 @@ bool frmPrincipal::eventFilter(QObject* watched, QEvent* event) {
     rememberedGameType_ = cboTipoJuego_->currentIndex();
   } else if (watched == cmdAlazar_ && type == QEvent::MouseButtonPress) {
     auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() == Qt::RightButton && mouse->modifiers() == Qt::AltModifier) {
+    // Alt + right click, or Ctrl + right click where the window manager keeps Alt for itself
+    const Qt::KeyboardModifiers held = mouse->modifiers();
+    if (mouse->button() == Qt::RightButton && (held == Qt::AltModifier || held == Qt::ControlModifier)) {
       showAuthor();
       return true;
     }

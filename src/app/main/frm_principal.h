@@ -120,10 +120,14 @@ class frmPrincipal : public QMainWindow {
   // The extras written beside the bets (attached first when needed), or nullptr; `refusal`
   // receives the reason when they are attached but cannot be.
   const std::vector<uint8_t>* extrasForOutput(QString* refusal);
+  // Says in the status bar that the bets go without extras when the attach switch is ticked
+  // with nothing marked.
+  void noteExtrasOff();
   // Export and auto-save: the reduced bets written on the worker, with the wait panel's bar
   // and stop; `done` is the status text shown when the file is in place.
   struct BetWriteJob;
-  void startBetWrite(const QString& path, const std::vector<uint8_t>* extras, const QString& done);
+  void startBetWrite(const QString& path, const std::vector<uint8_t>* extras, const QString& done,
+                     bool autoSave = false);
   void finishBetWrite(BetWriteJob& job);
 
   // Layout, one builder per panel.

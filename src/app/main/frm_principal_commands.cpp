@@ -34,10 +34,16 @@ const QString kManualName = QStringLiteral("ayudaBRONTEVASKIL.pdf");
 void frmPrincipal::openManual() {
   // Opening is asynchronous on Linux and does not report a missing file: look for it first.
   const QString path = FindBesideProgram(kManualName);
-  if (path.isEmpty() || !QFileInfo(path).isFile() || !opener_.openFile(path)) {
-    showMessage(
-        Msg("FPRINCIPAL0006", "ERROR: FICHERO DE AYUDA(ayudaBRONTEVASKIL.pdf) NO ENCONTRADO O ERRONEO"),
-        MessageIcon::Error);
+  const QString notOpened =
+      Msg("FPRINCIPAL0006", "ERROR: FICHERO DE AYUDA(ayudaBRONTEVASKIL.pdf) NO ENCONTRADO O ERRONEO");
+  if (path.isEmpty() || !QFileInfo(path).isFile()) {
+    showMessage(notOpened, MessageIcon::Error);
+  } else if (!QFileInfo(path).isReadable()) {
+    showMessage(Msg("FPRINCIPAL0005", "ERROR: FICHERO DE AYUDA ERRONEO") + QStringLiteral("\n") + path,
+                MessageIcon::Error);
+  } else if (!opener_.openFile(path)) {
+    // No program for PDF files: the player can still open the manual by hand.
+    showMessage(notOpened + QStringLiteral("\n\nEl manual está en:\n") + path, MessageIcon::Error);
   }
 }
 
@@ -56,7 +62,7 @@ void frmPrincipal::showAbout() {
 
 void frmPrincipal::showAuthor() {
   frmAutor author(this);
-  author.exec();
+  dialogs_.runWindow(author);
 }
 
 void frmPrincipal::showReductionOptions() {
@@ -93,7 +99,8 @@ void frmPrincipal::openEvaluation(int which) {
     return;
   }
   // The scrutiny, the analysis and the stamping read the extras attached to the bets.
-  if (which != 0 && doc_->base().attachExtras) {
+  if (which != 0) noteExtrasOff();
+  if (which != 0 && doc_->base().extrasInUse()) {
     const ExtraCheckResult check =
         CheckExtraNumbers(doc_->base(), reduced, doc_->extrasCaption(), RandomSource::instance());
     if (!check.ok) {
@@ -106,7 +113,7 @@ void frmPrincipal::openEvaluation(int which) {
     StampingInputs stamping;
     stamping.bets = &doc_->reduced();
     stamping.extras = &doc_->reducedExtras();
-    stamping.attachExtras = doc_->base().attachExtras;
+    stamping.attachExtras = doc_->base().extrasInUse();
     OpenStampingWindow(stamping, dialogs_, opener_, this);
     return;
   }
@@ -128,6 +135,8 @@ void frmPrincipal::openEvaluation(int which) {
 EvaluationInputs frmPrincipal::evaluationInputs() const {
   EvaluationInputs in;
   in.base = doc_->base();
+  // the windows read the switch as "the bets carry extras": not when none is marked
+  in.base.attachExtras = in.base.extrasInUse();
   in.reduced = &doc_->reduced();
   in.imported = &doc_->imported();
   in.conditioned = &doc_->conditioned();

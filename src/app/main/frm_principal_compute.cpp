@@ -126,7 +126,8 @@ frmVentanaProceso* frmPrincipal::ensureReductionWindow(int32_t conditioned) {
     reductionWindow_ = new frmVentanaProceso(this);
     const EffectiveReductionOptions effective =
         NormaliseReductionOptions(currentJob_->options, currentJob_->base.k);
-    reductionWindow_->start(currentJob_->base.k, effective.level, conditioned);
+    reductionWindow_->start(currentJob_->base.k, effective.level, conditioned, effective.cycles,
+                            effective.optimise);
     connect(reductionWindow_, &frmVentanaProceso::stopClicked, this, &frmPrincipal::stopRun);
     reductionWindow_->open();
     ++reductionWindowsOpened_;

@@ -2,6 +2,7 @@
 // computation, both through the one bet file writer, on the worker so that a large table
 // shows its progress and can be stopped.
 #include <QAction>
+#include <QFileInfo>
 #include <QStatusBar>
 #include <optional>
 
@@ -21,7 +22,8 @@ namespace brontevaskil {
 const std::vector<uint8_t>* frmPrincipal::extrasForOutput(QString* refusal) {
   const BaseCombination& base = doc_->base();
   const int32_t count = doc_->reducedCount();
-  if (!base.attachExtras) return nullptr;
+  noteExtrasOff();
+  if (!base.extrasInUse()) return nullptr;
   if (static_cast<int32_t>(doc_->reducedExtras().size()) < count) {
     // the extras are attached as the evaluation windows attach them
     const ExtraCheckResult check =
@@ -35,18 +37,26 @@ const std::vector<uint8_t>* frmPrincipal::extrasForOutput(QString* refusal) {
   return static_cast<int32_t>(doc_->reducedExtras().size()) >= count ? &doc_->reducedExtras() : nullptr;
 }
 
+void frmPrincipal::noteExtrasOff() {
+  if (!doc_->base().extrasSwitchedOnButNoneMarked()) return;
+  const QString caption = QString::fromStdString(doc_->extrasCaption());
+  statusBar()->showMessage(QStringLiteral("Sin %1 marcados: las apuestas van sin %1.").arg(caption));
+}
+
 struct frmPrincipal::BetWriteJob {
   QString path;
   const BetTable* bets = nullptr;  // the document's reduced table, left alone while busy
   int32_t count = 0;
   std::optional<std::vector<uint8_t>> extras;
   QString done;
+  bool autoSave = false;  // the automatic save: remembered as written in this run
   BetFileResult result;
 };
 
-void frmPrincipal::startBetWrite(const QString& path, const std::vector<uint8_t>* extras,
-                                 const QString& done) {
+void frmPrincipal::startBetWrite(const QString& path, const std::vector<uint8_t>* extras, const QString& done,
+                                 bool autoSave) {
   auto job = std::make_shared<BetWriteJob>();
+  job->autoSave = autoSave;
   job->path = path;
   job->bets = &doc_->reduced();
   job->count = doc_->reducedCount();
@@ -71,6 +81,7 @@ void frmPrincipal::finishBetWrite(BetWriteJob& job) {
   doc_->setBusy(false);
   restoreAfterRun();
   if (job.result.ok) {
+    if (job.autoSave) doc_->noteAutoSaved(job.path);
     statusBar()->showMessage(job.done);
   } else if (job.result.stopped) {
     statusBar()->showMessage(QStringLiteral("No se han guardado las apuestas en ") + job.path);
@@ -87,9 +98,15 @@ void frmPrincipal::exportBets() {
     showMessage(refusal, MessageIcon::Error);
     return;
   }
-  const QString path = askFileName(true, QStringLiteral("Exportar apuestas en ASCII"), kBetFileFilter,
-                                   QStringLiteral("apuestas.txt"));
-  if (path.isEmpty()) return;
+  const QString chosen = askFileName(true, QStringLiteral("Exportar apuestas en ASCII"), kBetFileFilter,
+                                     QStringLiteral("apuestas.txt"));
+  if (chosen.isEmpty()) return;
+  const QString path = WithTextExtension(chosen);
+  // the dialog asked about the name as typed; the name with ".txt" may be another file
+  if (path != chosen && QFileInfo::exists(path) &&
+      !dialogs_.askYesNo(QStringLiteral("El fichero %1 ya existe. ¿ Desea reemplazarlo ?").arg(path),
+                         MessageIcon::Question, false))
+    return;
   startBetWrite(path, extras, QStringLiteral("Apuestas exportadas a ") + path);
 }
 
@@ -97,10 +114,21 @@ void frmPrincipal::autoSaveBets() {
   if (doc_->isBusy() || doc_->reducedCount() == 0) return;
   QString refusal;
   const std::vector<uint8_t>* extras = extrasForOutput(&refusal);
-  const QString path = AutoSaveBetFilePath(QString::fromStdString(doc_->base().baseFilePath), ReportFolder());
+  const QString basePath = QString::fromStdString(doc_->base().baseFilePath);
+  const QString folder = ReportFolder();
+  if (basePath.isEmpty()) EnsureFolder(folder);
+  const QString wanted = AutoSaveBetFilePath(basePath, folder);
+  // Never replace a file this run did not write (another base's, or an earlier export).
+  const QString path = FreeAutoSavePath(wanted, doc_->autoSavedFiles());
   QString note = QStringLiteral("Apuestas guardadas automáticamente en ") + path;
-  if (!refusal.isEmpty()) note += QStringLiteral(" (sin reintegros: ") + refusal + QStringLiteral(")");
-  startBetWrite(path, extras, note);
+  if (path != wanted)
+    note += QStringLiteral(" (%1 ya existía y no se ha tocado)").arg(QFileInfo(wanted).fileName());
+  if (!refusal.isEmpty()) {
+    // the reason goes in its own box: a status line would cut it
+    note += QStringLiteral(", sin ") + QString::fromStdString(doc_->extrasCaption());
+    showMessage(refusal, MessageIcon::Warning);
+  }
+  startBetWrite(path, extras, note, true);
 }
 
 }  // namespace brontevaskil

@@ -3,7 +3,8 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QLocale>
+#include <QStatusBar>
+#include "i18n/number_format.h"
 
 #include "app/common/background_run.h"
 #include "app/common/dialogs.h"
@@ -39,6 +40,7 @@ void frmPrincipal::newBase() {
           MessageIcon::Question, false))
     return;
   doc_->newBase();
+  statusBar()->clearMessage();  // what it said was about the old base
 }
 
 void frmPrincipal::saveBase() {
@@ -67,6 +69,7 @@ void frmPrincipal::openBase() {
       askFileName(false, Msg("FPRINCIPAL0015", "Abrir una BASE en XML"), kBaseFileFilter, QString());
   if (path.isEmpty()) return;
   const BaseFileOpenResult result = doc_->openBase(path);
+  if (result.opened) statusBar()->clearMessage();
   if (result.opened) fillRandomAmountList(doc_->base().highestNumber, cboNumeros_->currentText().toInt());
   showMessages(result.messages);
 }
@@ -100,7 +103,7 @@ void frmPrincipal::importBets() {
 
 namespace {
 std::string ThousandsSeparator() {
-  return QLocale().groupSeparator().toStdString();
+  return kThousandsSeparator;
 }
 }  // namespace
 

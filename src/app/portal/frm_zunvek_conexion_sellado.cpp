@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -15,6 +14,7 @@
 #include "app/common/dialogs.h"
 #include "app/common/disable_close_box.h"
 #include "app/common/message_box.h"
+#include "app/portal/frm_configurar_portal.h"
 #include "files/opener.h"
 #include "i18n/number_format.h"
 
@@ -65,6 +65,7 @@ frmZUNVEKConexionSellado::frmZUNVEKConexionSellado(const StampingInputs& inputs,
   connect(txtCodigoRegistro_, &QLineEdit::textChanged, this, &frmZUNVEKConexionSellado::showCode);
   connect(cmdSellar_, &QPushButton::clicked, this, &frmZUNVEKConexionSellado::send);
   connect(cmdSalir_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cmdConfigurar_, &QPushButton::clicked, this, &frmZUNVEKConexionSellado::configure);
   DisableCloseBox(this, true);
 }
 
@@ -121,9 +122,13 @@ void frmZUNVEKConexionSellado::buildLayout() {
   cmdSellar_->setObjectName(QStringLiteral("cmdSellar"));
   cmdSalir_ = new QPushButton(QStringLiteral("S&alir"), this);
   cmdSalir_->setObjectName(QStringLiteral("cmdSalir"));
+  cmdConfigurar_ = new QPushButton(QStringLiteral("&Configurar portal ..."), this);
+  cmdConfigurar_->setObjectName(QStringLiteral("cmdConfigurar"));
   cmdSellar_->setAutoDefault(false);
   cmdSalir_->setAutoDefault(false);
+  cmdConfigurar_->setAutoDefault(false);
   buttons->addWidget(cmdSellar_);
+  buttons->addWidget(cmdConfigurar_);
   buttons->addStretch(1);
   buttons->addWidget(cmdSalir_);
   layout->addLayout(buttons);
@@ -140,12 +145,20 @@ void frmZUNVEKConexionSellado::chooseGame(const QString& game) {
 }
 
 void frmZUNVEKConexionSellado::showFigures() {
-  QLocale plain;  // "0.00": decimals in the user's style, no grouping
-  plain.setNumberOptions(plain.numberOptions() | QLocale::OmitGroupSeparator);
   lblTipoJuego_->setText(QStringLiteral("Tipo de Juego ..: ") + game_);
   lblApuestas_->setText(QStringLiteral("Apuestas .......: ") + FormatCount(inputs_.count()));
-  lblImporte_->setText(QStringLiteral("Importe ........: ") + plain.toString(amount(), 'f', 2) +
+  lblImporte_->setText(QStringLiteral("Importe ........: ") +
+                       FormatDecimal(amount(), 2, false) /* "0.00": no grouping */ +
                        QStringLiteral(" Euros"));
+}
+
+void frmZUNVEKConexionSellado::configure() {
+  frmConfigurarPortal window(settings_, dialogs_, this);
+  dialogs_.runWindow(window);
+  const PortalSettings portal = LoadPortalSettings(settings_);
+  txtCodigoRegistro_->setText(portal.receptorCode);
+  const QString missing = notConfiguredText(portal);
+  setStatus(missing.isEmpty() ? QStringLiteral("Portal configurado.") : missing);
 }
 
 void frmZUNVEKConexionSellado::showCode() {
@@ -156,7 +169,7 @@ QString frmZUNVEKConexionSellado::notConfiguredText(const PortalSettings& settin
   const QString why = CheckPortalConfiguration(settings);
   if (why.isEmpty()) return {};
   return QStringLiteral("El portal de sellado no está configurado (") + why +
-         QStringLiteral("). No se enviará nada.");
+         QStringLiteral("). No se enviará nada.\n") + PortalConfigurationPlace(settings_);
 }
 
 void frmZUNVEKConexionSellado::setStatus(const QString& text) {

@@ -53,6 +53,8 @@ class frmZUNVEKConexionSellado : public QDialog {
   void chooseGame(const QString& game);
   void showFigures();
   void showCode();
+  // Opens "Configurar portal" and shows what changed.
+  void configure();
   void setStatus(const QString& text);
   void setRunning(bool running);
   void stopSend(bool sent);
@@ -78,6 +80,7 @@ class frmZUNVEKConexionSellado : public QDialog {
   QLineEdit* txtCodigoRegistro_ = nullptr;
   QPlainTextEdit* txtEstado_ = nullptr;
   QPushButton* cmdSellar_ = nullptr;
+  QPushButton* cmdConfigurar_ = nullptr;
   QPushButton* cmdSalir_ = nullptr;
 };
 

@@ -51,6 +51,11 @@ frmVentanaProceso::frmVentanaProceso(QWidget* parent) : QDialog(parent) {
   grid->setColumnStretch(1, 1);
   grid->setColumnMinimumWidth(1, 140);
   layout->addLayout(grid);
+  stopNote_ = new QLabel(this);
+  stopNote_->setObjectName(QStringLiteral("lblNotaParar"));
+  stopNote_->setWordWrap(true);
+  stopNote_->hide();
+  layout->addWidget(stopNote_);
 
   panel_ = new ProgressPanel(this);
   panel_->setObjectName(QStringLiteral("picProceso"));
@@ -68,7 +73,21 @@ QString frmVentanaProceso::LevelText(int k, int level) {
   return QString::number(k - level) + QStringLiteral(" (n-") + QString::number(level) + QStringLiteral(")");
 }
 
-void frmVentanaProceso::start(int k, int level, int32_t conditionedCount) {
+QString frmVentanaProceso::StopNote(bool cycles, bool optimise) {
+  if (cycles && optimise)
+    return QStringLiteral(
+        "Los ciclos buscan sistemas cada vez más pequeños. Parar se queda con el mejor "
+        "hallado hasta ahora y empieza a optimizarlo; un segundo Parar termina.");
+  if (cycles)
+    return QStringLiteral(
+        "Los ciclos buscan sistemas cada vez más pequeños. Parar termina y se queda con el "
+        "mejor hallado hasta ahora.");
+  return {};
+}
+
+void frmVentanaProceso::start(int k, int level, int32_t conditionedCount, bool cycles, bool optimise) {
+  stopNote_->setText(StopNote(cycles, optimise));
+  stopNote_->setVisible(!stopNote_->text().isEmpty());
   stopRequested_ = false;
   finished_ = false;
   adjusting_ = false;

@@ -23,7 +23,10 @@ class frmVentanaProceso : public QDialog {
   // The level as K + " (n)" for level n, otherwise (K−ℓ) + " (n-" + ℓ + ")".
   static QString LevelText(int k, int level);
 
-  void start(int k, int level, int32_t conditionedCount);
+  // `cycles` and `optimise`: what a stop does, said in words under the counts.
+  void start(int k, int level, int32_t conditionedCount, bool cycles = false, bool optimise = false);
+  // What the stop does in this run, for the player ("" when it simply ends the run).
+  static QString StopNote(bool cycles, bool optimise);
   // Shows the run's state: the best count (the conditioned count before the first pass ends)
   // with the cycle that found it as tool tip, the finished cycles or "Analizando ...", the bar;
   // from the adjustment to an exact count on, its caption and no stop image.
@@ -45,6 +48,7 @@ class frmVentanaProceso : public QDialog {
   QLabel* level_;
   QLabel* bets_;
   QLabel* cycles_;
+  QLabel* stopNote_;
   ProgressPanel* panel_;
   bool stopRequested_ = false;
   bool finished_ = false;

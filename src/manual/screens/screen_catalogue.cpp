@@ -8,6 +8,7 @@
 
 #include "app/about/frm_acerca_de.h"
 #include "app/common/app_settings.h"
+#include "app/common/background_run.h"
 #include "app/evaluation/frm_analisis.h"
 #include "app/evaluation/frm_escrutar_simple.h"
 #include "app/evaluation/frm_garantias_total.h"
@@ -104,6 +105,10 @@ QWidget* ShowGuarantees(ScreenContext& c) {
   inputs = ComputedExample(c).evaluationInputs();
   auto* w = c.keep(std::make_unique<frmGarantiasTOTAL>(inputs, c.dialogs, c.opener));
   w->show();
+  ScreenContext::settle();
+  // the table as the text describes it: computed, not empty
+  w->calculate();
+  w->backgroundRun()->waitForFinished();
   ScreenContext::settle();
   return w;
 }

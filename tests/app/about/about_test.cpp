@@ -85,6 +85,20 @@ TEST(AuthorBox, BackImageClosesIt) {
   EXPECT_FALSE(author.isVisible());
 }
 
+// The hidden author box: Alt + right click on "Al azar", or Ctrl + right click where the
+// window manager takes Alt + right click for itself; a plain right click opens nothing.
+TEST(AuthorBox, OpensWithAltOrCtrlAndARightClick) {
+  MainWindowFixture f;
+  QWidget* alazar = f.window->findChild<QWidget*>(QStringLiteral("cmdAlazar"));
+  ASSERT_NE(alazar, nullptr);
+  for (const Qt::KeyboardModifier held : {Qt::NoModifier, Qt::AltModifier, Qt::ControlModifier}) {
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::RightButton,
+                      Qt::RightButton, held);
+    QApplication::sendEvent(alazar, &click);
+  }
+  EXPECT_EQ(f.dialogs.windowsRun, (QStringList{QStringLiteral("frmAutor"), QStringLiteral("frmAutor")}));
+}
+
 // Points the user's and the system's data folders at an empty temporary tree, so that a copy
 // of the program installed on this machine does not take part.
 class HelpManualTest : public ::testing::TestWithParam<std::tuple<const char*, bool>> {
@@ -134,8 +148,18 @@ TEST_P(HelpManualTest, OpensTheManualFromTheDataFoldersOrShowsTheError) {
     EXPECT_TRUE(f.dialogs.shown.empty());
   } else {
     ASSERT_EQ(f.dialogs.shown.size(), 1u);
-    EXPECT_EQ(f.dialogs.shown[0].text,
-              QStringLiteral("ERROR: FICHERO DE AYUDA(ayudaBRONTEVASKIL.pdf) NO ENCONTRADO O ERRONEO"));
+    const QString expected =
+        QStringLiteral("ERROR: FICHERO DE AYUDA(ayudaBRONTEVASKIL.pdf) NO ENCONTRADO O ERRONEO");
+    // without a viewer the message gives the manual's full path, to open it by hand
+    const QString text = f.dialogs.shown[0].text;
+    if (manual.isEmpty()) {
+      EXPECT_EQ(text, expected);
+    } else {
+      const QString prefix = expected + QStringLiteral("\n\nEl manual está en:\n");
+      ASSERT_TRUE(text.startsWith(prefix)) << text.toStdString();
+      EXPECT_EQ(QFileInfo(text.mid(prefix.size())).canonicalFilePath(),
+                QFileInfo(manual).canonicalFilePath());
+    }
     EXPECT_EQ(f.dialogs.shown[0].icon, MessageIcon::Error);
   }
 }

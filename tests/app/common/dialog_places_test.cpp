@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractFileIconProvider>
+#include <QFileInfo>
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QSettings>
@@ -70,6 +73,9 @@ TEST(QtSpanish, ReplacesQtsOwnButtonTexts) {
   QTranslator* spanish = InstallQtSpanish(*qApp);
   ASSERT_NE(spanish, nullptr);
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
+  // the file dialog's type column, which Qt's own Spanish texts leave in English
+  QTemporaryDir aFolder;
+  EXPECT_EQ(QAbstractFileIconProvider().type(QFileInfo(aFolder.path())), QStringLiteral("Carpeta"));
   // the other window tests keep Qt's defaults
   QCoreApplication::removeTranslator(spanish);
   delete spanish;

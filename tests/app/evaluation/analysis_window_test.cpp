@@ -19,7 +19,7 @@ namespace {
 const Bets kThreeBets = {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}, {1, 8, 9, 10, 11, 12}};
 
 QString Dec(const char* text) {
-  return QString::fromUtf8(text).replace(QLatin1Char('.'), QLocale().decimalPoint());
+  return QString::fromUtf8(text).replace(QLatin1Char('.'), QLatin1Char(','));  // the program's decimal comma
 }
 
 QLabel* Value(const frmAnalisis& w, int n) {
@@ -150,7 +150,7 @@ TEST(AnalysisWindow, TheChartScalesToTheTallestNumberOfTheGame) {
   EXPECT_EQ(layout.largest, 3);
   EXPECT_EQ(chart->valueText(3), QStringLiteral("3"));
   w.switchView();
-  EXPECT_EQ(chart->valueText(3), QLocale().toString(100.0, 'f', 1) + QStringLiteral(" %"));
+  EXPECT_EQ(chart->valueText(3), QStringLiteral("100,0 %"));
 }
 
 }  // namespace

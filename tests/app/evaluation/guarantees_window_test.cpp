@@ -10,11 +10,11 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "app/common/background_run.h"
 #include "app/common/click_image.h"
 #include "app/common/disable_close_box.h"
 #include "app/evaluation/frm_garantias_total.h"
 #include "app/evaluation/guarantee_chart.h"
-#include "app/common/background_run.h"
 #include "evaluation/guarantee_engine.h"
 #include "evaluation/guarantee_texts.h"
 #include "evaluation_test_support.h"
@@ -25,7 +25,7 @@ namespace {
 
 // The expected texts are written with "."; the window uses the locale's decimal separator.
 QString Dec(const char* text) {
-  return QString::fromUtf8(text).replace(QLatin1Char('.'), QLocale().decimalPoint());
+  return QString::fromUtf8(text).replace(QLatin1Char('.'), QLatin1Char(','));  // the program's decimal comma
 }
 
 QString Text(const frmGarantiasTOTAL& w, const QString& name) {
@@ -234,7 +234,7 @@ TEST(GuaranteesWindow, OpensWithTitlesCountsAndHeader) {
   EXPECT_EQ(Text(w, QStringLiteral("lbltitulo_1")), QStringLiteral("Garantías sobre el SISTEMA IMPORTADO"));
   EXPECT_EQ(
       Text(w, QStringLiteral("lbltitulo_2")),
-      QStringLiteral("Garantías sobre el SISTEMA CONDICIONADO (%1 Apuestas)").arg(QLocale().toString(1234)));
+      QStringLiteral("Garantías sobre el SISTEMA CONDICIONADO (%1 Apuestas)").arg(QStringLiteral("1.234")));
   EXPECT_EQ(Text(w, QStringLiteral("lblTituloApuestas")), QStringLiteral(" 1"));
   EXPECT_EQ(Text(w, QStringLiteral("lblApuestasActuales")), QStringLiteral("Apuestas actuales : "));
   // A base from scratch has no imported system.
@@ -393,8 +393,7 @@ std::string LevelReport(const EvaluationFixture& f, int level) {
   NullProgress quiet;
   const GuaranteeResult result = CalculateGuarantees(basis, f.reduced, f.inputs.base.k, quiet);
   const int top = TopVisibleRow(true, level);
-  return GuaranteeReportText(
-      BuildGuaranteeView(*result.table, level, top, QLocale().decimalPoint().toStdString()));
+  return GuaranteeReportText(BuildGuaranteeView(*result.table, level, top, ","));
 }
 
 TEST(GuaranteesWindow, TodasWritesTheSixLevelReportsAndTheImageOpensThem) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QStatusBar>
 
 #include "app/main/app_test_support.h"
 
@@ -41,7 +42,10 @@ INSTANTIATE_TEST_SUITE_P(Entries, EvaluationOpening, ::testing::Values(0, 1, 2),
 
 class ExtrasCheckOpening : public ::testing::TestWithParam<int> {};
 
-TEST_P(ExtrasCheckOpening, TheAttachedExtrasMustBeMarked) {
+// The start-up state (Primitiva, "Activar generar números" preset, no reintegro marked) is
+// the path a new player takes: the windows open over bets without reintegros and the status
+// bar says so, instead of refusing with a message about a control the player never touched.
+TEST_P(ExtrasCheckOpening, NoExtraMarkedMeansNoExtras) {
   MainWindowFixture f;
   for (int n = 1; n <= 7; ++n) f.window->markNumber(n);
   Compute(f);
@@ -49,11 +53,25 @@ TEST_P(ExtrasCheckOpening, TheAttachedExtrasMustBeMarked) {
   ASSERT_TRUE(
       f.find<QCheckBox>(QStringLiteral("chkGuardarREINTEGROS"))->isChecked());  // Primitiva presets it
   f.window->openEvaluation(GetParam());
+  EXPECT_TRUE(f.dialogs.shown.empty());
+  EXPECT_EQ(f.dialogs.windowsRun.size(), 1u);
+  EXPECT_TRUE(f.window->statusBar()->currentMessage().contains(QStringLiteral("sin Reintegros")))
+      << f.window->statusBar()->currentMessage().toStdString();
+}
+
+// With an extra marked in a mode the game refuses, the check still applies and names the
+// control as the screen shows it.
+TEST_P(ExtrasCheckOpening, RefusedExtrasStillStopTheWindow) {
+  MainWindowFixture f;
+  for (int n = 1; n <= 7; ++n) f.window->markNumber(n);
+  f.window->document().toggleExtra(1);
+  f.window->document().toggleExtra(2);
+  Compute(f);
+  f.window->openEvaluation(GetParam());
   ASSERT_EQ(f.dialogs.shown.size(), 1u);
   EXPECT_EQ(f.dialogs.shown[0].text,
-            QStringLiteral(
-                "ERROR: Si marca el Check de Guardar Reintegros, ha de seleccionar mínimo 1 Reintegros"));
-  EXPECT_FALSE(AnyEvaluationWindow());
+            QStringLiteral("ERROR: El tipo de loto elegido sólo permite seleccionar 1 Reintegros"));
+  EXPECT_TRUE(f.dialogs.windowsRun.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, ExtrasCheckOpening, ::testing::Values(1, 2), EntryName);

@@ -125,6 +125,23 @@ INSTANTIATE_TEST_SUITE_P(
                             [](FilterSettings& s) -> CountSet& { return s.HomologosAcertados; }, 1, 6}),
     [](const ::testing::TestParamInfo<MCase>& info) { return std::string(info.param.name); });
 
+// Enter in a sum box of TERMINACIONES opens no picker: the "M" buttons are never the
+// window's default button, and the box moves on instead.
+TEST(MPattern, EnterInASumBoxOpensNoPicker) {
+  FilterWindowFixture f;
+  auto window = CreateFilterWindow(FilterId::TERMINACIONES, f.settings, f.inputs, f.services, nullptr);
+  window->show();
+  for (QPushButton* button : window->findChildren<QPushButton*>())
+    if (button->objectName().startsWith(QStringLiteral("cmdModificar")))
+      EXPECT_FALSE(button->autoDefault() || button->isDefault()) << button->objectName().toStdString();
+  auto* box = Find<QLineEdit>(*window, QStringLiteral("txtSumaTerminacionesMinimo"));
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_Return);
+  QTest::keyClick(box, Qt::Key_Enter);
+  EXPECT_TRUE(f.script.opened.isEmpty()) << f.script.opened.join(QLatin1Char(',')).toStdString();
+  window->hide();
+}
+
 TEST(MPattern, PickerRunsToKForOtherBetSizes) {
   FilterWindowFixture f(8, 49);
   auto window = CreateFilterWindow(FilterId::ALTOSBAJOS, f.settings, f.inputs, f.services, nullptr);

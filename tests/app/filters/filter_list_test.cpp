@@ -202,7 +202,7 @@ TEST(FrmFiltros, ReportFollowsTheBoxes) {
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QString text = QString::fromUtf8(file.readAll());
   EXPECT_TRUE(f.opener.openedFiles[0].endsWith(QStringLiteral("BRONTEVASKIL_RESUMEN.txt")));
-  const QString sep = QLocale().groupSeparator();
+  const QString sep = QString::fromLatin1(kThousandsSeparator);
   EXPECT_TRUE(text.contains(QStringLiteral("SUMAS: 1") + sep + QStringLiteral("234\r\n")))
       << text.toStdString();
   EXPECT_FALSE(text.contains(QStringLiteral("DECENAS: "))) << text.toStdString();

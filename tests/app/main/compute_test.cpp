@@ -150,22 +150,6 @@ TEST(MainWindowCompute, DuringAReductionOnlyItsWindowShowsProgress) {
   EXPECT_EQ(f.window->conditionedCount(), 210);
 }
 
-TEST(MainWindowCompute, ScrutinyChecksTheAttachedExtrasFirst) {
-  MainWindowFixture f;
-  MarkFirst(f, 7);
-  Compute(f);
-  ASSERT_EQ(f.window->reducedCount(), 7);
-  ASSERT_TRUE(
-      f.find<QCheckBox>(QStringLiteral("chkGuardarREINTEGROS"))->isChecked());  // Primitiva presets it
-  f.window->openEvaluation(1);
-  ASSERT_EQ(f.dialogs.shown.size(), 1u);
-  EXPECT_EQ(f.dialogs.shown[0].text,
-            QStringLiteral(
-                "ERROR: Si marca el Check de Guardar Reintegros, ha de seleccionar mínimo 1 Reintegros"));
-  f.window->openEvaluation(0);  // the guarantees window does not check them
-  EXPECT_EQ(f.dialogs.shown.size(), 1u);
-}
-
 TEST(MainWindowCompute, CloseBoxIsRefusedWhileBusy) {
   MainWindowFixture f;
   f.window->show();

@@ -108,6 +108,53 @@ TEST(MainWindowExport, AutoSaveWritesBesideTheSavedBaseAndSaysWhere) {
   EXPECT_TRUE(f.dialogs.windowsRun.isEmpty());  // nothing opened
 }
 
+// The automatic save replaces only what it wrote itself in this run: a file already beside
+// the base (an export, another base's bets) stays, and the bets go to a numbered name.
+TEST(MainWindowExport, AutoSaveNeverReplacesAFileItDidNotWrite) {
+  MainWindowFixture f;
+  QTemporaryDir dir;
+  const QString older = dir.filePath(QStringLiteral("mia.txt"));
+  {
+    QFile file(older);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("del jugador\r\n");
+  }
+  f.find<QCheckBox>(QStringLiteral("chkGuardarAutomaticamente"))->setChecked(true);
+  for (int n = 1; n <= 7; ++n) f.window->markNumber(n);
+  f.dialogs.fileNames.push_back(dir.filePath(QStringLiteral("mia.xml")));
+  f.window->saveBase();
+  Compute(f);
+  const QString numbered = dir.filePath(QStringLiteral("mia (2).txt"));
+  EXPECT_EQ(Lines(older), QStringList{QStringLiteral("del jugador")});
+  EXPECT_EQ(Lines(numbered).size(), 7);
+  const QString status = f.window->statusBar()->currentMessage();
+  EXPECT_TRUE(status.contains(numbered) && status.contains(QStringLiteral("mia.txt ya existía")))
+      << status.toStdString();
+  // the next computation of this run replaces its own file
+  f.window->markNumber(8);
+  Compute(f);
+  EXPECT_EQ(Lines(numbered).size(), 28);
+  EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("mia (3).txt"))));
+}
+
+TEST(MainWindowExport, ANameWithoutExtensionGetsTxt) {
+  MainWindowFixture f;
+  ComputeSeven(f);
+  QTemporaryDir dir;
+  f.dialogs.fileNames.push_back(dir.filePath(QStringLiteral("mias")));
+  f.window->exportBets();
+  f.window->backgroundRun()->waitForFinished();
+  EXPECT_EQ(Lines(dir.filePath(QStringLiteral("mias.txt"))).size(), 7);
+  EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("mias"))));
+  // the name with ".txt" is another file than the one the dialog asked about: asked again
+  f.dialogs.fileNames.push_back(dir.filePath(QStringLiteral("mias")));
+  f.dialogs.answers.push_back(false);
+  f.window->exportBets();
+  EXPECT_FALSE(f.window->isBusy());
+  ASSERT_FALSE(f.dialogs.shown.empty());
+  EXPECT_EQ(f.dialogs.shown.back().kind, FakeDialogs::Kind::Question);
+}
+
 TEST(MainWindowGenerateToDisk, StreamsTheConditionedBetsAsAComputationWouldGiveThem) {
   MainWindowFixture f;
   for (int n = 3; n <= 12; ++n) f.window->markNumber(n);

@@ -264,6 +264,46 @@ TEST_F(FrmSelladoTest, BonolotoWithoutReintegrosSendsSixCharactersPerBet) {
   EXPECT_EQ(body.mid(body.indexOf("apuestas=") + 9).size(), 6 + 1 + 6);
 }
 
+// The stamping window says where the portal is configured and configures it: bad alphabets
+// or a plain-http registry are refused with nothing stored; good ones are stored and the
+// stored alphabets are never shown back.
+TEST_F(FrmSelladoTest, ConfiguresThePortalFromTheStampingWindow) {
+  PortalSettings s = testing::LocalPortalSettings(server.url().toString());
+  s.registrySite.clear();
+  s.alphabets.clear();
+  configure(s);
+  open();
+  EXPECT_TRUE(status().contains(QStringLiteral("Utilidades > Configurar portal de sellado")))
+      << status().toStdString();
+  EXPECT_TRUE(status().contains(settings->fileName()));
+
+  int round = 0;
+  dialogs.onWindow = [&](QDialog& d) {
+    auto* site = d.findChild<QLineEdit*>(QStringLiteral("txtRegistro"));
+    auto* alphabets = d.findChild<QPlainTextEdit*>(QStringLiteral("txtAlfabetos"));
+    auto* save = d.findChild<QPushButton*>(QStringLiteral("cmdGuardar"));
+    EXPECT_TRUE(alphabets->toPlainText().isEmpty());
+    site->setText(server.url().toString());
+    QStringList typed = testing::TestAlphabets();
+    if (round == 0) typed[3].chop(1);  // one alphabet too short: refused
+    alphabets->setPlainText(typed.join(QLatin1Char('\n')));
+    save->click();
+    ++round;
+  };
+  find<QPushButton>("cmdConfigurar")->click();
+  EXPECT_EQ(dialogs.texts().size(), 1);
+  EXPECT_TRUE(dialogs.texts().value(0).startsWith(QStringLiteral("ERROR: Los alfabetos no sirven")));
+  EXPECT_TRUE(LoadPortalSettings(*settings).alphabets.isEmpty());
+  EXPECT_TRUE(LoadPortalSettings(*settings).registrySite.isEmpty());
+
+  find<QPushButton>("cmdConfigurar")->click();
+  const PortalSettings stored = LoadPortalSettings(*settings);
+  EXPECT_EQ(stored.alphabets, testing::TestAlphabets());
+  EXPECT_EQ(stored.registrySite, server.url().toString());
+  EXPECT_EQ(status(), QStringLiteral("Portal configurado."));
+  EXPECT_TRUE(sendAndWait());
+}
+
 struct ConfigCase {
   const char* name;
   void (*spoil)(PortalSettings&);

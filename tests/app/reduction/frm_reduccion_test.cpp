@@ -127,6 +127,22 @@ TEST(FrmReduccion, ClosingWithoutVolverStoresNothing) {
   EXPECT_EQ(options.Porcentaje, 100);
 }
 
+// With cycles the window says in words what a stop does; without, it says nothing.
+TEST(FrmVentanaProceso, SaysWhatAStopDoesWithCycles) {
+  frmVentanaProceso window;
+  const auto note = [&] { return window.findChild<QLabel*>(QStringLiteral("lblNotaParar")); };
+  ASSERT_NE(note(), nullptr);
+  window.start(6, 1, 38760, true, true);
+  EXPECT_FALSE(note()->isHidden());
+  EXPECT_TRUE(note()->text().contains(QStringLiteral("mejor hallado")));
+  EXPECT_TRUE(note()->text().contains(QStringLiteral("optimizarlo")));
+  window.start(6, 1, 38760, true, false);
+  EXPECT_FALSE(note()->text().contains(QStringLiteral("optimizarlo")));
+  EXPECT_TRUE(note()->text().contains(QStringLiteral("mejor hallado")));
+  window.start(6, 1, 38760, false, false);
+  EXPECT_TRUE(note()->isHidden());
+}
+
 TEST(FrmVentanaProceso, LevelTexts) {
   EXPECT_EQ(frmVentanaProceso::LevelText(6, 0), QStringLiteral("6 (n)"));
   EXPECT_EQ(frmVentanaProceso::LevelText(6, 1), QStringLiteral("5 (n-1)"));
