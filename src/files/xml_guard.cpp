@@ -6,17 +6,53 @@ namespace brontevaskil {
 
 namespace {
 
-QString DepthFault(QXmlStreamReader& reader, int maxDepth) {
+QString AtLine(const QString& what, const QXmlStreamReader& reader) {
+  return QStringLiteral("%1 (línea %2)").arg(what).arg(reader.lineNumber());
+}
+
+QString ShapeFault(QXmlStreamReader& reader, const XmlLimits& limits) {
+  // nothing is ever fetched or expanded, whatever the document says
+  reader.setEntityResolver(nullptr);
+  const QString tooLong =
+      QStringLiteral("el XML tiene un valor de más de %1 caracteres").arg(limits.valueLength);
   int depth = 0;
+  int elements = 0;
   while (!reader.atEnd()) {
-    const QXmlStreamReader::TokenType token = reader.readNext();
-    if (token == QXmlStreamReader::StartElement) {
-      if (++depth > maxDepth)
-        return QStringLiteral("el XML anida más de %1 niveles (línea %2)")
-            .arg(maxDepth)
-            .arg(reader.lineNumber());
-    } else if (token == QXmlStreamReader::EndElement) {
-      --depth;
+    switch (reader.readNext()) {
+      case QXmlStreamReader::DTD:
+        // entities are declared only here; the document is refused before any is used
+        return AtLine(QStringLiteral("el XML declara un tipo de documento (DOCTYPE), que no se admite"),
+                      reader);
+      case QXmlStreamReader::EntityReference:
+        return AtLine(QStringLiteral("el XML usa la entidad '%1', que no se admite")
+                          .arg(Shortened(reader.name().toString(), 40)),
+                      reader);
+      case QXmlStreamReader::StartElement: {
+        if (++depth > limits.depth)
+          return AtLine(QStringLiteral("el XML anida más de %1 niveles").arg(limits.depth), reader);
+        if (++elements > limits.elements)
+          return AtLine(QStringLiteral("el XML tiene más de %1 elementos").arg(limits.elements), reader);
+        const QXmlStreamAttributes attributes = reader.attributes();
+        if (attributes.size() > limits.attributes)
+          return AtLine(
+              QStringLiteral("el XML tiene un elemento con más de %1 atributos").arg(limits.attributes),
+              reader);
+        for (const QXmlStreamAttribute& a : attributes)
+          if (a.value().size() > limits.valueLength) return AtLine(tooLong, reader);
+        break;
+      }
+      case QXmlStreamReader::EndElement:
+        --depth;
+        break;
+      case QXmlStreamReader::Characters:
+      case QXmlStreamReader::Comment:
+        if (reader.text().size() > limits.valueLength) return AtLine(tooLong, reader);
+        break;
+      case QXmlStreamReader::ProcessingInstruction:
+        if (reader.processingInstructionData().size() > limits.valueLength) return AtLine(tooLong, reader);
+        break;
+      default:
+        break;
     }
   }
   return {};  // well-formed or not, the document builder has the last word
@@ -24,14 +60,14 @@ QString DepthFault(QXmlStreamReader& reader, int maxDepth) {
 
 }  // namespace
 
-QString XmlShapeFault(const QByteArray& bytes, int maxDepth) {
+QString XmlShapeFault(const QByteArray& bytes, const XmlLimits& limits) {
   QXmlStreamReader reader(bytes);
-  return DepthFault(reader, maxDepth);
+  return ShapeFault(reader, limits);
 }
 
-QString XmlShapeFault(const QString& text, int maxDepth) {
+QString XmlShapeFault(const QString& text, const XmlLimits& limits) {
   QXmlStreamReader reader(text);
-  return DepthFault(reader, maxDepth);
+  return ShapeFault(reader, limits);
 }
 
 QString Shortened(const QString& text, qsizetype length) {
