@@ -2,6 +2,8 @@
 
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace brontevaskil {
 
 namespace {
@@ -27,6 +29,7 @@ PortalXmlDocument ReadPortalXml(const QByteArray& bytes, qsizetype sizeCap) {
   // Entities are never expanded: nothing from outside is loaded and nothing can grow.
   reader.setEntityResolver(nullptr);
   int depth = 0;
+  int elements = 0;
   bool sawRoot = false;
   while (!reader.atEnd()) {
     switch (reader.readNext()) {
@@ -39,10 +42,26 @@ PortalXmlDocument ReadPortalXml(const QByteArray& bytes, qsizetype sizeCap) {
       case QXmlStreamReader::StartElement: {
         ++depth;
         sawRoot = true;
+        if (++elements > kPortalXmlMaxElements) {
+          reader.raiseError(QStringLiteral("más de %1 elementos").arg(kPortalXmlMaxElements));
+          break;
+        }
+        const QXmlStreamAttributes attributes = reader.attributes();
+        if (attributes.size() > kPortalXmlMaxAttributes) {
+          reader.raiseError(
+              QStringLiteral("un elemento con más de %1 atributos").arg(kPortalXmlMaxAttributes));
+          break;
+        }
+        if (std::any_of(attributes.begin(), attributes.end(), [](const QXmlStreamAttribute& a) {
+              return a.value().size() > kPortalXmlMaxValueLength;
+            })) {
+          reader.raiseError(QStringLiteral("un valor de más de %1 caracteres").arg(kPortalXmlMaxValueLength));
+          break;
+        }
         if (depth == kElementDepth) {
           PortalXmlElement element;
           element.name = reader.name().toString().toUpper();
-          for (const QXmlStreamAttribute& a : reader.attributes())
+          for (const QXmlStreamAttribute& a : attributes)
             element.attributes.insert(a.qualifiedName().toString(), a.value().toString());
           doc.elements.append(std::move(element));
         }

@@ -14,6 +14,11 @@ namespace brontevaskil {
 
 inline constexpr qsizetype kRegistrySizeCap = 4 * 1024 * 1024;
 inline constexpr qsizetype kReplySizeCap = 256 * 1024;
+// A registry lists one element per agency, with a handful of short attributes; a document
+// beyond these is refused while it is read, so that what is kept stays a few times its size.
+inline constexpr int kPortalXmlMaxElements = 50000;
+inline constexpr int kPortalXmlMaxAttributes = 16;  // on one element
+inline constexpr qsizetype kPortalXmlMaxValueLength = 4096;
 
 // An element three levels below the document (a child of a child of the root element).
 struct PortalXmlElement {
