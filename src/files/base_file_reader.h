@@ -28,10 +28,10 @@ struct BaseFileGameTypes {
 };
 
 // A base file is a few kilobytes; the fullest one the program can write (every group and
-// related row holding every number, every path at its longest) is about 200 KB. Anything
-// larger, or shaped unlike any base file, is refused before it is parsed.
+// related row holding every number, every path at its longest) is about 260 KB and 2,000
+// elements. Anything larger, or shaped unlike any base file, is refused before it is parsed.
 inline constexpr qint64 kLargestBaseFile = qint64{1} << 20;
-inline constexpr XmlLimits kBaseFileLimits{.elements = 20000, .attributes = 32, .valueLength = 16 * 1024};
+inline constexpr XmlLimits kBaseFileLimits{.elements = 10000, .attributes = 32, .valueLength = 16 * 1024};
 
 struct BaseFileOpenOptions {
   // The fixed edition never takes the game type, V or K from a file.

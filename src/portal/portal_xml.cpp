@@ -62,7 +62,7 @@ PortalXmlDocument ReadPortalXml(const QByteArray& bytes, qsizetype sizeCap) {
           PortalXmlElement element;
           element.name = reader.name().toString().toUpper();
           for (const QXmlStreamAttribute& a : attributes)
-            element.attributes.insert(a.qualifiedName().toString(), a.value().toString());
+            element.attributes.append(a.qualifiedName().toString(), a.value().toString());
           doc.elements.append(std::move(element));
         }
         break;

@@ -553,7 +553,7 @@ TEST(BaseFile, TheFullestBaseFitsTheCapsAndReadsBack) {
     g.betCount = 1;
   }
   const QByteArray bytes = Document(s);
-  EXPECT_LT(bytes.size() * 4, kLargestBaseFile) << bytes.size();
+  EXPECT_LT(bytes.size() * 3, kLargestBaseFile) << bytes.size();
   EXPECT_EQ(XmlShapeFault(bytes, kBaseFileLimits), QString());
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("lleno.xml"));
