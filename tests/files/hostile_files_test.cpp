@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -46,6 +47,12 @@ QByteArray Attributes(int count) {
   return out;
 }
 
+// `text` in UTF-16, little end first.
+QByteArray Utf16(const char* text) {
+  const QString s = QString::fromLatin1(text);
+  return QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
+}
+
 struct ShapeCase {
   const char* name;
   QByteArray xml;
@@ -62,7 +69,9 @@ TEST_P(XmlShape, RefusesWhatNoFileOfTheProgramHolds) {
   const ShapeCase& c = GetParam();
   const QString fault = XmlShapeFault(c.xml);
   EXPECT_EQ(!fault.isEmpty(), c.refused) << fault.toStdString();
-  EXPECT_EQ(!XmlShapeFault(QString::fromUtf8(c.xml)).isEmpty(), c.refused);
+  // the same document already decoded, as the catalogue is judged
+  const auto encoding = QStringConverter::encodingForData(c.xml, u'<').value_or(QStringConverter::Utf8);
+  EXPECT_EQ(!XmlShapeFault(QString(QStringDecoder(encoding).decode(c.xml))).isEmpty(), c.refused);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -83,6 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"Doctype", "<!DOCTYPE r><r/>", true},
         ShapeCase{"InternalEntity", "<!DOCTYPE r [<!ENTITY e 'x'>]><r>&e;</r>", true},
         ShapeCase{"ExternalEntity", "<!DOCTYPE r [<!ENTITY e SYSTEM 'file:///etc/passwd'>]><r>&e;</r>", true},
+        ShapeCase{"ParameterEntities", "<!DOCTYPE r [<!ENTITY % a '<!-- x -->'>%a;%a;]><r/>", true},
+        ShapeCase{"DoctypeInUtf16", QByteArray("\xFF\xFE", 2) + Utf16("<!DOCTYPE r><r/>"), true},
+        ShapeCase{"Utf16IsRead", QByteArray("\xFF\xFE", 2) + Utf16("<r><a/></r>"), false},
         // the five entities every XML reader knows stay
         ShapeCase{"PredefinedEntities", "<r a='&lt;&amp;&quot;'>&gt;&apos;</r>", false},
         // left to the document builder, which reports it in its own words
@@ -177,6 +189,11 @@ const HostileCase kHostileCases[] = {
      kDoctype},
     {"ExternalEntity", "<!DOCTYPE XML [<!ENTITY e SYSTEM 'file:///etc/passwd'>]>", "<a valor='&e;'/>",
      kDoctype},
+    // expanded by the stream reader inside the DTD itself: 80 MB of comment from 60 KB
+    {"ParameterEntityExpansion",
+     "<!DOCTYPE XML [<!ENTITY % c '<!--" + QByteArray(4000, 'c') + "-->'>" +
+         QByteArray("%c;").repeated(20000) + "]>",
+     "<a valor='1'/>", kDoctype},
     {"ManySiblings", {}, Repeated("<apuesta n='1' valor='010203040506'/>", 21000), "elementos"},
     {"LongAttribute", {}, "<a valor='" + QByteArray(600 * 1024, 'x') + "'/>", "un valor de más de"},
     {"LongNumberList",
