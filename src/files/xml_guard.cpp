@@ -84,6 +84,10 @@ QString ShapeFault(QXmlStreamReader& reader, const XmlLimits& limits) {
 
 }  // namespace
 
+bool DeclaresDocumentType(const QByteArray& bytes) {
+  return !DeclarationFault(TextForScan(bytes)).isEmpty();
+}
+
 QString XmlShapeFault(const QByteArray& bytes, const XmlLimits& limits) {
   if (QString fault = DeclarationFault(TextForScan(bytes)); !fault.isEmpty()) return fault;
   QXmlStreamReader reader(bytes);

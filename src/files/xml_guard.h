@@ -27,6 +27,11 @@ struct XmlLimits {
 QString XmlShapeFault(const QByteArray& bytes, const XmlLimits& limits = {});
 QString XmlShapeFault(const QString& text, const XmlLimits& limits = {});
 
+// Whether the document declares a document type, looked for in its text before any XML
+// reader parses it: the stream reader expands a DTD's parameter entities before it reports
+// the declaration. Every reader of outside XML asks this first.
+bool DeclaresDocumentType(const QByteArray& bytes);
+
 // `text` cut to at most `length` characters, with "..." when cut: for messages that echo a
 // value or a parser's words taken from a file.
 QString Shortened(const QString& text, qsizetype length = 200);

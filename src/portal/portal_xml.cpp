@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "files/xml_guard.h"
+
 namespace brontevaskil {
 
 namespace {
@@ -23,6 +25,11 @@ PortalXmlDocument ReadPortalXml(const QByteArray& bytes, qsizetype sizeCap) {
   if (bytes.size() > sizeCap) {
     doc.errorCode = QXmlStreamReader::CustomError;
     doc.errorText = QStringLiteral("documento demasiado grande");
+    return doc;
+  }
+  if (DeclaresDocumentType(bytes)) {
+    doc.errorCode = QXmlStreamReader::CustomError;
+    doc.errorText = QStringLiteral("declaración de tipo de documento no admitida");
     return doc;
   }
   QXmlStreamReader reader(bytes);

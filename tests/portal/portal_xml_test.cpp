@@ -68,6 +68,11 @@ TEST(ReadXml, RegistryBeyondItsShapeIsRefused) {
       {"ValueTooLong", registry("<c url='" + QByteArray(kPortalXmlMaxValueLength + 1, 'u') + "'/>"),
        "más de 4096 caracteres"},
       {"Doctype", "<!DOCTYPE r>" + registry("<c/>"), "declaración de tipo de documento"},
+      // the stream reader would expand these inside the DTD, before it reports it: 80 MB from 60 KB
+      {"ParameterEntities",
+       "<!DOCTYPE r [<!ENTITY % c '<!--" + QByteArray(4000, 'c') + "-->'>" +
+           QByteArray("%c;").repeated(20000) + "]>" + registry("<c/>"),
+       "declaración de tipo de documento"},
   };
   for (const auto& c : cases) {
     ASSERT_LE(c.xml.size(), kRegistrySizeCap) << c.name;
