@@ -214,7 +214,7 @@ BaseFileOpenResult ReadBaseDocument(const QByteArray& content, const QString& pa
   int line = 0;
   int column = 0;
   // too deep or too large to build: refused before the parser sees it
-  QString fault = XmlShapeFault(content);
+  QString fault = XmlShapeFault(content, kBaseFileLimits);
   if (fault.isEmpty() && !doc.setContent(content, &reason, &line, &column))
     fault = QStringLiteral("línea %1, columna %2: %3").arg(line).arg(column).arg(reason);
   if (!fault.isEmpty()) {

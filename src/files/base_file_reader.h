@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "files/base_file.h"
+#include "files/xml_guard.h"
 #include "model/message.h"
 
 namespace brontevaskil {
@@ -26,8 +27,11 @@ struct BaseFileGameTypes {
   std::function<std::optional<std::pair<int, int>>(const BaseCombination& base)> extras;
 };
 
-// A base file is a few kilobytes; anything larger is refused before it is parsed.
-inline constexpr qint64 kLargestBaseFile = qint64{64} << 20;
+// A base file is a few kilobytes; the fullest one the program can write (every group and
+// related row holding every number, every path at its longest) is about 260 KB and 2,000
+// elements. Anything larger, or shaped unlike any base file, is refused before it is parsed.
+inline constexpr qint64 kLargestBaseFile = qint64{1} << 20;
+inline constexpr XmlLimits kBaseFileLimits{.elements = 10000, .attributes = 32, .valueLength = 16 * 1024};
 
 struct BaseFileOpenOptions {
   // The fixed edition never takes the game type, V or K from a file.

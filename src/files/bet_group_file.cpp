@@ -295,7 +295,7 @@ BetGroupFileResult ReadBetGroupDocument(FilterSettings& settings, int groupNumbe
   QDomDocument document;
   QString parseError;
   int errorLine = 0;
-  if (const QString fault = XmlShapeFault(content); !fault.isEmpty()) {
+  if (const QString fault = XmlShapeFault(content, kBetGroupFileLimits); !fault.isEmpty()) {
     result.message = OpenError(fault);
     return result;
   }

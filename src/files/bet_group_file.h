@@ -9,6 +9,7 @@
 #include <QString>
 #include <optional>
 
+#include "files/xml_guard.h"
 #include "filters/filter_settings.h"
 #include "model/message.h"
 
@@ -53,9 +54,12 @@ BetGroupFileResult LoadBetGroupText(FilterSettings& settings, int groupNumber, c
 BetGroupFileResult LoadBetGroupLines(FilterSettings& settings, int groupNumber, QIODevice* in,
                                      const QString& path);
 
-// A group file holds at most 12000 bets of a few dozen bytes each; anything larger is refused
-// before it is parsed, as is a document nested deeper than any group file.
-inline constexpr qint64 kLargestBetGroupFile = qint64{16} << 20;
+// A group file holds at most 12000 bets of a few dozen bytes each (under 1 MB at its
+// fullest); anything larger is refused before it is parsed, as is a document shaped unlike
+// any group file (a DTD, more elements than 12000 bets need, values longer than a path).
+inline constexpr qint64 kLargestBetGroupFile = qint64{4} << 20;
+inline constexpr XmlLimits kBetGroupFileLimits{
+    .elements = kMaxGroupBets + 1000, .attributes = 32, .valueLength = 16 * 1024};
 
 // Reads an XML group file into group `groupNumber` (1..5), replacing what it held, and
 // switches the filter on. A file that does not parse, holds no group or holds bad data

@@ -97,7 +97,8 @@ CatalogueReadResult ParseCatalogue(const QByteArray& bytes) {
   if (bytes.size() > kMaxCatalogueBytes) return Discard(QStringLiteral("fichero demasiado grande"));
   const QString text = DecodeCatalogue(bytes);
   // refused before the document is built: a deep one would crash every start
-  if (QString fault = XmlShapeFault(text); !fault.isEmpty()) return Discard(std::move(fault));
+  if (QString fault = XmlShapeFault(text, kCatalogueLimits); !fault.isEmpty())
+    return Discard(std::move(fault));
   QDomDocument document;
   const auto parsed = document.setContent(text);
   if (!parsed) return Discard(QStringLiteral("XML no válido"));

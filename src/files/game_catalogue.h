@@ -14,6 +14,7 @@
 
 #include <vector>
 
+#include "files/xml_guard.h"
 #include "model/game_type.h"
 
 namespace brontevaskil {
@@ -32,8 +33,10 @@ struct CatalogueReadResult {
   QString reason;                       // why it was discarded, for diagnostics
 };
 
-// Anything larger is not a catalogue of at most 99 entries and is refused before parsing.
+// Anything larger, or shaped unlike a catalogue of at most 99 entries (a DTD, thousands of
+// elements, long values), is refused before it is parsed.
 inline constexpr qint64 kMaxCatalogueBytes = 1024 * 1024;
+inline constexpr XmlLimits kCatalogueLimits{.elements = 5000, .attributes = 32, .valueLength = 4096};
 
 CatalogueReadResult ParseCatalogue(const QByteArray& bytes);
 CatalogueReadResult ReadCatalogueFile(const QString& path);

@@ -2,6 +2,10 @@
 
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
+#include "files/xml_guard.h"
+
 namespace brontevaskil {
 
 namespace {
@@ -23,10 +27,16 @@ PortalXmlDocument ReadPortalXml(const QByteArray& bytes, qsizetype sizeCap) {
     doc.errorText = QStringLiteral("documento demasiado grande");
     return doc;
   }
+  if (DeclaresDocumentType(bytes)) {
+    doc.errorCode = QXmlStreamReader::CustomError;
+    doc.errorText = QStringLiteral("declaración de tipo de documento no admitida");
+    return doc;
+  }
   QXmlStreamReader reader(bytes);
   // Entities are never expanded: nothing from outside is loaded and nothing can grow.
   reader.setEntityResolver(nullptr);
   int depth = 0;
+  int elements = 0;
   bool sawRoot = false;
   while (!reader.atEnd()) {
     switch (reader.readNext()) {
@@ -39,11 +49,27 @@ PortalXmlDocument ReadPortalXml(const QByteArray& bytes, qsizetype sizeCap) {
       case QXmlStreamReader::StartElement: {
         ++depth;
         sawRoot = true;
+        if (++elements > kPortalXmlMaxElements) {
+          reader.raiseError(QStringLiteral("más de %1 elementos").arg(kPortalXmlMaxElements));
+          break;
+        }
+        const QXmlStreamAttributes attributes = reader.attributes();
+        if (attributes.size() > kPortalXmlMaxAttributes) {
+          reader.raiseError(
+              QStringLiteral("un elemento con más de %1 atributos").arg(kPortalXmlMaxAttributes));
+          break;
+        }
+        if (std::any_of(attributes.begin(), attributes.end(), [](const QXmlStreamAttribute& a) {
+              return a.value().size() > kPortalXmlMaxValueLength;
+            })) {
+          reader.raiseError(QStringLiteral("un valor de más de %1 caracteres").arg(kPortalXmlMaxValueLength));
+          break;
+        }
         if (depth == kElementDepth) {
           PortalXmlElement element;
           element.name = reader.name().toString().toUpper();
-          for (const QXmlStreamAttribute& a : reader.attributes())
-            element.attributes.insert(a.qualifiedName().toString(), a.value().toString());
+          for (const QXmlStreamAttribute& a : attributes)
+            element.attributes.append(a.qualifiedName().toString(), a.value().toString());
           doc.elements.append(std::move(element));
         }
         break;

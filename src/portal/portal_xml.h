@@ -4,21 +4,42 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
 #include <QList>
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 namespace brontevaskil {
 
 inline constexpr qsizetype kRegistrySizeCap = 4 * 1024 * 1024;
 inline constexpr qsizetype kReplySizeCap = 256 * 1024;
+// A registry lists one element per agency, with a handful of short attributes; a document
+// beyond these is refused while it is read, so that what is kept stays a few times its size.
+inline constexpr int kPortalXmlMaxElements = 50000;
+inline constexpr int kPortalXmlMaxAttributes = 16;  // on one element
+inline constexpr qsizetype kPortalXmlMaxValueLength = 4096;
+
+// The attributes of one element, in document order. An element has a handful of them, so a
+// list looked through costs a small fraction of a hash table per element of a long registry.
+class PortalXmlAttributes {
+ public:
+  void append(QString name, QString value) { list_.append({std::move(name), std::move(value)}); }
+  // The value of the attribute named exactly `name`; empty when there is none.
+  QString value(QStringView name) const {
+    for (const auto& [n, v] : list_)
+      if (n == name) return v;
+    return {};
+  }
+
+ private:
+  QList<std::pair<QString, QString>> list_;
+};
 
 // An element three levels below the document (a child of a child of the root element).
 struct PortalXmlElement {
   QString name;  // in capital letters
-  QHash<QString, QString> attributes;
+  PortalXmlAttributes attributes;
 };
 
 struct PortalXmlDocument {

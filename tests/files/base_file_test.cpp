@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 
 #include "files/base_file_reader.h"
+#include "files/base_file_values.h"
+#include "files/xml_guard.h"
 
 namespace brontevaskil {
 namespace {
@@ -473,9 +475,9 @@ INSTANTIATE_TEST_SUITE_P(Hostile, ReductionValues,
                                            ReductionValueCase{"Porcentaje", "999", true},
                                            ReductionValueCase{"Porcentaje", "1000", false}));
 
-// A text attribute far longer than any path is reported in a short line and never echoed.
+// A text attribute longer than any path is reported in a short line and never echoed.
 TEST(BaseFile, OverlongPathsAreReportedNotEchoed) {
-  const QByteArray huge(10 << 20, 'a');
+  const QByteArray huge(kBaseFileLimits.valueLength, 'a');
   BaseSetup s;
   const auto r = ReadBaseDocument(Wrapped("<BaseASCII valor=\"" + huge +
                                           "\"/><Filtros><Filtro nombre=\"GRUPOSDEAPUESTAS\" activado=\"1\">"
@@ -498,7 +500,7 @@ TEST(BaseFile, UnopenableFilesSayWhy) {
   {
     QFile f(deep);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    constexpr int kDepth = 150000;
+    constexpr int kDepth = 100000;  // under the size cap: refused for its depth
     f.write(QByteArray("<a>").repeated(kDepth) + QByteArray("</a>").repeated(kDepth));
   }
   const QString big = dir.filePath(QStringLiteral("grande.xml"));
@@ -511,7 +513,7 @@ TEST(BaseFile, UnopenableFilesSayWhy) {
     QString path;
     const char* reason;
   } cases[] = {{deep, "anida más de 64 niveles"},
-               {big, "ocupa más de 64 MB"},
+               {big, "ocupa más de 1 MB"},
                {dir.path(), ""},  // a folder: the system's reason
                {dir.filePath(QStringLiteral("no existe.xml")), ""}};
   for (const auto& c : cases) {
@@ -527,6 +529,46 @@ TEST(BaseFile, UnopenableFilesSayWhy) {
     EXPECT_NE(text.find(c.reason), std::string::npos) << text;
     EXPECT_EQ(Document(s), before);
   }
+}
+
+// Every field the program stores at its fullest: every number group and related row holding
+// all 90 numbers and every count, every path as long as a path may be. It must fit the size
+// and shape caps with a wide margin and read back as written.
+TEST(BaseFile, TheFullestBaseFitsTheCapsAndReadsBack) {
+  BaseSetup s = PopulatedSetup();
+  FilterSettings& f = s.filters;
+  const std::string longest(base_file_detail::kLongestPath, 'r');
+  s.base.betFilePath = longest;
+  for (NumberGroup& g : f.grupos) {
+    g.members.fill(1);
+    g.aciertos.flags.fill(1);
+  }
+  for (RelatedBlock& block : f.gruposRelacionados)
+    for (Subgroup& row : block.rows) {
+      row.members.fill(1);
+      row.condition.flags.fill(1);
+    }
+  for (BetGroup& g : f.gruposDeApuestas) {
+    g.nombreFicheroGRUPOSdeAPUESTAS = longest;
+    g.betCount = 1;
+  }
+  const QByteArray bytes = Document(s);
+  EXPECT_LT(bytes.size() * 3, kLargestBaseFile) << bytes.size();
+  EXPECT_EQ(XmlShapeFault(bytes, kBaseFileLimits), QString());
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("lleno.xml"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+  file.close();
+  BaseSetup read;
+  const auto r = OpenBaseFile(path, read, FullEdition());
+  ASSERT_TRUE(r.opened) << (r.messages.empty() ? "" : r.messages[0].defaultText());
+  EXPECT_TRUE(r.errors.empty()) << r.errors.text();
+  // as written, less what is only warned about (the bet file) or never stored (the bets)
+  s.base.betFilePath.clear();
+  for (BetGroup& g : f.gruposDeApuestas) g.betCount = 0;
+  EXPECT_EQ(QString::fromUtf8(Document(read)).toStdString(), QString::fromUtf8(Document(s)).toStdString());
 }
 
 }  // namespace

@@ -222,6 +222,30 @@ TEST(SaveBetGroupFile, RoundTripsThroughOpen) {
   }
 }
 
+// The fullest group the program can write (12000 bets, the longest name) fits the size and
+// shape caps with a wide margin and reads back whole.
+TEST(SaveBetGroupFile, TheFullestGroupFitsTheCapsAndReadsBack) {
+  auto s = Fresh();
+  BetGroup& g = s->gruposDeApuestas[0];
+  g.nombreFicheroGRUPOSdeAPUESTAS = std::string(4096, 'n');
+  g.betCount = kMaxGroupBets;
+  for (int i = 0; i < kMaxGroupBets; ++i) {
+    g.bets[i].numbers = {1, 2, 3, 4, 5, static_cast<uint8_t>(6 + i % 44)};
+    g.bets[i].minimumHits = 0;
+    g.bets[i].maximumHits = 6;
+  }
+  g.aciertosMaximoGRUPOSdeAPUESTAS = kMaxGroupBets;
+  const QByteArray bytes = BuildBetGroupDocument(*s, 1);
+  EXPECT_LT(bytes.size() * 4, kLargestBetGroupFile) << bytes.size();
+  auto t = Fresh();
+  const auto r = ReadBetGroupDocument(*t, 1, bytes);
+  EXPECT_FALSE(r.message.has_value()) << r.message->defaultText();
+  const BetGroup& h = t->gruposDeApuestas[0];
+  ASSERT_EQ(h.betCount, kMaxGroupBets);
+  EXPECT_EQ(h.bets[kMaxGroupBets - 1].numbers, g.bets[kMaxGroupBets - 1].numbers);
+  EXPECT_EQ(h.nombreFicheroGRUPOSdeAPUESTAS, g.nombreFicheroGRUPOSdeAPUESTAS);
+}
+
 TEST(SaveBetGroupFile, RefusesAnEmptyGroupAndKeepsTheOldFileOnFailure) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());

@@ -5,9 +5,12 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <memory>
 
+#include "files/base_file.h"
+#include "files/base_file_reader.h"
 #include "files/bet_group_file.h"
 #include "files/bet_import.h"
 #include "files/game_catalogue.h"
@@ -37,6 +40,19 @@ QString SparseFile(const QTemporaryDir& dir, const char* name, qint64 size) {
   return path;
 }
 
+// " a0='' a1='' ...": `count` attributes.
+QByteArray Attributes(int count) {
+  QByteArray out;
+  for (int i = 0; i < count; ++i) out += " a" + QByteArray::number(i) + "=''";
+  return out;
+}
+
+// `text` in UTF-16, little end first.
+QByteArray Utf16(const char* text) {
+  const QString s = QString::fromLatin1(text);
+  return QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
+}
+
 struct ShapeCase {
   const char* name;
   QByteArray xml;
@@ -49,24 +65,42 @@ void PrintTo(const ShapeCase& c, std::ostream* os) {
 
 class XmlShape : public ::testing::TestWithParam<ShapeCase> {};
 
-TEST_P(XmlShape, OnlyTheNestingIsJudged) {
+TEST_P(XmlShape, RefusesWhatNoFileOfTheProgramHolds) {
   const ShapeCase& c = GetParam();
   const QString fault = XmlShapeFault(c.xml);
   EXPECT_EQ(!fault.isEmpty(), c.refused) << fault.toStdString();
-  EXPECT_EQ(!XmlShapeFault(QString::fromUtf8(c.xml)).isEmpty(), c.refused);
+  // the same document already decoded, as the catalogue is judged
+  const auto encoding = QStringConverter::encodingForData(c.xml, u'<').value_or(QStringConverter::Utf8);
+  EXPECT_EQ(!XmlShapeFault(QString(QStringDecoder(encoding).decode(c.xml))).isEmpty(), c.refused);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Documents, XmlShape,
-    ::testing::Values(ShapeCase{"AtTheLimit", Nested(kMaxXmlDepth), false},
-                      ShapeCase{"OneBeyond", Nested(kMaxXmlDepth + 1), true},
-                      ShapeCase{"DeepAfterShallow", "<r><b/>" + Nested(kMaxXmlDepth) + "</r>", true},
-                      ShapeCase{"WideIsFine", "<r>" + QByteArray("<a/>").repeated(100000) + "</r>", false},
-                      // left to the document builder, which reports it in its own words
-                      ShapeCase{"MalformedButShallow", "<a><b></a>", false},
-                      ShapeCase{"DeepThenBroken", Nested(kMaxXmlDepth + 1).left(3 * (kMaxXmlDepth + 1)),
-                                true},
-                      ShapeCase{"Empty", "", false}),
+    ::testing::Values(
+        ShapeCase{"AtTheLimit", Nested(kMaxXmlDepth), false},
+        ShapeCase{"OneBeyond", Nested(kMaxXmlDepth + 1), true},
+        ShapeCase{"DeepAfterShallow", "<r><b/>" + Nested(kMaxXmlDepth) + "</r>", true},
+        // the root and its children: exactly the limit, then one more
+        ShapeCase{"ElementsAtTheLimit", "<r>" + QByteArray("<a/>").repeated(19999) + "</r>", false},
+        ShapeCase{"OneElementTooMany", "<r>" + QByteArray("<a/>").repeated(20000) + "</r>", true},
+        ShapeCase{"LongestValue", "<r a='" + QByteArray(16 * 1024, 'x') + "'/>", false},
+        ShapeCase{"ValueTooLong", "<r a='" + QByteArray(16 * 1024 + 1, 'x') + "'/>", true},
+        ShapeCase{"TextTooLong", "<r>" + QByteArray(16 * 1024 + 1, 'x') + "</r>", true},
+        ShapeCase{"CommentTooLong", "<r><!--" + QByteArray(16 * 1024 + 1, 'x') + "--></r>", true},
+        ShapeCase{"TooManyAttributes", "<r" + Attributes(65) + "/>", true},
+        ShapeCase{"AttributesAtTheLimit", "<r" + Attributes(64) + "/>", false},
+        ShapeCase{"Doctype", "<!DOCTYPE r><r/>", true},
+        ShapeCase{"InternalEntity", "<!DOCTYPE r [<!ENTITY e 'x'>]><r>&e;</r>", true},
+        ShapeCase{"ExternalEntity", "<!DOCTYPE r [<!ENTITY e SYSTEM 'file:///etc/passwd'>]><r>&e;</r>", true},
+        ShapeCase{"ParameterEntities", "<!DOCTYPE r [<!ENTITY % a '<!-- x -->'>%a;%a;]><r/>", true},
+        ShapeCase{"DoctypeInUtf16", QByteArray("\xFF\xFE", 2) + Utf16("<!DOCTYPE r><r/>"), true},
+        ShapeCase{"Utf16IsRead", QByteArray("\xFF\xFE", 2) + Utf16("<r><a/></r>"), false},
+        // the five entities every XML reader knows stay
+        ShapeCase{"PredefinedEntities", "<r a='&lt;&amp;&quot;'>&gt;&apos;</r>", false},
+        // left to the document builder, which reports it in its own words
+        ShapeCase{"MalformedButShallow", "<a><b></a>", false},
+        ShapeCase{"DeepThenBroken", Nested(kMaxXmlDepth + 1).left(3 * (kMaxXmlDepth + 1)), true},
+        ShapeCase{"Empty", "", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(XmlShape, ShortenedKeepsWholeCharacters) {
@@ -102,12 +136,12 @@ TEST(HostileXml, HugeGroupFileIsRefusedBeforeParsing) {
   QTemporaryDir dir;
   const auto r = OpenBetGroupFile(*settings, 1, SparseFile(dir, "grande.xml", kLargestBetGroupFile + 1));
   ASSERT_TRUE(r.message.has_value());
-  EXPECT_EQ(r.message->defaultText(), "ERROR AL ABRIR EL GRUPO EN XML (el fichero ocupa más de 16 MB)");
+  EXPECT_EQ(r.message->defaultText(), "ERROR AL ABRIR EL GRUPO EN XML (el fichero ocupa más de 4 MB)");
 }
 
 TEST(HostileXml, OverlongGroupNameIsRefusedAndParserWordsAreShort) {
   auto settings = std::make_unique<FilterSettings>();
-  const QByteArray name(100000, 'n');
+  const QByteArray name(5000, 'n');  // longer than a path, shorter than the shape check's limit
   const auto r =
       ReadBetGroupDocument(*settings, 1,
                            "<XML><BASE><Filtros><Filtro nombre=\"GRUPOSDEAPUESTAS\"><grupo numero=\"1\">"
@@ -121,6 +155,110 @@ TEST(HostileXml, OverlongGroupNameIsRefusedAndParserWordsAreShort) {
   ASSERT_TRUE(broken.message.has_value());
   EXPECT_LT(broken.message->defaultText().size(), 400u);
 }
+
+// The files an attacker would write, each as big as the issue that found it made them (a
+// few kilobytes of entity declaration standing for gigabytes once expanded), wrapped in the
+// layout each reader expects.
+struct HostileCase {
+  const char* name;
+  QByteArray doctype;  // before the root element
+  QByteArray inner;    // where the reader looks for its data
+  const char* reason;  // what the refusal says
+};
+
+void PrintTo(const HostileCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+QByteArray EntityDeclaration() {
+  return "<!DOCTYPE XML [<!ENTITY e '" + QByteArray(4000, 'e') + "'>]>";
+}
+
+// `count` elements of `element`, separated by line ends as a writer would put them.
+QByteArray Repeated(const QByteArray& element, int count) {
+  return (element + '\n').repeated(count);
+}
+
+const char kDoctype[] = "declara un tipo de documento (DOCTYPE), que no se admite";
+
+const HostileCase kHostileCases[] = {
+    {"Doctype", "<!DOCTYPE XML>", "<a valor='1'/>", kDoctype},
+    {"InternalEntity", EntityDeclaration(), "<a valor='&e;'/>", kDoctype},
+    // 8,000 references: 32 MB of text from a 34 KB file, quadratic once it is copied around
+    {"QuadraticExpansion", EntityDeclaration(), "<a valor='" + QByteArray("&e;").repeated(8000) + "'/>",
+     kDoctype},
+    {"ExternalEntity", "<!DOCTYPE XML [<!ENTITY e SYSTEM 'file:///etc/passwd'>]>", "<a valor='&e;'/>",
+     kDoctype},
+    // expanded by the stream reader inside the DTD itself: 80 MB of comment from 60 KB
+    {"ParameterEntityExpansion",
+     "<!DOCTYPE XML [<!ENTITY % c '<!--" + QByteArray(4000, 'c') + "-->'>" +
+         QByteArray("%c;").repeated(20000) + "]>",
+     "<a valor='1'/>", kDoctype},
+    {"ManySiblings", {}, Repeated("<apuesta n='1' valor='010203040506'/>", 21000), "elementos"},
+    {"LongAttribute", {}, "<a valor='" + QByteArray(600 * 1024, 'x') + "'/>", "un valor de más de"},
+    {"LongNumberList",
+     {},
+     "<Base_Numeros numeros='" + QByteArray("1,").repeated(300000) + "1'/>",
+     "un valor de más de"},
+    {"ManyAttributes", {}, "<a" + Attributes(1000) + "/>", "atributos"},
+};
+
+class HostileXmlFile : public ::testing::TestWithParam<HostileCase> {};
+
+const BaseDocumentTexts kTexts{"08: Primitiva con Reintegro", "5 (n-1)",
+                               QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5))};
+
+// A base file: refused with FPRINCIPAL0011 and the reason, the open set-up untouched.
+TEST_P(HostileXmlFile, BaseFileIsRefusedAndNothingChanges) {
+  const HostileCase& c = GetParam();
+  const QByteArray xml = c.doctype + "<XML><BASE><Combinacion>" + c.inner + "</Combinacion></BASE></XML>";
+  ASSERT_LE(xml.size(), kLargestBaseFile);
+  BaseSetup setup;
+  setup.base.marked[7] = true;
+  setup.base.baseFileName = "antes.xml";
+  const QByteArray before = BuildBaseDocument(setup, kTexts);
+  const BaseFileOpenResult r = ReadBaseDocument(xml, QStringLiteral("/tmp/hostil.xml"), setup, {});
+  EXPECT_FALSE(r.opened);
+  ASSERT_EQ(r.messages.size(), 1u);
+  EXPECT_EQ(r.messages[0].parts[0].id, "FPRINCIPAL0011");
+  const std::string text = r.messages[0].defaultText();
+  EXPECT_EQ(text.rfind("ERROR AL ABRIR EL FICHERO (el XML ", 0), 0u) << text;
+  EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+  EXPECT_EQ(setup.base.baseFileName, "antes.xml");
+  EXPECT_EQ(BuildBaseDocument(setup, kTexts), before);
+}
+
+// A group file: refused with the group's message, the group left empty as after any failed open.
+TEST_P(HostileXmlFile, GroupFileIsRefused) {
+  const HostileCase& c = GetParam();
+  const QByteArray xml = c.doctype +
+                         "<XML><BASE><Filtros><Filtro nombre='GRUPOSDEAPUESTAS'><grupo numero='1'>"
+                         "<numeroColumnasTotalesGRUPOSdeAPUESTAS valor='1'/><apuestas>" +
+                         c.inner + "</apuestas></grupo></Filtro></Filtros></BASE></XML>";
+  ASSERT_LE(xml.size(), kLargestBetGroupFile);
+  auto settings = std::make_unique<FilterSettings>();
+  const auto r = ReadBetGroupDocument(*settings, 2, xml);
+  ASSERT_TRUE(r.message.has_value());
+  const std::string text = r.message->defaultText();
+  EXPECT_EQ(text.rfind("ERROR AL ABRIR EL GRUPO EN XML (el XML ", 0), 0u) << text;
+  EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+  EXPECT_EQ(settings->gruposDeApuestas[1].betCount, 0);
+  EXPECT_FALSE(IsEnabled(*settings, FilterId::GRUPOSDEAPUESTAS));
+}
+
+// The catalogue: discarded, so the game list offers the built-in types only.
+TEST_P(HostileXmlFile, CatalogueIsDiscarded) {
+  const HostileCase& c = GetParam();
+  const QByteArray xml = c.doctype + "<RAIZ><C><TIPOJUEGO>" + c.inner + "</TIPOJUEGO></C></RAIZ>";
+  ASSERT_LE(xml.size(), kMaxCatalogueBytes);
+  const CatalogueReadResult r = ParseCatalogue(xml);
+  EXPECT_EQ(r.status, CatalogueStatus::Discarded);
+  EXPECT_TRUE(r.entries.empty());
+  EXPECT_TRUE(r.reason.contains(QString::fromUtf8(c.reason))) << r.reason.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HostileXmlFile, ::testing::ValuesIn(kHostileCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class NullProgress final : public ProgressReporter {
  public:

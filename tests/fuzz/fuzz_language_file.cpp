@@ -7,8 +7,12 @@ using namespace brontevaskil;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bytes = fuzz::Bytes(data, size);
-  const LanguageFile file = LanguageFile::parse(bytes);
-  FUZZ_CHECK(file.sectionCount() >= 0);
+  QString refusal;
+  const std::optional<LanguageFile> read = LanguageFile::parse(bytes, &refusal);
+  FUZZ_CHECK(read.has_value() == refusal.isEmpty());
+  if (!read) return 0;
+  const LanguageFile& file = *read;
+  FUZZ_CHECK(file.sectionCount() >= 0 && file.sectionCount() <= LanguageFile::kMaxSections);
   // look up what the input names: "[section]" and "key=" pairs, as a rough reading of it
   QString section;
   int lookups = 0;

@@ -28,8 +28,9 @@ class LanguageFileValues : public ::testing::TestWithParam<ValueCase> {};
 
 TEST_P(LanguageFileValues, ReadsEntryAsTheProgramExpects) {
   const ValueCase& c = GetParam();
-  const LanguageFile file = LanguageFile::parse(c.fileText);
-  EXPECT_EQ(file.value(QString::fromUtf8(c.section), QString::fromUtf8(c.key)), c.expected) << c.name;
+  const auto file = LanguageFile::parse(c.fileText);
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->value(QString::fromUtf8(c.section), QString::fromUtf8(c.key)), c.expected) << c.name;
 }
 
 const QString k254 = QString(254, u'x');
@@ -77,17 +78,20 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(LanguageFile, QuotedValueLongerThanLimitIsCutAfterRemovingQuotes) {
-  const LanguageFile file = LanguageFile::parse("[S]\r\nA='" + QByteArray(260, 'y') + "'\r\n");
-  EXPECT_EQ(file.value(QStringLiteral("S"), QStringLiteral("A")), QString(254, u'y'));
+  const auto file = LanguageFile::parse("[S]\r\nA='" + QByteArray(260, 'y') + "'\r\n");
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->value(QStringLiteral("S"), QStringLiteral("A")), QString(254, u'y'));
 }
 
 TEST(LanguageFile, FallbackForMissingOrEmptyEntries) {
-  const LanguageFile file = LanguageFile::parse("[S]\r\nA=\r\nB=b\r\n");
-  EXPECT_EQ(file.value(QStringLiteral("S"), QStringLiteral("A"), QStringLiteral("def")),
+  const auto file = LanguageFile::parse("[S]\r\nA=\r\nB=b\r\n");
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->value(QStringLiteral("S"), QStringLiteral("A"), QStringLiteral("def")),
             QStringLiteral("def"));
-  EXPECT_EQ(file.value(QStringLiteral("S"), QStringLiteral("C"), QStringLiteral("def")),
+  EXPECT_EQ(file->value(QStringLiteral("S"), QStringLiteral("C"), QStringLiteral("def")),
             QStringLiteral("def"));
-  EXPECT_EQ(file.value(QStringLiteral("S"), QStringLiteral("B"), QStringLiteral("def")), QStringLiteral("b"));
+  EXPECT_EQ(file->value(QStringLiteral("S"), QStringLiteral("B"), QStringLiteral("def")),
+            QStringLiteral("b"));
 }
 
 TEST(LanguageFile, Windows1252AndUtf8FilesGiveTheSameEntries) {
@@ -129,9 +133,61 @@ TEST(LanguageFile, HugeInputIsReadOnlyUpToTheLimit) {
   QByteArray bytes = "[S]\r\nA=primero\r\n";
   bytes += QByteArray(LanguageFile::kMaxFileBytes, 'z');
   bytes += "\r\nB=tarde\r\n";
-  const LanguageFile file = LanguageFile::parse(bytes);
-  EXPECT_EQ(file.value(QStringLiteral("S"), QStringLiteral("A")), QStringLiteral("primero"));
-  EXPECT_TRUE(file.value(QStringLiteral("S"), QStringLiteral("B")).isEmpty());
+  const auto file = LanguageFile::parse(bytes);
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->value(QStringLiteral("S"), QStringLiteral("A")), QStringLiteral("primero"));
+  EXPECT_TRUE(file->value(QStringLiteral("S"), QStringLiteral("B")).isEmpty());
+}
+
+// Files far beyond what a language file holds, each within the 4 MB read: refused whole, so
+// every text keeps its Spanish default; the limits themselves still read.
+TEST(LanguageFile, FilesBeyondALanguageFileAreRefusedWhole) {
+  const auto sections = [](int count) {
+    QByteArray out = "[ERRORES]\nFPRINCIPAL0011=otro\n";
+    for (int i = 1; i < count; ++i) out += "[s" + QByteArray::number(i) + "]\n";
+    return out;
+  };
+  const auto entries = [](int count) {
+    QByteArray out = "[ERRORES]\nFPRINCIPAL0011=otro\n";
+    for (int i = 1; i < count; ++i) out += "k" + QByteArray::number(i) + "=v\n";
+    return out;
+  };
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    const char* refusal;  // empty: read
+  } cases[] = {
+      {"SectionsAtTheLimit", sections(LanguageFile::kMaxSections), ""},
+      {"OneSectionTooMany", sections(LanguageFile::kMaxSections + 1), "más de 500 secciones (línea 502)"},
+      {"FourMegabytesOfSections", sections(400000), "más de 500 secciones"},
+      {"EntriesAtTheLimit", entries(LanguageFile::kMaxEntries), ""},
+      {"OneEntryTooMany", entries(LanguageFile::kMaxEntries + 1), "más de 5000 entradas (línea 5002)"},
+      // a repeated section or key adds nothing, however often it comes
+      {"OneSectionRepeated", "[ERRORES]\nFPRINCIPAL0011=otro\n" + QByteArray("[s]\nk=v\n").repeated(300000),
+       ""},
+  };
+  for (const auto& c : cases) {
+    QString refusal;
+    const auto file = LanguageFile::parse(c.bytes, &refusal);
+    EXPECT_EQ(file.has_value(), *c.refusal == 0) << c.name;
+    EXPECT_TRUE(*c.refusal ? refusal.startsWith(QString::fromUtf8(c.refusal)) : refusal.isEmpty())
+        << c.name << ": " << refusal.toStdString();
+    if (file) {
+      EXPECT_EQ(file->value(QStringLiteral("ERRORES"), QStringLiteral("FPRINCIPAL0011")),
+                QStringLiteral("otro"));
+    }
+  }
+}
+
+// A name longer than any the program looks up is skipped with what it holds; the rest reads.
+TEST(LanguageFile, OverlongNamesAreSkipped) {
+  const QByteArray longName(LanguageFile::kMaxNameLength + 1, 'n');
+  const auto file = LanguageFile::parse("[" + longName + "]\nA=perdida\n[S]\n" + longName + "=x\nB=b\n");
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->sectionCount(), 1);
+  EXPECT_TRUE(file->value(QString::fromLatin1(longName), QStringLiteral("A")).isEmpty());
+  EXPECT_TRUE(file->value(QStringLiteral("S"), QString::fromLatin1(longName)).isEmpty());
+  EXPECT_EQ(file->value(QStringLiteral("S"), QStringLiteral("B")), QStringLiteral("b"));
 }
 
 TEST(LanguageFile, MissingFileIsNotRead) {

@@ -43,6 +43,48 @@ INSTANTIATE_TEST_SUITE_P(
         DocumentCase{"AboveCap", "<a><b>" + QByteArray(1100, ' ') + "<c/></b></a>", false, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A registry answer unlike any registry, within the size cap: refused while it is read, with
+// nothing kept. The limits themselves still read.
+TEST(ReadXml, RegistryBeyondItsShapeIsRefused) {
+  const auto registry = [](const QByteArray& inner) { return "<r><s>" + inner + "</s></r>"; };
+  const auto attributes = [](int count) {
+    QByteArray out = "<RECEPTOR";
+    for (int i = 0; i < count; ++i) out += " a" + QByteArray::number(i) + "=''";
+    return out + "/>";
+  };
+  const struct {
+    const char* name;
+    QByteArray xml;
+    const char* error;  // empty: read
+  } cases[] = {
+      {"ElementsAtTheLimit", registry(QByteArray("<c/>").repeated(kPortalXmlMaxElements - 2)), ""},
+      {"OneElementTooMany", registry(QByteArray("<c/>").repeated(kPortalXmlMaxElements - 1)),
+       "más de 50000 elementos"},
+      {"FourMegabytesOfElements", registry(QByteArray("<RECEPTOR numero='1'/>").repeated(180000)),
+       "más de 50000 elementos"},
+      {"AttributesAtTheLimit", registry(attributes(kPortalXmlMaxAttributes)), ""},
+      {"TooManyAttributes", registry(attributes(kPortalXmlMaxAttributes + 1)), "más de 16 atributos"},
+      {"LongestValue", registry("<c url='" + QByteArray(kPortalXmlMaxValueLength, 'u') + "'/>"), ""},
+      {"ValueTooLong", registry("<c url='" + QByteArray(kPortalXmlMaxValueLength + 1, 'u') + "'/>"),
+       "más de 4096 caracteres"},
+      {"Doctype", "<!DOCTYPE r>" + registry("<c/>"), "declaración de tipo de documento"},
+      // the stream reader would expand these inside the DTD, before it reports it: 80 MB from 60 KB
+      {"ParameterEntities",
+       "<!DOCTYPE r [<!ENTITY % c '<!--" + QByteArray(4000, 'c') + "-->'>" +
+           QByteArray("%c;").repeated(20000) + "]>" + registry("<c/>"),
+       "declaración de tipo de documento"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_LE(c.xml.size(), kRegistrySizeCap) << c.name;
+    const PortalXmlDocument doc = ReadPortalXml(c.xml, kRegistrySizeCap);
+    EXPECT_EQ(doc.ok, *c.error == 0) << c.name << ": " << doc.errorText.toStdString();
+    if (doc.ok) continue;
+    EXPECT_TRUE(doc.errorText.contains(QString::fromUtf8(c.error)))
+        << c.name << ": " << doc.errorText.toStdString();
+    EXPECT_TRUE(doc.elements.isEmpty()) << c.name;
+  }
+}
+
 TEST(ReadXml, ElementNamesAreInCapitalsAndAttributesExact) {
   const PortalXmlDocument doc = ReadPortalXml("<r><s><Receptor Numero='1' numero='2'/></s></r>", 1024);
   ASSERT_TRUE(doc.ok);
