@@ -1,4 +1,5 @@
 #include "files/bet_file_writer.h"
+#include "files/file_error_text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -140,7 +141,7 @@ BetFileWriter::~BetFileWriter() {
 bool BetFileWriter::open() {
   QFileDevice& target = direct_ ? static_cast<QFileDevice&>(device_) : file_;
   if (target.open(QIODevice::WriteOnly)) return true;
-  error_ = target.errorString();
+  error_ = FileErrorText(target);
   return false;
 }
 
@@ -148,7 +149,7 @@ bool BetFileWriter::writeBytes(const char* data, qint64 size) {
   QFileDevice& target = direct_ ? static_cast<QFileDevice&>(device_) : file_;
   // flushed at once for a device, so that a full disk shows here and not on closing
   if (target.write(data, size) == size && (!direct_ || device_.flush())) return true;
-  error_ = target.errorString();
+  error_ = FileErrorText(target);
   if (!direct_) file_.cancelWriting();
   return false;
 }
@@ -176,11 +177,11 @@ bool BetFileWriter::commit() {
       device_.close();
       return true;
     }
-    error_ = device_.errorString();
+    error_ = FileErrorText(device_);
     return false;
   }
   if (file_.commit()) return true;
-  error_ = file_.errorString();
+  error_ = FileErrorText(file_);
   return false;
 }
 

@@ -13,9 +13,9 @@ QString ProgramFolder() {
   return QCoreApplication::applicationDirPath();
 }
 
-QString UserDataFolder() {
+QString UserDataFolder(bool create) {
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-  QDir().mkpath(folder);
+  if (create) QDir().mkpath(folder);
   return folder;
 }
 
@@ -23,10 +23,10 @@ QString FindBesideProgram(const QString& name) {
   return FindInFolders(name, DataSearchFolders(ProgramFolder()));
 }
 
-QString ReportFolder() {
+QString ReportFolder(bool create) {
   const QFileInfo program(ProgramFolder());
   if (program.isDir() && program.isWritable()) return program.absoluteFilePath();
-  return UserDataFolder();
+  return UserDataFolder(create);
 }
 
 }  // namespace brontevaskil

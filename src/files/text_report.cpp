@@ -1,4 +1,5 @@
 #include "files/text_report.h"
+#include "files/file_error_text.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -28,14 +29,14 @@ std::optional<Message> WriteTextReport(const QString& folder, const std::string&
   const QString path = TextReportPath(folder, suffix);
   // Written beside and renamed over the old report, so a failed write never leaves half a file.
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return ReportError(errorText, file.errorString());
+  if (!file.open(QIODevice::WriteOnly)) return ReportError(errorText, FileErrorText(file));
   const qint64 size = static_cast<qint64>(text.size());
   if (file.write(text.data(), size) != size) {
-    const QString reason = file.errorString();
+    const QString reason = FileErrorText(file);
     file.cancelWriting();
     return ReportError(errorText, reason);
   }
-  if (!file.commit()) return ReportError(errorText, file.errorString());
+  if (!file.commit()) return ReportError(errorText, FileErrorText(file));
   if (!opener.openFile(path)) {
     return ReportError(errorText, QStringLiteral("no se pudo abrir el editor de textos con ") + path);
   }
