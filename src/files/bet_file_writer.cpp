@@ -204,9 +204,9 @@ QString AutoSaveBetFilePath(const QString& baseFilePath, const QString& reportFo
   return base.dir().filePath(base.completeBaseName() + QStringLiteral(".txt"));
 }
 
-Message BetFileErrorMessage(const std::string& reason) {
+Message BetFileErrorMessage(const QString& path, const std::string& reason) {
   return Message::catalog(MessageIcon::Error, kReportErrorId, kReportErrorDefault)
-      .append(" (" + reason + ")");
+      .append(" " + QFileInfo(path).fileName().toStdString() + " (" + reason + ")");
 }
 
 BetFileResult WriteBetFile(const QString& path, const BetTable& bets, int32_t count,
@@ -218,7 +218,7 @@ BetFileResult WriteBetFile(const QString& path, const BetTable& bets, int32_t co
       extras != nullptr && k < kExtraField && static_cast<int64_t>(extras->size()) >= count;
   BetFileWriter writer(path);
   if (!writer.open()) {
-    result.error = BetFileErrorMessage(writer.error());
+    result.error = BetFileErrorMessage(path, writer.error());
     return result;
   }
   for (int32_t first = 0; first < count; first += kBetWriteProgressEvery) {
@@ -227,7 +227,7 @@ BetFileResult WriteBetFile(const QString& path, const BetTable& bets, int32_t co
     const bool written =
         withExtras ? writer.writeWithExtras(block, extras->data() + first, n, k) : writer.write(block, n, k);
     if (!written) {
-      result.error = BetFileErrorMessage(writer.error());
+      result.error = BetFileErrorMessage(path, writer.error());
       return result;
     }
     progress.setProgress(static_cast<int>(100.0 * (first + n) / count));
@@ -238,7 +238,7 @@ BetFileResult WriteBetFile(const QString& path, const BetTable& bets, int32_t co
     }
   }
   if (!writer.commit()) {
-    result.error = BetFileErrorMessage(writer.error());
+    result.error = BetFileErrorMessage(path, writer.error());
     return result;
   }
   result.ok = true;

@@ -71,6 +71,6 @@ BetFileResult WriteBetFile(const QString& path, const BetTable& bets, int32_t co
 QString AutoSaveBetFilePath(const QString& baseFilePath, const QString& reportFolder);
 
 // The failure message of a bet file: FPRINCIPAL0003 followed by the reason.
-Message BetFileErrorMessage(const std::string& reason);
+Message BetFileErrorMessage(const QString& path, const std::string& reason);
 
 }  // namespace brontevaskil
