@@ -14,11 +14,11 @@ const Command* FindCommand(const std::string& name) {
 }
 
 CommandRegistration::CommandRegistration(const CommandSpec& spec, CommandRun run) {
-  Commands().push_back({spec, std::move(run), true});
+  Commands().push_back({spec, std::move(run)});
 }
 
 CommandRegistration::CommandRegistration(const char* name, const char* usage, CommandRun run) {
-  Commands().push_back({{name, usage, "", {}, ""}, std::move(run), false});
+  Commands().push_back({{name, usage, "", {}, ""}, std::move(run)});
 }
 
 }  // namespace brontevaskil::cli

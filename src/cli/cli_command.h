@@ -40,7 +40,6 @@ struct CommandSpec {
 struct Command {
   CommandSpec spec;
   CommandRun run;
-  bool documented = true;  // registered with its table of options
 };
 
 // Every registered command, in registration order.
