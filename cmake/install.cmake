@@ -4,12 +4,17 @@
 #   share/applications/<id>.desktop       one menu entry per edition
 #   share/metainfo/<id>.metainfo.xml      one AppStream description per edition
 #   share/icons/hicolor/*/apps/           the icon, scalable and in fixed sizes
+#   share/man/man1/                       a manual page per program (cmake/man_pages.cmake)
+#   share/doc/brontevaskil/               copyright (the terms of LICENSE), changelog.gz, CHANGELOG.md
 # The program looks for its files beside itself, then in the user's data folders, then in
 # <prefix>/share/brontevaskil and the system data folders, so the prefix can be anywhere.
 # `cpack -G DEB` in the build folder makes a Debian package of the same files.
 include(GNUInstallDirs)
 
 set(BRONTEVASKIL_DATA_DESTINATION ${CMAKE_INSTALL_DATADIR}/brontevaskil)
+set(BRONTEVASKIL_DOC_DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/brontevaskil)
+# One version label everywhere: the program's, the package's and the metainfo's release.
+string(REPLACE " " "" BRONTEVASKIL_PACKAGE_VERSION "${BRONTEVASKIL_VERSION_LABEL}")
 
 install(TARGETS brontevaskil brontevaskil-mini brontevaskil-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
@@ -29,6 +34,28 @@ file(GLOB brontevaskil_data_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)
 if(brontevaskil_data_files)
   install(FILES ${brontevaskil_data_files} DESTINATION ${BRONTEVASKIL_DATA_DESTINATION})
 endif()
+
+include(${CMAKE_CURRENT_LIST_DIR}/man_pages.cmake)
+
+# The licence terms of LICENSE, in the machine-readable form Debian reads; the Debian
+# changelog, compressed as Debian wants it; the project's changes.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/LICENSE)
+file(READ ${CMAKE_SOURCE_DIR}/LICENSE license_text)
+string(STRIP "${license_text}" license_text)
+string(REGEX REPLACE "\n\n" "\n.\n" license_text "${license_text}")
+string(REGEX REPLACE "\n" "\n " BRONTEVASKIL_LICENSE_TEXT " ${license_text}")
+set(doc_out ${CMAKE_BINARY_DIR}/packaging/doc)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/debian/copyright.in ${doc_out}/copyright @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/debian/changelog.in ${doc_out}/changelog @ONLY)
+find_program(GZIP_EXECUTABLE gzip REQUIRED)
+add_custom_command(
+  OUTPUT ${doc_out}/changelog.gz
+  COMMAND ${GZIP_EXECUTABLE} -9n -c ${doc_out}/changelog > ${doc_out}/changelog.gz
+  DEPENDS ${doc_out}/changelog
+  COMMENT "Compressing the Debian changelog")
+add_custom_target(debian_changelog ALL DEPENDS ${doc_out}/changelog.gz)
+install(FILES ${doc_out}/copyright ${doc_out}/changelog.gz ${CMAKE_SOURCE_DIR}/CHANGELOG.md
+        DESTINATION ${BRONTEVASKIL_DOC_DESTINATION})
 
 # brontevaskil_desktop_entry(<executable> <id> <name> <comment> <summary> <edition text>)
 function(brontevaskil_desktop_entry exec id name comment summary edition_text)
@@ -58,10 +85,14 @@ brontevaskil_desktop_entry(brontevaskil-mini example.brontevaskil.brontevaskil_m
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME brontevaskil)
 set(CPACK_PACKAGE_VENDOR "BRONTEVASKIL")
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VERSION ${BRONTEVASKIL_PACKAGE_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Sistemas de apuestas para loterías de números")
+# lines of at most 80 characters, as Debian's control files want them
 set(CPACK_PACKAGE_DESCRIPTION
-    "Genera, filtra con doce filtros de condiciones, reduce con garantía y evalúa sistemas de apuestas de loterías de números. Incluye la edición completa, la edición Mini (Primitiva y Bonoloto), la herramienta de línea de órdenes y el manual en PDF.")
+    "Genera, filtra con doce filtros de condiciones, reduce con garantía y evalúa
+sistemas de apuestas de loterías de números. Incluye la edición completa, la
+edición Mini (Primitiva y Bonoloto), la herramienta de línea de órdenes
+brontevaskil-cli y el manual en PDF.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "BRONTEVASKIL <soporte@brontevaskil.example>")

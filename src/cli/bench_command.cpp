@@ -7,6 +7,7 @@
 
 #include "cli/cli_args.h"
 #include "cli/cli_command.h"
+#include "cli/cli_help.h"
 #include "cli/cli_output.h"
 #include "evaluation/guarantee_engine.h"
 #include "filters/apply_filters.h"
@@ -17,7 +18,13 @@ namespace brontevaskil::cli {
 
 namespace {
 
-const char* const kUsage = "bench";
+const CommandSpec kSpec{
+    "bench",
+    "bench",
+    "Mide la velocidad de unos cálculos fijos (para desarrolladores).",
+    {},
+    "Para cada cálculo (generar 6/49, filtrar, reducir, garantías) imprime su tiempo, una medida\n"
+    "de referencia del mismo tamaño y la firma del resultado (cuenta y resumen)."};
 
 uint64_t Fnv1a(const uint8_t* data, size_t size, uint64_t hash = 1469598103934665603ull) {
   for (size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * 1099511628211ull;
@@ -69,8 +76,8 @@ FilterSettings BenchFilters() {
 }
 
 int RunBench(const QStringList& args) {
-  Arguments a(args, {}, {});
-  if (!a.ok() || !a.positional().isEmpty()) return UsageError(a.error(), kUsage);
+  Arguments a(args, kSpec.options);
+  if (!a.ok() || !a.positional().isEmpty()) return UsageError(a.error(), kSpec);
   NullProgress progress;
 
   // 1. The full system of 6 from 49 against a memset of the same table.
@@ -152,6 +159,6 @@ int RunBench(const QStringList& args) {
 
 }  // namespace
 
-BRONTEVASKIL_CLI_COMMAND(bench, kUsage, RunBench);
+BRONTEVASKIL_CLI_REGISTER(bench, kSpec, RunBench);
 
 }  // namespace brontevaskil::cli

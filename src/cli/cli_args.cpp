@@ -4,6 +4,19 @@ namespace brontevaskil::cli {
 
 Arguments::Arguments(const QStringList& args, const std::set<QString>& withValue,
                      const std::set<QString>& flags) {
+  parse(args, withValue, flags);
+}
+
+Arguments::Arguments(const QStringList& args, const std::vector<OptionSpec>& options) {
+  std::set<QString> withValue;
+  std::set<QString> flags;
+  for (const OptionSpec& o : options)
+    (o.takesValue() ? withValue : flags).insert(QString::fromStdString(o.name));
+  parse(args, withValue, flags);
+}
+
+void Arguments::parse(const QStringList& args, const std::set<QString>& withValue,
+                      const std::set<QString>& flags) {
   for (qsizetype i = 0; i < args.size(); ++i) {
     const QString& a = args[i];
     if (!a.startsWith(QStringLiteral("--"))) {

@@ -7,6 +7,9 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
+
+#include "cli/cli_command.h"
 
 namespace brontevaskil::cli {
 
@@ -15,6 +18,8 @@ class Arguments {
   // `withValue`: options that take the next argument as their value; `flags`: options without.
   // Anything else starting with "--" is an error.
   Arguments(const QStringList& args, const std::set<QString>& withValue, const std::set<QString>& flags);
+  // The options of a command's table: those with a placeholder take a value.
+  Arguments(const QStringList& args, const std::vector<OptionSpec>& options);
 
   bool ok() const { return error_.isEmpty(); }
   const QString& error() const { return error_; }
@@ -26,6 +31,8 @@ class Arguments {
   long long number(const QString& option, long long fallback, long long lo, long long hi);
 
  private:
+  void parse(const QStringList& args, const std::set<QString>& withValue, const std::set<QString>& flags);
+
   QStringList positional_;
   std::map<QString, QStringList> values_;
   QString error_;

@@ -9,12 +9,16 @@ std::vector<Command>& Commands() {
 
 const Command* FindCommand(const std::string& name) {
   for (const Command& c : Commands())
-    if (c.name == name) return &c;
+    if (c.spec.name == name) return &c;
   return nullptr;
 }
 
+CommandRegistration::CommandRegistration(const CommandSpec& spec, CommandRun run) {
+  Commands().push_back({spec, std::move(run)});
+}
+
 CommandRegistration::CommandRegistration(const char* name, const char* usage, CommandRun run) {
-  Commands().push_back({name, usage, std::move(run)});
+  Commands().push_back({{name, usage, "", {}, ""}, std::move(run)});
 }
 
 }  // namespace brontevaskil::cli

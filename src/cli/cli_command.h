@@ -1,6 +1,8 @@
 // The sub-commands of brontevaskil-cli. Each command registers itself from its own file with
-// one line:
-//   BRONTEVASKIL_CLI_COMMAND(guarantees, "guarantees BASE.xml [--bets FILE] [--json]", RunGuarantees);
+// its table of options, from which both its parser and its help are made:
+//   const CommandSpec kSpec{"analysis", "analysis BASE.xml [--bets FICHERO] [--json]",
+//                           "Análisis de frecuencias de las apuestas", {{"--json", "", "Salida en JSON"}}};
+//   BRONTEVASKIL_CLI_REGISTER(analysis, kSpec, RunAnalysis);
 // A command receives the arguments after its name and returns the exit code.
 #pragma once
 
@@ -18,9 +20,25 @@ inline constexpr int kExitUsage = 2;  // bad usage
 
 using CommandRun = std::function<int(const QStringList& args)>;
 
-struct Command {
+// One option of a command: "--name", the placeholder of its value as the manual writes it
+// ("" for a switch) and one line of help.
+struct OptionSpec {
   std::string name;
-  std::string usage;  // one line, without the program name
+  std::string value;
+  std::string help;
+  bool takesValue() const { return !value.empty(); }
+};
+
+struct CommandSpec {
+  std::string name;
+  std::string synopsis;  // the usage lines without the program name, one form a line
+  std::string summary;   // what the command does, one line
+  std::vector<OptionSpec> options;
+  std::string notes;  // a paragraph printed after the options, when there is one
+};
+
+struct Command {
+  CommandSpec spec;
   CommandRun run;
 };
 
@@ -29,13 +47,14 @@ std::vector<Command>& Commands();
 const Command* FindCommand(const std::string& name);
 
 struct CommandRegistration {
+  CommandRegistration(const CommandSpec& spec, CommandRun run);
+  // A command without a table of options: its help is its usage line alone.
   CommandRegistration(const char* name, const char* usage, CommandRun run);
 };
 
-// Names kept for the evaluation commands; until they are registered they answer with a usage error.
-inline const std::vector<std::string> kReservedCommands = {"guarantees", "scrutiny", "analysis"};
-
 }  // namespace brontevaskil::cli
 
+#define BRONTEVASKIL_CLI_REGISTER(name, spec, run) \
+  static const ::brontevaskil::cli::CommandRegistration kCliCommand_##name(spec, run)
 #define BRONTEVASKIL_CLI_COMMAND(name, usage, run) \
   static const ::brontevaskil::cli::CommandRegistration kCliCommand_##name(#name, usage, run)

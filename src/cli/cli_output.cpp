@@ -47,6 +47,12 @@ std::string JsonString(const std::string& utf8) {
   return out + "\"";
 }
 
+std::string WithJsonHead(const std::string& command, const std::string& object) {
+  std::string head = "{\"version\":" + std::to_string(kJsonVersion) + ",\"command\":" + JsonString(command);
+  const std::string rest = object.size() > 1 ? object.substr(1) : std::string("}");
+  return head + (rest.front() == '}' ? "" : ",") + rest;
+}
+
 std::string MessagesJson(const std::vector<Message>& messages) {
   std::string out = "[";
   for (size_t i = 0; i < messages.size(); ++i) {

@@ -18,6 +18,11 @@ bool IsError(const Message& message);
 
 // A JSON string literal, quotes included; control characters and non-ASCII escaped.
 std::string JsonString(const std::string& utf8);
+// The version of the tool's JSON output: it changes when a field changes meaning or goes,
+// not when one is added.
+inline constexpr int kJsonVersion = 1;
+// `object` ("{...}") with the fields every JSON output starts with: "version" and "command".
+std::string WithJsonHead(const std::string& command, const std::string& object);
 // [{"id":"...","text":"..."},...]
 std::string MessagesJson(const std::vector<Message>& messages);
 

@@ -1,6 +1,9 @@
 #include "cli/cli_setup.h"
 
+#include <QBuffer>
+
 #include "cli/cli_output.h"
+#include "cli/cli_stdin.h"
 #include "files/bet_group_file.h"
 #include "files/game_catalogue.h"
 
@@ -26,7 +29,15 @@ bool ImportBase(const QString& betFile, bool withExtras, LoadedBase& loaded) {
   doc.setBaseOrigin(BaseOrigin::FromFile);
   doc.setLoadExtrasFromFile(withExtras);
   NullProgress progress;
-  const std::vector<Message> messages = doc.importBets(betFile, withExtras, progress);
+  std::vector<Message> messages;
+  if (IsStandardInput(betFile)) {
+    QByteArray copy = StandardInput();
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    messages = doc.importBets(buffer, kStandardInputShown, withExtras, progress);
+  } else {
+    messages = doc.importBets(betFile, withExtras, progress);
+  }
   loaded.messages.insert(loaded.messages.end(), messages.begin(), messages.end());
   // the tool keeps the level the base file chose
   doc.setLevel(level);
@@ -48,14 +59,22 @@ bool LoadBetGroups(const QStringList& specs, LoadedBase& loaded) {
                                   spec.left(200).toStdString()));
       return false;
     }
-    const BetGroupFileResult result = path.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive)
-                                          ? OpenBetGroupFile(filters, group, path)
-                                          : LoadBetGroupText(filters, group, path);
+    const bool xml = path.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive);
+    const BetGroupFileResult result =
+        xml ? OpenBetGroupFile(filters, group, path) : LoadBetGroupText(filters, group, path);
     const bool loadedWell = filters.gruposDeApuestas[static_cast<size_t>(group - 1)].inUse() &&
                             !(result.message && IsError(*result.message));
     if (!loadedWell) {
       if (result.message) loaded.messages.push_back(*result.message);
       return false;
+    }
+    if (!xml) {
+      // the group window keeps hits per bet, which only its XML file carries
+      loaded.messages.push_back(Message::fixed(
+          MessageIcon::Information, "AVISO: El grupo de apuestas " + std::to_string(group) +
+                                        " viene de un fichero de texto, que no trae los aciertos de cada "
+                                        "apuesta: todas admiten de 0 a 6 aciertos. Guarde el grupo como XML "
+                                        "para conservarlos."));
     }
   }
   loaded.document.setFilters(filters);
@@ -63,11 +82,17 @@ bool LoadBetGroups(const QStringList& specs, LoadedBase& loaded) {
   return true;
 }
 
-ComputeResult ComputeLoaded(LoadedBase& loaded, ProgressReporter& progress) {
+ComputeResult ComputeLoaded(LoadedBase& loaded, ProgressReporter& progress, const OptimiseTuning& tuning) {
   std::vector<Message> before;
   const std::shared_ptr<ComputeJob> job = loaded.document.prepareCompute(before);
   ComputeResult result;
   if (job != nullptr) {
+    if (tuning.seconds) {
+      job->options.Optimizar = 1;
+      job->options.SegundosOptimizar = *tuning.seconds;
+    }
+    job->optimiseSeed = tuning.seed;
+    job->optimiseMoves = tuning.moves;
     RunComputeJob(*job, RandomSource::instance(), progress, [](const Message& m) { return MessageText(m); });
     // the tool reads the tables itself; the document only ends its run
     result = std::move(job->result);

@@ -6,8 +6,10 @@
 
 #include "cli/cli_args.h"
 #include "cli/cli_command.h"
+#include "cli/cli_help.h"
 #include "cli/cli_output.h"
 #include "cli/cli_setup.h"
+#include "cli/cli_stdin.h"
 #include "evaluation/analysis.h"
 #include "evaluation/evaluation_json.h"
 #include "evaluation/guarantee_engine.h"
@@ -20,11 +22,38 @@ namespace brontevaskil::cli {
 
 namespace {
 
-const char* const kGuaranteesUsage =
-    "guarantees BASE.xml [--bets FILE] [--import BETS.txt] [--basis full|conditioned|imported|hits:M] "
-    "[--json]";
-const char* const kScrutinyUsage = "scrutiny BASE.xml [--bets FILE] [--reintegro R] [--json]";
-const char* const kAnalysisUsage = "analysis BASE.xml [--bets FILE] [--json]";
+const OptionSpec kBetsOption{
+    "--bets", "FICHERO",
+    "Evalúa las apuestas de ese fichero (- lee la entrada estándar) en lugar de calcularlas"};
+const OptionSpec kJsonOption{"--json", "", "Escribe el resultado como un objeto JSON (campos en el manual)"};
+
+const CommandSpec kGuaranteesSpec{
+    "guarantees",
+    "guarantees BASE.xml [--bets FICHERO|-] [--import APUESTAS.txt|-] [--basis "
+    "full|conditioned|imported|hits:M] "
+    "[--json]",
+    "Tabla de garantías de las apuestas, como la ventana de garantías.",
+    {kBetsOption,
+     {"--import", "APUESTAS.txt",
+      "Importa las apuestas de la base de ese fichero (- lee la entrada estándar)"},
+     {"--basis", "full|conditioned|imported|hits:M",
+      "Sorteos de la garantía: sistema total (por defecto), condicionado, importado o M aciertos (1 a 6)"},
+     kJsonOption},
+    "Evalúa las apuestas reducidas que da el cálculo de la base (o las de --bets) e imprime las\n"
+    "líneas del cuadro de texto de la ventana. --bets - y --import - no pueden ir juntas: la\n"
+    "entrada estándar se lee una sola vez."};
+const CommandSpec kScrutinySpec{
+    "scrutiny",
+    "scrutiny BASE.xml [--bets FICHERO|-] [--reintegro R] [--json]",
+    "Escruta las apuestas frente a la combinación ganadora de la base.",
+    {kBetsOption, {"--reintegro", "R", "El reintegro sorteado (0 a 9)"}, kJsonOption},
+    "Imprime el resumen de premios: apuestas por número de aciertos, 5+C y reintegros."};
+const CommandSpec kAnalysisSpec{
+    "analysis",
+    "analysis BASE.xml [--bets FICHERO|-] [--json]",
+    "Análisis de frecuencias de los números de las apuestas.",
+    {kBetsOption, kJsonOption},
+    "Imprime las veces que sale cada número, como el informe de la ventana de análisis."};
 
 std::string GroupSeparator() {
   return kThousandsSeparator;
@@ -83,8 +112,8 @@ bool PrepareSystem(const Arguments& a, System& s) {
   s.conditioned.swap(computed.conditioned);
   if (a.has(QStringLiteral("--bets"))) {
     NullProgress quiet;
-    BetImportResult bets = ImportBetsFromText(a.value(QStringLiteral("--bets")),
-                                              {setup.base.k, setup.base.highestNumber, false}, quiet);
+    BetImportResult bets = ImportBetFile(a.value(QStringLiteral("--bets")),
+                                         {setup.base.k, setup.base.highestNumber, false}, quiet);
     s.messages.insert(s.messages.end(), bets.messages.begin(), bets.messages.end());
     if (bets.refused || bets.stopped) {
       PrintMessages(s.messages);
@@ -131,11 +160,13 @@ int Finish(const std::string& output, const std::vector<Message>& messages) {
 }
 
 int RunGuarantees(const QStringList& args) {
-  Arguments a(args, {QStringLiteral("--bets"), QStringLiteral("--import"), QStringLiteral("--basis")},
-              {QStringLiteral("--json")});
-  if (!a.ok()) return UsageError(a.error(), kGuaranteesUsage);
-  if (a.positional().size() != 1)
-    return UsageError(QStringLiteral("Falta el fichero BASE"), kGuaranteesUsage);
+  Arguments a(args, kGuaranteesSpec.options);
+  if (!a.ok()) return UsageError(a.error(), kGuaranteesSpec);
+  if (IsStandardInput(a.value(QStringLiteral("--bets"))) &&
+      IsStandardInput(a.value(QStringLiteral("--import"))))
+    return UsageError(QStringLiteral("La entrada estándar sólo se puede leer una vez: --bets - o --import -"),
+                      kGuaranteesSpec);
+  if (a.positional().size() != 1) return UsageError(QStringLiteral("Falta el fichero BASE"), kGuaranteesSpec);
   const QString basisText = a.has(QStringLiteral("--basis")) ? a.value(QStringLiteral("--basis")) : "full";
   GuaranteeBasis basis;
   if (basisText == QStringLiteral("full")) {
@@ -145,15 +176,15 @@ int RunGuarantees(const QStringList& args) {
   } else if (basisText == QStringLiteral("imported")) {
     basis.kind = GuaranteeBasisKind::Imported;
     if (!a.has(QStringLiteral("--import")))
-      return UsageError(QStringLiteral("--basis imported necesita --import"), kGuaranteesUsage);
+      return UsageError(QStringLiteral("--basis imported necesita --import"), kGuaranteesSpec);
   } else if (basisText.startsWith(QStringLiteral("hits:"))) {
     bool ok = false;
     basis.kind = GuaranteeBasisKind::HitsLevel;
     basis.hitsLevel = basisText.mid(5).toInt(&ok);
     if (!ok || basis.hitsLevel < 1 || basis.hitsLevel > 6)
-      return UsageError(QStringLiteral("hits:M necesita M de 1 a 6"), kGuaranteesUsage);
+      return UsageError(QStringLiteral("hits:M necesita M de 1 a 6"), kGuaranteesSpec);
   } else {
-    return UsageError(QStringLiteral("--basis no reconocida: ") + basisText, kGuaranteesUsage);
+    return UsageError(QStringLiteral("--basis no reconocida: ") + basisText, kGuaranteesSpec);
   }
 
   System s;
@@ -169,7 +200,8 @@ int RunGuarantees(const QStringList& args) {
     PrintMessages(s.messages);
     return kExitError;
   }
-  if (a.has(QStringLiteral("--json"))) return Finish(GuaranteesJson(*result.table) + "\n", s.messages);
+  if (a.has(QStringLiteral("--json")))
+    return Finish(WithJsonHead("guarantees", GuaranteesJson(*result.table)) + "\n", s.messages);
   const bool hits = basis.kind == GuaranteeBasisKind::HitsLevel;
   const int top = TopVisibleRow(hits, basis.hitsLevel);
   const GuaranteeView view =
@@ -178,10 +210,10 @@ int RunGuarantees(const QStringList& args) {
 }
 
 int RunScrutiny(const QStringList& args) {
-  Arguments a(args, {QStringLiteral("--bets"), QStringLiteral("--reintegro")}, {QStringLiteral("--json")});
+  Arguments a(args, kScrutinySpec.options);
   const long long reintegro = a.number(QStringLiteral("--reintegro"), -1, 0, 9);
-  if (!a.ok()) return UsageError(a.error(), kScrutinyUsage);
-  if (a.positional().size() != 1) return UsageError(QStringLiteral("Falta el fichero BASE"), kScrutinyUsage);
+  if (!a.ok()) return UsageError(a.error(), kScrutinySpec);
+  if (a.positional().size() != 1) return UsageError(QStringLiteral("Falta el fichero BASE"), kScrutinySpec);
 
   System s;
   if (!PrepareSystem(a, s)) return kExitError;
@@ -214,14 +246,15 @@ int RunScrutiny(const QStringList& args) {
     PrintMessages(s.messages);
     return kExitError;
   }
-  if (a.has(QStringLiteral("--json"))) return Finish(ScrutinyJson(result.counts, in.k) + "\n", s.messages);
+  if (a.has(QStringLiteral("--json")))
+    return Finish(WithJsonHead("scrutiny", ScrutinyJson(result.counts, in.k)) + "\n", s.messages);
   return Finish(PrizeSummaryText(in, result.counts, GroupSeparator()), s.messages);
 }
 
 int RunAnalysis(const QStringList& args) {
-  Arguments a(args, {QStringLiteral("--bets")}, {QStringLiteral("--json")});
-  if (!a.ok()) return UsageError(a.error(), kAnalysisUsage);
-  if (a.positional().size() != 1) return UsageError(QStringLiteral("Falta el fichero BASE"), kAnalysisUsage);
+  Arguments a(args, kAnalysisSpec.options);
+  if (!a.ok()) return UsageError(a.error(), kAnalysisSpec);
+  if (a.positional().size() != 1) return UsageError(QStringLiteral("Falta el fichero BASE"), kAnalysisSpec);
 
   System s;
   if (!PrepareSystem(a, s)) return kExitError;
@@ -235,7 +268,8 @@ int RunAnalysis(const QStringList& args) {
     PrintMessages(s.messages);
     return kExitError;
   }
-  if (a.has(QStringLiteral("--json"))) return Finish(AnalysisJson(result.counts) + "\n", s.messages);
+  if (a.has(QStringLiteral("--json")))
+    return Finish(WithJsonHead("analysis", AnalysisJson(result.counts)) + "\n", s.messages);
   AnalysisReportInput report;
   report.counts = &result.counts;
   report.decimalSeparator = DecimalSeparator();
@@ -253,8 +287,8 @@ int RunAnalysis(const QStringList& args) {
 
 }  // namespace
 
-BRONTEVASKIL_CLI_COMMAND(guarantees, kGuaranteesUsage, RunGuarantees);
-BRONTEVASKIL_CLI_COMMAND(scrutiny, kScrutinyUsage, RunScrutiny);
-BRONTEVASKIL_CLI_COMMAND(analysis, kAnalysisUsage, RunAnalysis);
+BRONTEVASKIL_CLI_REGISTER(guarantees, kGuaranteesSpec, RunGuarantees);
+BRONTEVASKIL_CLI_REGISTER(scrutiny, kScrutinySpec, RunScrutiny);
+BRONTEVASKIL_CLI_REGISTER(analysis, kAnalysisSpec, RunAnalysis);
 
 }  // namespace brontevaskil::cli

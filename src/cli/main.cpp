@@ -1,43 +1,65 @@
 // Headless front end to the engine, for scripting, batch runs and checking results.
 #include <QCoreApplication>
 #include <QStringList>
-#include <algorithm>
 
 #include "cli/cli_command.h"
+#include "cli/cli_help.h"
 #include "cli/cli_output.h"
 #include "edition_config.h"
 
 namespace {
 
-int Usage() {
-  using namespace brontevaskil::cli;
-  std::string text = "Uso:\n  brontevaskil-cli --version\n";
-  for (const Command& c : Commands()) text += "  brontevaskil-cli " + c.usage + "\n";
-  PrintErr(text);
+using namespace brontevaskil::cli;
+
+bool IsHelpOption(const QString& arg) {
+  return arg == QStringLiteral("--help") || arg == QStringLiteral("-h");
+}
+
+int ShortUsage() {
+  std::string text = "Uso:\n  brontevaskil-cli --help\n  brontevaskil-cli --version\n";
+  for (const Command& c : Commands()) text += "  brontevaskil-cli " + c.spec.name + " ...\n";
+  PrintErr(text + "Más información: brontevaskil-cli --help\n");
   return kExitUsage;
+}
+
+// "help" and "help COMMAND".
+int Help(const QStringList& args) {
+  if (args.isEmpty()) {
+    PrintOut(ProgramHelp());
+    return kExitOk;
+  }
+  const Command* command = args.size() == 1 ? FindCommand(args[0].toStdString()) : nullptr;
+  if (command == nullptr) {
+    PrintErr("Orden desconocida: " + args.join(QLatin1Char(' ')).toStdString() + "\n");
+    return ShortUsage();
+  }
+  PrintOut(CommandHelp(*command));
+  return kExitOk;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  using namespace brontevaskil::cli;
   QCoreApplication app(argc, argv);
   // The same names as the windows, so both look in the same user data folder.
   QCoreApplication::setApplicationName(QStringLiteral("brontevaskil"));
   QCoreApplication::setOrganizationName(QStringLiteral("brontevaskil"));
   QStringList args = QCoreApplication::arguments();
   args.removeFirst();
-  if (args.isEmpty()) return Usage();
-  const std::string name = args.takeFirst().toStdString();
+  if (args.isEmpty()) return ShortUsage();
+  const QString first = args.takeFirst();
+  const std::string name = first.toStdString();
   if (name == "--version" || name == "version") {
     PrintOut(std::string("BRONTEVASKIL ") + brontevaskil::build::kVersionLabel + "\n");
     return kExitOk;
   }
-  if (const Command* command = FindCommand(name)) return command->run(args);
-  if (std::find(kReservedCommands.begin(), kReservedCommands.end(), name) != kReservedCommands.end()) {
-    PrintErr("La orden '" + name + "' todavía no está disponible\n");
-    return kExitUsage;
+  if (IsHelpOption(first) || name == "help") return Help(args);
+  if (const Command* command = FindCommand(name)) {
+    // "COMMAND --help" wherever it stands, before the command looks at anything else
+    for (const QString& arg : args)
+      if (IsHelpOption(arg)) return Help({first});
+    return command->run(args);
   }
   PrintErr("Orden desconocida: " + name + "\n");
-  return Usage();
+  return ShortUsage();
 }

@@ -20,7 +20,9 @@ void RunComputeJob(ComputeJob& job, RandomSource& random, ProgressReporter& prog
                                .generateToDisk = job.generateToDisk,
                                .random = random,
                                .progress = progress,
-                               .renderCaption = renderCaption};
+                               .renderCaption = renderCaption,
+                               .optimiseSeed = job.optimiseSeed,
+                               .optimiseMoves = job.optimiseMoves};
   job.result = ComputeSystem(request);
 }
 
@@ -435,6 +437,13 @@ std::vector<Message> BaseDocument::importBets(const QString& path, bool readExtr
   BetImportOptions options = beginImport(path);
   options.readExtras = readExtras;
   return finishImport(ImportBetsFromText(path, options, progress), readExtras);
+}
+
+std::vector<Message> BaseDocument::importBets(QIODevice& device, const QString& name, bool readExtras,
+                                              ProgressReporter& progress) {
+  BetImportOptions options = beginImport(name);
+  options.readExtras = readExtras;
+  return finishImport(ImportBetsFromDevice(device, options, progress), readExtras);
 }
 
 // --- computation ---------------------------------------------------------------------------------------

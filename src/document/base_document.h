@@ -57,6 +57,8 @@ struct ComputeJob {
   ReductionOptions options;
   const BetTable* imported = nullptr;
   bool generateToDisk = false;
+  uint64_t optimiseSeed = 1;  // see ComputeRequest
+  int64_t optimiseMoves = 0;
   ComputeResult result;
 };
 
@@ -186,6 +188,10 @@ class BaseDocument : public QObject {
   std::vector<Message> finishImport(BetImportResult result, bool readExtras);
   // The two steps in one, for callers without a worker (the command-line tool).
   std::vector<Message> importBets(const QString& path, bool readExtras, ProgressReporter& progress);
+  // The same from an open device that can seek (bets piped in, read into memory), known to
+  // the user as `name`.
+  std::vector<Message> importBets(QIODevice& device, const QString& name, bool readExtras,
+                                  ProgressReporter& progress);
 
   // --- computation -------------------------------------------------------------------------------
   // The checks made before a run (V < K, a bet group without bets); messages are appended to

@@ -44,7 +44,7 @@ void RunStreamJob(StreamJob& job, ProgressReporter& progress) {
 
 std::optional<Message> StreamFailureMessage(const StreamJob& job) {
   if (job.committed || job.result.ending == StreamEnding::Stopped) return std::nullopt;
-  return BetFileErrorMessage(job.writeError);
+  return BetFileErrorMessage(job.path, job.writeError);
 }
 
 }  // namespace brontevaskil

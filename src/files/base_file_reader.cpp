@@ -1,4 +1,5 @@
 #include "files/base_file_reader.h"
+#include "files/file_error_text.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -22,9 +23,10 @@ constexpr int kHighestComplementary = 49;
 constexpr int64_t kHighestPercentage = 999;
 constexpr int64_t kHighestBetCount = 99999999;
 
-// FPRINCIPAL0011, followed by why the file could not be taken.
-Message CannotOpen(const QString& reason) {
+// FPRINCIPAL0011, followed by the file's name and why it could not be taken.
+Message CannotOpen(const QString& path, const QString& reason) {
   Message m = Message::catalog(MessageIcon::Error, "FPRINCIPAL0011", "ERROR AL ABRIR EL FICHERO");
+  if (!path.isEmpty()) m.append(" " + Shortened(ShortFileName(path)).toStdString());
   if (!reason.isEmpty()) m.append(" (" + Shortened(reason).toStdString() + ")");
   return m;
 }
@@ -220,7 +222,7 @@ BaseFileOpenResult ReadBaseDocument(const QByteArray& content, const QString& pa
   if (!fault.isEmpty()) {
     // not well-formed: the set-up, its file name and SavedFlag stay as they were; the user is
     // told where the parser stopped and why
-    result.messages.push_back(CannotOpen(fault));
+    result.messages.push_back(CannotOpen(path, fault));
     return result;
   }
   result.opened = true;
@@ -269,19 +271,19 @@ BaseFileOpenResult OpenBaseFile(const QString& path, BaseSetup& setup, const Bas
   QFile file(path);
   BaseFileOpenResult result;
   if (!file.open(QIODevice::ReadOnly)) {
-    result.messages.push_back(CannotOpen(file.errorString()));
+    result.messages.push_back(CannotOpen(path, FileErrorText(file)));
     return result;
   }
   // a base file is a few kilobytes; anything huge is not one. Read one byte more than allowed
   // so that a file that is not a regular file (a pipe, a device) is judged by what it holds.
   const QByteArray content = file.read(kLargestBaseFile + 1);
   if (file.error() != QFileDevice::NoError) {
-    result.messages.push_back(CannotOpen(file.errorString()));
+    result.messages.push_back(CannotOpen(path, FileErrorText(file)));
     return result;
   }
   if (content.size() > kLargestBaseFile) {
     result.messages.push_back(
-        CannotOpen(QStringLiteral("el fichero ocupa más de %1 MB").arg(kLargestBaseFile >> 20)));
+        CannotOpen(path, QStringLiteral("el fichero ocupa más de %1 MB").arg(kLargestBaseFile >> 20)));
     return result;
   }
   return ReadBaseDocument(content, path, setup, options);

@@ -1,4 +1,5 @@
 #include "files/bet_file_writer.h"
+#include "files/file_error_text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -140,7 +141,7 @@ BetFileWriter::~BetFileWriter() {
 bool BetFileWriter::open() {
   QFileDevice& target = direct_ ? static_cast<QFileDevice&>(device_) : file_;
   if (target.open(QIODevice::WriteOnly)) return true;
-  error_ = target.errorString();
+  error_ = FileErrorText(target);
   return false;
 }
 
@@ -148,7 +149,7 @@ bool BetFileWriter::writeBytes(const char* data, qint64 size) {
   QFileDevice& target = direct_ ? static_cast<QFileDevice&>(device_) : file_;
   // flushed at once for a device, so that a full disk shows here and not on closing
   if (target.write(data, size) == size && (!direct_ || device_.flush())) return true;
-  error_ = target.errorString();
+  error_ = FileErrorText(target);
   if (!direct_) file_.cancelWriting();
   return false;
 }
@@ -176,11 +177,11 @@ bool BetFileWriter::commit() {
       device_.close();
       return true;
     }
-    error_ = device_.errorString();
+    error_ = FileErrorText(device_);
     return false;
   }
   if (file_.commit()) return true;
-  error_ = file_.errorString();
+  error_ = FileErrorText(file_);
   return false;
 }
 
@@ -219,9 +220,9 @@ QString WithTextExtension(const QString& path) {
   return path + QStringLiteral(".txt");
 }
 
-Message BetFileErrorMessage(const std::string& reason) {
+Message BetFileErrorMessage(const QString& path, const std::string& reason) {
   return Message::catalog(MessageIcon::Error, kReportErrorId, kReportErrorDefault)
-      .append(" (" + reason + ")");
+      .append(" " + QFileInfo(path).fileName().toStdString() + " (" + reason + ")");
 }
 
 BetFileResult WriteBetFile(const QString& path, const BetTable& bets, int32_t count,
@@ -233,7 +234,7 @@ BetFileResult WriteBetFile(const QString& path, const BetTable& bets, int32_t co
       extras != nullptr && k < kExtraField && static_cast<int64_t>(extras->size()) >= count;
   BetFileWriter writer(path);
   if (!writer.open()) {
-    result.error = BetFileErrorMessage(writer.error());
+    result.error = BetFileErrorMessage(path, writer.error());
     return result;
   }
   for (int32_t first = 0; first < count; first += kBetWriteProgressEvery) {
@@ -242,7 +243,7 @@ BetFileResult WriteBetFile(const QString& path, const BetTable& bets, int32_t co
     const bool written =
         withExtras ? writer.writeWithExtras(block, extras->data() + first, n, k) : writer.write(block, n, k);
     if (!written) {
-      result.error = BetFileErrorMessage(writer.error());
+      result.error = BetFileErrorMessage(path, writer.error());
       return result;
     }
     progress.setProgress(static_cast<int>(100.0 * (first + n) / count));
@@ -253,7 +254,7 @@ BetFileResult WriteBetFile(const QString& path, const BetTable& bets, int32_t co
     }
   }
   if (!writer.commit()) {
-    result.error = BetFileErrorMessage(writer.error());
+    result.error = BetFileErrorMessage(path, writer.error());
     return result;
   }
   result.ok = true;

@@ -78,6 +78,6 @@ QString FreeAutoSavePath(const QString& wanted, const QStringList& writtenThisRu
 QString WithTextExtension(const QString& path);
 
 // The failure message of a bet file: FPRINCIPAL0003 followed by the reason.
-Message BetFileErrorMessage(const std::string& reason);
+Message BetFileErrorMessage(const QString& path, const std::string& reason);
 
 }  // namespace brontevaskil

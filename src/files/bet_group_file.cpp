@@ -1,4 +1,5 @@
 #include "files/bet_group_file.h"
+#include "files/file_error_text.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -269,12 +270,12 @@ BetGroupFileResult OpenBetGroupFile(FilterSettings& settings, int groupNumber, c
 
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    result.message = OpenError(file.errorString());
+    result.message = OpenError(FileErrorText(file));
     return result;
   }
   const QByteArray content = file.read(kLargestBetGroupFile + 1);
   if (file.error() != QFileDevice::NoError) {
-    result.message = OpenError(file.errorString());
+    result.message = OpenError(FileErrorText(file));
     return result;
   }
   if (content.size() > kLargestBetGroupFile) {
@@ -405,13 +406,13 @@ std::optional<Message> SaveBetGroupFile(const FilterSettings& settings, int grou
                           ("ERROR AL GUARDAR EL GRUPO EN XML (" + description + ")").toStdString());
   };
   QSaveFile file(BetGroupSavePath(chosen));
-  if (!file.open(QIODevice::WriteOnly)) return saveError(file.errorString());
+  if (!file.open(QIODevice::WriteOnly)) return saveError(FileErrorText(file));
   if (file.write(bytes) != bytes.size()) {
-    const QString reason = file.errorString();
+    const QString reason = FileErrorText(file);
     file.cancelWriting();
     return saveError(reason);
   }
-  if (!file.commit()) return saveError(file.errorString());
+  if (!file.commit()) return saveError(FileErrorText(file));
   return std::nullopt;
 }
 

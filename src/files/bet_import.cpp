@@ -1,6 +1,8 @@
 #include "files/bet_import.h"
+#include "files/file_error_text.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -284,7 +286,7 @@ void CountNumbers(const BetTable& bets, std::array<int32_t, kMaxNumber + 1>& cou
 }
 
 std::string ReadFault(const QIODevice& file) {
-  return "Error al leer el fichero: " + file.errorString().toStdString();
+  return "Error al leer el fichero: " + SpanishFileError(file.errorString()).toStdString();
 }
 
 std::string LineTooLong(int64_t line) {
@@ -313,7 +315,10 @@ BetImportResult ImportBetsFromText(const QString& path, const BetImportOptions& 
 
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-    Refuse(result, "No se puede abrir el fichero: " + file.errorString().toStdString(), "");
+    Refuse(result,
+           "No se puede abrir el fichero " + QFileInfo(path).fileName().toStdString() + ": " +
+               FileErrorText(file).toStdString(),
+           "");
     return result;
   }
   return ImportBetsFromDevice(file, options, progress);

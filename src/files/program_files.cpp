@@ -13,9 +13,9 @@ QString ProgramFolder() {
   return QCoreApplication::applicationDirPath();
 }
 
-QString UserDataFolder() {
+QString UserDataFolder(bool create) {
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-  QDir().mkpath(folder);
+  if (create) QDir().mkpath(folder);
   return folder;
 }
 

@@ -11,8 +11,8 @@ inline const QString kManualFileName = QStringLiteral("ayudaBRONTEVASKIL.pdf");
 
 // The folder of the running executable.
 QString ProgramFolder();
-// The per-user data folder (created when missing).
-QString UserDataFolder();
+// The per-user data folder, created when missing unless `create` is false (only to show it).
+QString UserDataFolder(bool create = true);
 // `name` in the first of DataSearchFolders() that holds it: the program's folder, the
 // per-user data folders, the installation's and the system's data folders; empty when none
 // has it.

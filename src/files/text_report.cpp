@@ -1,4 +1,5 @@
 #include "files/text_report.h"
+#include "files/file_error_text.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -31,14 +32,14 @@ std::optional<Message> WriteTextReport(const QString& folder, const std::string&
     return ReportError(errorText, QStringLiteral("no se puede crear la carpeta ") + folder);
   // Written beside and renamed over the old report, so a failed write never leaves half a file.
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return ReportError(errorText, file.errorString());
+  if (!file.open(QIODevice::WriteOnly)) return ReportError(errorText, FileErrorText(file));
   const qint64 size = static_cast<qint64>(text.size());
   if (file.write(text.data(), size) != size) {
-    const QString reason = file.errorString();
+    const QString reason = FileErrorText(file);
     file.cancelWriting();
     return ReportError(errorText, reason);
   }
-  if (!file.commit()) return ReportError(errorText, file.errorString());
+  if (!file.commit()) return ReportError(errorText, FileErrorText(file));
   if (!opener.openFile(path)) {
     return ReportError(errorText,
                        QStringLiteral("el informe está guardado en ") + path +

@@ -173,12 +173,13 @@ void ReduceOrDecode(const ComputeRequest& request, ComputeResult& result) {
                                                   .options = options,
                                                   .reduced = result.reduced,
                                                   .seconds = static_cast<double>(options.optimiseSeconds),
-                                                  .moves = 0,
-                                                  .seed = 1,
+                                                  .moves = request.optimiseMoves,
+                                                  .seed = request.optimiseSeed,
                                                   .progress = request.progress});
     if (!optimised.ok()) {
       result.messages.push_back(optimised.error);  // the reduced table stays the result
     } else {
+      result.reducedBeforeOptimising = result.reducedCount;
       result.reduced = std::move(optimised.optimised);
       result.reducedCount = optimised.count;
       result.optimised = true;

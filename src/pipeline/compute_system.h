@@ -40,6 +40,10 @@ struct ComputeRequest {
   RandomSource& random;
   ProgressReporter& progress;
   CaptionRenderer renderCaption;
+  // The optimising pass, when the options ask for it: its seed, and the moves that end it
+  // before its seconds are up (0: only the seconds), which make a run repeatable.
+  uint64_t optimiseSeed = 1;
+  int64_t optimiseMoves = 0;
 };
 
 enum class ComputeEnding {
@@ -79,6 +83,7 @@ struct ComputeResult {
   bool reductionStopped = false;
   bool exactCountAdjusted = false;
   bool optimised = false;  // the optimising pass made the reduced table
+  int32_t reducedBeforeOptimising = 0;  // the reduction's own count, when the pass ran
   int64_t cycles = 0;
   int64_t cycleFound = 0;
 

@@ -135,7 +135,7 @@ TEST(CliCompute, OptimiseWritesASmallerCoverTheSameForTheSameSeedAndMoves) {
       EXPECT_EQ(bets, first);
   }
   const CliRun text = Cli({QStringLiteral("compute"), Data("ten_numbers.xml"), QStringLiteral("--optimise"),
-                           QStringLiteral("0")});
+                           QStringLiteral("1")});
   ASSERT_EQ(text.exitCode, 0) << text.err.toStdString();
   EXPECT_TRUE(text.out.contains(QStringLiteral("Apuestas Optimizadas: "))) << text.out.toStdString();
 }
@@ -198,6 +198,7 @@ TEST(CliCompute, ErrorsAndUsage) {
        {QStringLiteral("compute"), Data("ten_numbers.xml"), QStringLiteral("--seed"), QStringLiteral("3")},
        2,
        "--seed y --moves sólo valen con --optimise"},
+      {"MissingBaseNamed", {QStringLiteral("compute"), Data("none.xml")}, 1, "none.xml"},
       {"UnknownCommand", {QStringLiteral("calcular")}, 2, "Orden desconocida: calcular"},
       {"ToDiskWithOut",
        {QStringLiteral("compute"), Data("ten_numbers.xml"), QStringLiteral("--to-disk"),
@@ -264,14 +265,6 @@ TEST(CliCompute, ErrorMessageIsAlsoInTheJson) {
   ASSERT_EQ(messages.size(), 1);
   EXPECT_EQ(messages[0].toObject().value(QStringLiteral("id")).toString(), QStringLiteral("FPRINCIPAL0025"));
   EXPECT_EQ(run.json().value(QStringLiteral("conditioned")).toInt(), 0);
-}
-
-TEST(CliCommands, EvaluationNamesAreReserved) {
-  for (const char* name : {"guarantees", "scrutiny", "analysis"}) {
-    const CliRun run = Cli({QString::fromLatin1(name), QStringLiteral("--help")});
-    EXPECT_NE(run.exitCode, 0) << name;
-    EXPECT_FALSE(run.err.contains(QStringLiteral("Orden desconocida"))) << name;
-  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "files/base_file_reader.h"
@@ -514,8 +515,8 @@ TEST(BaseFile, UnopenableFilesSayWhy) {
     const char* reason;
   } cases[] = {{deep, "anida más de 64 niveles"},
                {big, "ocupa más de 1 MB"},
-               {dir.path(), ""},  // a folder: the system's reason
-               {dir.filePath(QStringLiteral("no existe.xml")), ""}};
+               {dir.path(), "es una carpeta"},  // the system's reasons, in Spanish
+               {dir.filePath(QStringLiteral("no existe.xml")), "no existe el fichero"}};
   for (const auto& c : cases) {
     BaseSetup s = PopulatedSetup();
     const QByteArray before = Document(s);
@@ -524,8 +525,11 @@ TEST(BaseFile, UnopenableFilesSayWhy) {
     ASSERT_EQ(r.messages.size(), 1u);
     const std::string text = r.messages[0].defaultText();
     EXPECT_EQ(r.messages[0].parts[0].id, "FPRINCIPAL0011");
-    EXPECT_EQ(text.rfind("ERROR AL ABRIR EL FICHERO (", 0), 0u) << text;
-    EXPECT_GT(text.size(), std::string("ERROR AL ABRIR EL FICHERO ()").size()) << text;
+    // the file's name, then why
+    const std::string named =
+        "ERROR AL ABRIR EL FICHERO " + QFileInfo(c.path).fileName().toStdString() + " (";
+    EXPECT_EQ(text.rfind(named, 0), 0u) << text;
+    EXPECT_GT(text.size(), named.size() + 1) << text;
     EXPECT_NE(text.find(c.reason), std::string::npos) << text;
     EXPECT_EQ(Document(s), before);
   }

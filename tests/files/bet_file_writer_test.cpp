@@ -139,13 +139,19 @@ TEST(BetFileWriter, AStopKeepsTheOlderFileAndLeavesNoOther) {
 TEST(BetFileWriter, FailuresGiveTheReportErrorWithAReason) {
   const BetTable table = NumberTable({{1, 2, 3, 4, 5, 6}});
   NullProgress progress;
-  for (const QString& path :
-       {QStringLiteral("/nonexistent-folder/apuestas.txt"), QStringLiteral("/dev/full")}) {
-    const BetFileResult r = WriteBetFile(path, table, 1, nullptr, progress);
-    EXPECT_FALSE(r.ok) << path.toStdString();
-    ASSERT_TRUE(r.error.has_value()) << path.toStdString();
+  // the file's name, then the system's reason in Spanish
+  const struct {
+    QString path;
+    const char* says;
+  } cases[] = {{QStringLiteral("/nonexistent-folder/apuestas.txt"),
+                " apuestas.txt (no existe el fichero o la carpeta)"},
+               {QStringLiteral("/dev/full"), " full (no queda espacio en el disco)"}};
+  for (const auto& c : cases) {
+    const BetFileResult r = WriteBetFile(c.path, table, 1, nullptr, progress);
+    EXPECT_FALSE(r.ok) << c.path.toStdString();
+    ASSERT_TRUE(r.error.has_value()) << c.path.toStdString();
     EXPECT_EQ(r.error->parts.front().id, "FPRINCIPAL0003");
-    EXPECT_GT(r.error->defaultText().size(), std::string(kReportErrorDefault).size() + 3);
+    EXPECT_EQ(r.error->defaultText(), std::string(kReportErrorDefault) + c.says);
   }
 }
 

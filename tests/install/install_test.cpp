@@ -108,7 +108,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "share/metainfo/example.brontevaskil.brontevaskil_mini.metainfo.xml",
                       "share/icons/hicolor/scalable/apps/brontevaskil.svg",
                       "share/icons/hicolor/48x48/apps/brontevaskil.png",
-                      "share/icons/hicolor/256x256/apps/brontevaskil.png"));
+                      "share/icons/hicolor/256x256/apps/brontevaskil.png", "share/man/man1/brontevaskil.1.gz",
+                      "share/man/man1/brontevaskil-mini.1.gz", "share/man/man1/brontevaskil-cli.1.gz",
+                      "share/doc/brontevaskil/copyright", "share/doc/brontevaskil/changelog.gz",
+                      "share/doc/brontevaskil/CHANGELOG.md"));
 
 TEST_F(InstalledTree, NothingOfTheBuildOrTheTestsIsInstalled) {
   QStringList unexpected;
@@ -223,6 +226,34 @@ TEST_P(InstalledEdition, ProgramStartsFromThePrefix) {
   program.waitForFinished();
 }
 
+// --version and --help need no display: a session without one, whose platform plugin would
+// refuse to start, still gets them.
+TEST_P(InstalledEdition, AnswersVersionAndHelpWithoutADisplay) {
+  QProcessEnvironment env = Session();
+  env.remove(QStringLiteral("DISPLAY"));
+  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  const QString program = installed(QStringLiteral("bin/") + entry(QStringLiteral("Exec")));
+  const bool mini = entry(QStringLiteral("Exec")) == QStringLiteral("brontevaskil-mini");
+  const Result version = RunProgram(program, {QStringLiteral("--version")}, env);
+  EXPECT_EQ(version.exitCode, 0) << version.err.toStdString();
+  EXPECT_EQ(version.out,
+            mini ? QStringLiteral("BRONTEVASKIL 7.0Z Mini\n") : QStringLiteral("BRONTEVASKIL 7.0Z\n"));
+  const Result help = RunProgram(program, {QStringLiteral("--help")}, env);
+  EXPECT_EQ(help.exitCode, 0) << help.err.toStdString();
+  EXPECT_TRUE(help.out.startsWith(QStringLiteral("Uso: ") + entry(QStringLiteral("Exec"))))
+      << help.out.toStdString();
+}
+
+// The version label is the one the program shows, in the metainfo's release as in the package.
+TEST_P(InstalledEdition, MetainfoReleaseIsTheProgramsVersion) {
+  QFile file(metainfoFile());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString xml = QString::fromUtf8(file.readAll());
+  EXPECT_TRUE(xml.contains(QStringLiteral("<release version=\"7.0Z\""))) << xml.toStdString();
+  EXPECT_TRUE(xml.contains(QStringLiteral("<screenshot type=\"default\">")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, InstalledEdition, ::testing::ValuesIn(kIds));
 
 TEST_F(InstalledTree, DebianPackageHoldsTheSameFilesUnderUsr) {
@@ -237,17 +268,29 @@ TEST_F(InstalledTree, DebianPackageHoldsTheSameFilesUnderUsr) {
   ASSERT_EQ(debs.size(), 1);
   const QString deb = out + QLatin1Char('/') + debs.first();
   const Result contents = RunProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), deb});
-  for (const char* path : {"./usr/bin/brontevaskil", "./usr/bin/brontevaskil-mini",
-                           "./usr/bin/brontevaskil-cli", "./usr/share/brontevaskil/ayudaBRONTEVASKIL.pdf",
-                           "./usr/share/applications/example.brontevaskil.brontevaskil.desktop",
-                           "./usr/share/metainfo/example.brontevaskil.brontevaskil.metainfo.xml",
-                           "./usr/share/icons/hicolor/scalable/apps/brontevaskil.svg"})
+  for (const char* path :
+       {"./usr/bin/brontevaskil", "./usr/bin/brontevaskil-mini", "./usr/bin/brontevaskil-cli",
+        "./usr/share/brontevaskil/ayudaBRONTEVASKIL.pdf",
+        "./usr/share/applications/example.brontevaskil.brontevaskil.desktop",
+        "./usr/share/metainfo/example.brontevaskil.brontevaskil.metainfo.xml",
+        "./usr/share/icons/hicolor/scalable/apps/brontevaskil.svg",
+        "./usr/share/man/man1/brontevaskil-cli.1.gz", "./usr/share/doc/brontevaskil/copyright",
+        "./usr/share/doc/brontevaskil/changelog.gz"})
     EXPECT_TRUE(contents.out.contains(QString::fromUtf8(path) + QLatin1Char('\n'))) << path;
   const Result control = RunProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb});
   EXPECT_TRUE(control.out.contains(QStringLiteral("Package: brontevaskil\n"))) << control.out.toStdString();
   // The libraries the programs link and the platform plugin the windows need.
   EXPECT_TRUE(control.out.contains(QStringLiteral("libqt6widgets6"))) << control.out.toStdString();
   EXPECT_TRUE(control.out.contains(QStringLiteral("qt6-qpa-plugins"))) << control.out.toStdString();
+  EXPECT_TRUE(control.out.contains(QStringLiteral("Version: 7.0Z\n"))) << control.out.toStdString();
+  // Debian's own check of the package finds no error
+  if (!HasTool("lintian")) GTEST_SKIP() << "lintian is not installed (scripts/setup)";
+  const Result lintian =
+      RunProgram(QStringLiteral("lintian"), {QStringLiteral("--no-tag-display-limit"), deb});
+  QStringList errors;
+  for (const QString& line : lintian.out.split(QLatin1Char('\n')))
+    if (line.startsWith(QStringLiteral("E: "))) errors << line;
+  EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "app/common/desktop_opener.h"
 #include "app/common/guarded_application.h"
@@ -10,7 +13,46 @@
 #include "app/main/frm_principal.h"
 #include "edition_config.h"
 
+namespace {
+
+// "--help" and "--version", answered before anything needs a display (the manual pages are
+// made from them at build time). The windows take no other arguments.
+// Returns the exit code when one of them was given, -1 otherwise.
+int AnswerCommandLine(int argc, char** argv) {
+  const std::string program = brontevaskil::build::kFixedEdition ? "brontevaskil-mini" : "brontevaskil";
+  const std::string label = std::string("BRONTEVASKIL ") + brontevaskil::build::kVersionLabel;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::printf("%s\n", label.c_str());
+      return 0;
+    }
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      const char* games =
+          brontevaskil::build::kFixedEdition
+              ? "Edición Mini: Primitiva y Bonoloto, 49 números y 6 números por apuesta."
+              : "Edición completa: ocho tipos de juego, juegos propios de un catálogo, hasta 90\n"
+                "números y de 2 a 12 números por apuesta.";
+      std::printf(
+          "Uso: %s [--help] [--version]\n"
+          "%s: genera, filtra, reduce y evalúa sistemas de apuestas de loterías de números.\n"
+          "%s\n"
+          "Abre la ventana principal; todo se elige en las ventanas y se guarda en ficheros BASE.\n\n"
+          "Opciones:\n"
+          "  -h, --help     Muestra esta ayuda y termina\n"
+          "  --version      Muestra la versión y termina\n\n"
+          "El manual, ayudaBRONTEVASKIL.pdf, se abre desde Ayuda -> Manual del programa;\n"
+          "brontevaskil-cli hace los mismos cálculos sin ventanas (man brontevaskil-cli).\n",
+          program.c_str(), label.c_str(), games);
+      return 0;
+    }
+  }
+  return -1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (const int answered = AnswerCommandLine(argc, argv); answered >= 0) return answered;
   brontevaskil::GuardedApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("brontevaskil"));
   QApplication::setOrganizationName(QStringLiteral("brontevaskil"));

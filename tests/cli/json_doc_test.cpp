@@ -1,0 +1,105 @@
+// The manual's chapter on the JSON output lists every field the tool prints, and nothing it
+// never prints: each command is run on small bases and its keys compared with the chapter.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <map>
+#include <set>
+
+#include "support/cli_run.h"
+
+namespace brontevaskil::testing {
+namespace {
+
+QString Data(const char* name) {
+  return QStringLiteral(TEST_DATA_DIR "/") + QString::fromLatin1(name);
+}
+
+// The fields of each "## command" section of the chapter, as written: "rows[].cells[].min",
+// "eliminated.<FILTRO>"; the fields shared by every output under the key "".
+std::map<QString, std::set<QString>> DocumentedFields() {
+  QFile f(QStringLiteral(TEST_DATA_DIR "/../../docs/manual/10b-salida-json.md"));
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+  std::map<QString, std::set<QString>> fields;
+  QString section;
+  static const QRegularExpression row(QStringLiteral("^\\| `([^`]+)` \\|"));
+  for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+    if (line.startsWith(QStringLiteral("## "))) section = line.mid(3).trimmed();
+    const QRegularExpressionMatch m = row.match(line);
+    if (m.hasMatch()) fields[section].insert(m.captured(1));
+  }
+  return fields;
+}
+
+// Every field of `value` as the chapter writes it; a name of digits or capitals is a
+// variable name, written "<…>" in the chapter.
+void Collect(const QJsonValue& value, const QString& path, std::set<QString>& out) {
+  if (value.isObject()) {
+    const QJsonObject o = value.toObject();
+    for (auto it = o.begin(); it != o.end(); ++it) {
+      static const QRegularExpression variable(QStringLiteral("^[0-9A-Z_]+$"));
+      const QString name = variable.match(it.key()).hasMatch() ? QStringLiteral("<>") : it.key();
+      const QString field = path.isEmpty() ? name : path + QLatin1Char('.') + name;
+      out.insert(field);
+      Collect(it.value(), field, out);
+    }
+  } else if (value.isArray()) {
+    for (const QJsonValue& element : value.toArray()) {
+      if (!element.isObject() && !element.isArray()) out.insert(path + QStringLiteral("[]"));
+      Collect(element, path + QStringLiteral("[]"), out);
+    }
+  }
+}
+
+// The chapter's "<FILTRO>" as "<>", and `[].` kept.
+QString Normalised(QString field) {
+  static const QRegularExpression variable(QStringLiteral("<[^>]*>"));
+  return field.replace(variable, QStringLiteral("<>"));
+}
+
+TEST(CliJsonDocument, EveryFieldPrintedIsDocumentedAndEveryDocumentedFieldIsPrinted) {
+  const std::map<QString, std::set<QString>> documented = DocumentedFields();
+  ASSERT_TRUE(documented.count(QString()) > 0);
+  const QString tenNumbers = Data("cli/ten_numbers.xml");
+  const QString seven = Data("evaluation/cli_seven_numbers.xml");
+  const QString fiveBets = Data("evaluation/cli_five_bets.txt");
+  const std::map<QString, std::vector<QStringList>> runs = {
+      {QStringLiteral("compute"),
+       {{QStringLiteral("compute"), tenNumbers, QStringLiteral("--optimise"), QStringLiteral("1"),
+         QStringLiteral("--moves"), QStringLiteral("200")},
+        {QStringLiteral("compute"), Data("cli/every_bet_removed.xml")}}},
+      {QStringLiteral("guarantees"), {{QStringLiteral("guarantees"), tenNumbers}}},
+      {QStringLiteral("scrutiny"), {{QStringLiteral("scrutiny"), seven, QStringLiteral("--bets"), fiveBets}}},
+      {QStringLiteral("analysis"), {{QStringLiteral("analysis"), seven, QStringLiteral("--bets"), fiveBets}}},
+      {QStringLiteral("files"), {{QStringLiteral("files")}}},
+  };
+  std::set<QString> shared;
+  for (const QString& f : documented.at(QString())) shared.insert(f);
+  for (const auto& [command, argumentLists] : runs) {
+    ASSERT_TRUE(documented.count(command)) << command.toStdString();
+    std::set<QString> expected = shared;
+    for (const QString& f : documented.at(command)) expected.insert(Normalised(f));
+    std::set<QString> printed;
+    for (QStringList args : argumentLists) {
+      args << QStringLiteral("--json");
+      const CliRun run = Cli(args);
+      const QJsonDocument json = QJsonDocument::fromJson(run.out.toUtf8());
+      ASSERT_TRUE(json.isObject()) << command.toStdString() << ": " << run.out.toStdString()
+                                   << run.err.toStdString();
+      EXPECT_EQ(json.object().value(QStringLiteral("version")).toInt(), 1);
+      EXPECT_EQ(json.object().value(QStringLiteral("command")).toString(), command);
+      Collect(json.object(), QString(), printed);
+    }
+    for (const QString& f : printed)
+      EXPECT_TRUE(expected.count(f)) << command.toStdString() << " prints " << f.toStdString();
+    for (const QString& f : expected)
+      EXPECT_TRUE(printed.count(f)) << command.toStdString() << " documents " << f.toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace brontevaskil::testing
