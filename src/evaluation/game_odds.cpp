@@ -80,10 +80,14 @@ class SubsetWalk {
     }
     int fives = 0;
     if (complementary_ && hits[5] > 0) {
-      for (int c = 0; c < u_; ++c) {
+      // Each bet with 5 right misses exactly one of its numbers: once the complementarios
+      // seen account for all of them, the others complete none.
+      int64_t left = hits[5];
+      for (int c = 0; c < u_ && left > 0; ++c) {
         if (std::find(set_, set_ + m, c) != set_ + m) continue;
         const int64_t n = fivePlusC(m, c);
         if (n > 0) fivePlusC_[fives++] = n;
+        left -= n;
       }
     }
     tally_.addSubset(hits, weight, fivePlusC_, fives);
