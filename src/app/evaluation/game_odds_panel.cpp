@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -44,16 +45,19 @@ namespace {
 enum Column { kCategory, kAmount, kBest, kAny, kBets, kRandomAny, kFullAny, kColumns };
 
 const char* const kHeaders[kColumns] = {"Categoría",       "Premio",           "Mejor premio del sistema",
-                                        "Algún premio",    "Apuestas premiadas por sorteo",
+                                        "Algún premio",    "Premiadas por sorteo",
                                         "Al azar: algún premio", "Sistema total: algún premio"};
 
-// "0,0179% (1 entre 5.591)": a percentage a player reads, and the odds as a ticket words them.
+// A chance as a player reads it: "1 entre 5.591" when it is rare, a percentage otherwise.
 QString Chance(double p) {
-  const QLocale locale;
   if (p <= 0) return QStringLiteral("0");
-  QString text = locale.toString(p * 100, 'g', 4) + QLatin1Char('%');
-  if (p < 0.5) text += QStringLiteral(" (1 entre ") + FormatCount(std::llround(1 / p)) + QLatin1Char(')');
-  return text;
+  if (p < 0.01) return QStringLiteral("1 entre ") + FormatCount(std::llround(1 / p));
+  return QLocale().toString(p * 100, 'f', 2) + QLatin1Char('%');
+}
+
+// The tooltip: the percentage and the exact fraction.
+QString ChanceTip(const Fraction& f) {
+  return QLocale().toString(f.value() * 100, 'g', 6) + QStringLiteral("% = ") + QString::fromStdString(f.text());
 }
 
 QString Money(double euros) {
@@ -135,7 +139,7 @@ GameOddsPanel::GameOddsPanel(const EvaluationInputs& inputs, QWidget* parent) : 
   tblProbabilidades_->verticalHeader()->hide();
   tblProbabilidades_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   tblProbabilidades_->setSelectionMode(QAbstractItemView::ContiguousSelection);
-  layout->addWidget(tblProbabilidades_, 1);
+  layout->addWidget(tblProbabilidades_);
 
   lblAlgunPremio_ = Line(QStringLiteral("lblAlgunPremio"), this);
   lblDevolucion_ = Line(QStringLiteral("lblDevolucion"), this);
@@ -247,18 +251,24 @@ void GameOddsPanel::showOdds(const GameOddsJob& job) {
   for (size_t i = 0; i < odds.categories.size(); ++i) {
     const int row = static_cast<int>(i);
     const CategoryOdds& c = odds.categories[i];
-    const auto exact = [](const Fraction& f) { return QString::fromStdString(f.text()); };
     tblProbabilidades_->setItem(row, kCategory, Cell(QString::fromStdString(c.name)));
     tblProbabilidades_->setItem(row, kAmount, Cell(Money(c.amount)));
-    tblProbabilidades_->setItem(row, kBest, Cell(Chance(odds.pBest(i).value()), exact(odds.pBest(i))));
-    tblProbabilidades_->setItem(row, kAny, Cell(Chance(odds.pAny(i).value()), exact(odds.pAny(i))));
-    tblProbabilidades_->setItem(row, kBets, Cell(locale.toString(odds.expectedBets(i), 'g', 6)));
+    tblProbabilidades_->setItem(row, kBest, Cell(Chance(odds.pBest(i).value()), ChanceTip(odds.pBest(i))));
+    tblProbabilidades_->setItem(row, kAny, Cell(Chance(odds.pAny(i).value()), ChanceTip(odds.pAny(i))));
+    tblProbabilidades_->setItem(row, kBets, Cell(locale.toString(odds.expectedBets(i), 'f', odds.expectedBets(i) < 0.01 ? 7 : 4)));
     tblProbabilidades_->setItem(row, kRandomAny, Cell(Chance(job.random.pAny[i])));
     tblProbabilidades_->setItem(row, kFullAny, Cell(job.full ? Chance(job.full->pAny(i).value()) : QString()));
   }
+  // Room for every row and no more, so the summary and the chart stay in sight.
+  tblProbabilidades_->resizeRowsToContents();
+  tblProbabilidades_->setFixedHeight(tblProbabilidades_->horizontalHeader()->sizeHint().height() +
+                                     tblProbabilidades_->verticalHeader()->length() +
+                                     tblProbabilidades_->horizontalScrollBar()->sizeHint().height() +
+                                     2 * tblProbabilidades_->frameWidth() + 2);
   lblAlgunPremio_->setText(QStringLiteral("Algún premio en un sorteo: ") + Chance(odds.pAnyPrize().value()) +
-                           QStringLiteral(" — exactamente ") + QString::fromStdString(odds.pAnyPrize().text()));
-  lblAlgunPremio_->setToolTip(QString::fromStdString(odds.pAnyPrize().text()));
+                           QStringLiteral(" (exactamente ") + QString::fromStdString(odds.pAnyPrize().text()) +
+                           QLatin1Char(')'));
+  lblAlgunPremio_->setToolTip(ChanceTip(odds.pAnyPrize()));
   lblDevolucion_->setText(QStringLiteral("Jugando %1 apuestas a %2 cada una (%3), cada euro devuelve de media %4, "
                                          "con una desviación típica de %5 por sorteo.")
                               .arg(FormatCount(odds.bets), Money(odds.betPrice), Money(odds.stake()),

@@ -12,6 +12,7 @@
 #include "app/evaluation/game_odds_panel.h"
 #include "app/evaluation/odds_budget_chart.h"
 #include "evaluation_test_support.h"
+#include "i18n/number_format.h"
 #include "model/game_type.h"
 #include "model/generation.h"
 
@@ -46,9 +47,10 @@ TEST(GameOddsPanel, TableOfAPrimitivaBetWithItsReintegro) {
   auto* table = Find<QTableWidget>(panel, QStringLiteral("tblProbabilidades"));
   ASSERT_EQ(table->rowCount(), 6);
   EXPECT_EQ(table->item(1, 0)->text(), QStringLiteral("5+C"));
-  EXPECT_EQ(table->item(1, 3)->toolTip(), QStringLiteral("1/2330636"));  // the exact chance
+  EXPECT_TRUE(table->item(1, 3)->toolTip().endsWith(QStringLiteral("= 1/2330636")));  // the exact chance
+  EXPECT_EQ(table->item(1, 3)->text(), QStringLiteral("1 entre ") + FormatCount(2330636));
   EXPECT_EQ(table->item(5, 0)->text(), QStringLiteral("R"));
-  EXPECT_EQ(table->item(5, 3)->toolTip(), QStringLiteral("1/10"));
+  EXPECT_TRUE(table->item(5, 3)->toolTip().endsWith(QStringLiteral("= 1/10")));
   EXPECT_FALSE(table->item(0, 6)->text().isEmpty());  // the full system of the 7 numbers
   const QString comparison = Find<QLabel>(panel, QStringLiteral("lblComparacion"))->text();
   EXPECT_TRUE(comparison.contains(QStringLiteral("al azar"))) << comparison.toStdString();
