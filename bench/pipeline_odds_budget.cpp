@@ -32,8 +32,7 @@ void BM_OddsBudget_30Numbers(benchmark::State& state) {
   OddsBudget budget;
   for (auto _ : state) budget = CalculateOddsBudget(t.in, quiet);
   // Signature: bets per level.
-  for (const OddsBudgetPoint& p : budget.points)
-    state.counters["bets_n" + std::to_string(p.level)] = p.bets;
+  for (const OddsBudgetPoint& p : budget.points) state.counters["bets_n" + std::to_string(p.level)] = p.bets;
 }
 BENCHMARK(BM_OddsBudget_30Numbers)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

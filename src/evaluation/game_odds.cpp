@@ -27,10 +27,18 @@ namespace {
 
 class SubsetWalk {
  public:
-  SubsetWalk(int u, int k, int highest, const std::vector<uint32_t>& holders, const std::vector<uint64_t>& offset,
-             bool complementary, OddsTally& tally, ProgressReporter& progress)
-      : u_(u), k_(k), highest_(highest), depth_(std::min(u, k)), holders_(holders), offset_(offset),
-        complementary_(complementary), tally_(tally), progress_(progress) {
+  SubsetWalk(int u, int k, int highest, const std::vector<uint32_t>& holders,
+             const std::vector<uint64_t>& offset, bool complementary, OddsTally& tally,
+             ProgressReporter& progress)
+      : u_(u),
+        k_(k),
+        highest_(highest),
+        depth_(std::min(u, k)),
+        holders_(holders),
+        offset_(offset),
+        complementary_(complementary),
+        tally_(tally),
+        progress_(progress) {
     size_.assign(size_t{1} << depth_, 0);
     rank_.assign(size_t{1} << depth_, 0);
     for (int m = 0; m <= depth_; ++m) nodes_ += Binomial(u_, m);
@@ -120,7 +128,7 @@ class SubsetWalk {
   bool complementary_;
   OddsTally& tally_;
   ProgressReporter& progress_;
-  std::vector<uint8_t> size_;   // the subsets of S: size and colex rank
+  std::vector<uint8_t> size_;  // the subsets of S: size and colex rank
   std::vector<uint64_t> rank_;
   int64_t f_[kMaxK + 1][kMaxK + 1] = {};  // F(j) at each depth
   int set_[kMaxK] = {};
@@ -159,7 +167,8 @@ GameOdds CalculateGameOdds(const GameOddsInput& in, ProgressReporter& progress) 
     refused.error = Refused("el complementario sólo se cuenta en juegos de 6 números");
     return refused;
   }
-  if (in.shape.withReintegro && (in.extras == nullptr || in.extras->size() < static_cast<size_t>(bets->count()))) {
+  if (in.shape.withReintegro &&
+      (in.extras == nullptr || in.extras->size() < static_cast<size_t>(bets->count()))) {
     refused.error = Refused("faltan los reintegros de las apuestas");
     return refused;
   }

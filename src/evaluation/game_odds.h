@@ -45,7 +45,7 @@ struct CategoryOdds {
 
 struct GameOdds {
   bool stopped = false;
-  Message error;  // why the calculation was refused; empty when it ran
+  Message error;       // why the calculation was refused; empty when it ran
   uint64_t draws = 0;  // every draw of the game
   int32_t bets = 0;
   std::vector<CategoryOdds> categories;  // in the order of PrizeCategoryNames

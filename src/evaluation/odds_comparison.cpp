@@ -26,7 +26,8 @@ std::vector<uint64_t> BetsPerCategory(int highest, int k, const PrizeShape& shap
   std::vector<uint64_t> bets;
   if (shape.complementaryMode) {
     // With the complementario c: five drawn numbers and c make a 5+C, five and another a 5.
-    bets = {1, 6, 6 * Binomial(rest - 1, 1), Binomial(6, 4) * Binomial(rest, 2), Binomial(6, 3) * Binomial(rest, 3)};
+    bets = {1, 6, 6 * Binomial(rest - 1, 1), Binomial(6, 4) * Binomial(rest, 2),
+            Binomial(6, 3) * Binomial(rest, 3)};
   } else {
     for (int h = k; h >= 1; --h) bets.push_back(Binomial(k, h) * Binomial(rest, k - h));
   }
@@ -77,10 +78,12 @@ RandomBetsOdds CalculateRandomBetsOdds(int highest, int k, const PrizeShape& sha
   return odds;
 }
 
-GameOdds CalculateFullSystemOdds(int highest, int k, int v, const PrizeShape& shape, const PrizeTable* prizes) {
+GameOdds CalculateFullSystemOdds(int highest, int k, int v, const PrizeShape& shape,
+                                 const PrizeTable* prizes) {
   const uint64_t bets = Binomial(v, k);
   std::array<int64_t, 10> digitBets{};
-  for (int d = 0; d < 10; ++d) digitBets[d] = static_cast<int64_t>(bets / 10 + (static_cast<uint64_t>(d) < bets % 10));
+  for (int d = 0; d < 10; ++d)
+    digitBets[d] = static_cast<int64_t>(bets / 10 + (static_cast<uint64_t>(d) < bets % 10));
   OddsTally tally(highest, k, shape, prizes, static_cast<int32_t>(bets), digitBets);
   // Every m-subset of the marked numbers meets the bets alike: C(m,h)·C(v-m,K-h) bets get h
   // right, and each marked number left completes C(m,5) fives into a 5+C.

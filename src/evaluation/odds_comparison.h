@@ -31,6 +31,7 @@ std::vector<uint64_t> BetsPerCategory(int highest, int k, const PrizeShape& shap
 
 // The full system of v marked numbers (every K of them), its reintegros handed out in turn
 // 0, 1, ..., 9, 0, ...: exact, without generating its bets. v must be K..highest.
-GameOdds CalculateFullSystemOdds(int highest, int k, int v, const PrizeShape& shape, const PrizeTable* prizes);
+GameOdds CalculateFullSystemOdds(int highest, int k, int v, const PrizeShape& shape,
+                                 const PrizeTable* prizes);
 
 }  // namespace brontevaskil

@@ -32,7 +32,8 @@ OddsTally::OddsTally(int highest, int k, const PrizeShape& shape, const PrizeTab
   }
 }
 
-void OddsTally::addSubset(const int64_t* hits, uint64_t weight, const int64_t* fivePlusC, int fivePlusCCount) {
+void OddsTally::addSubset(const int64_t* hits, uint64_t weight, const int64_t* fivePlusC,
+                          int fivePlusCCount) {
   int best = k_;
   while (best > 0 && hits[best] == 0) --best;
   bestHits_[best] += weight * complementarios_ * digitFactor_;
@@ -108,8 +109,7 @@ GameOdds OddsTally::finish() const {
   for (const CategoryOdds& c : odds.categories)
     mean += static_cast<long double>(c.amount) * static_cast<long double>(c.betDraws) / odds.draws;
   const long double numberMean = sumWinnings_ / numberDraws;
-  const long double square =
-      sumSquares_ / numberDraws + 2 * numberMean * reintegroMean + reintegroSquare;
+  const long double square = sumSquares_ / numberDraws + 2 * numberMean * reintegroMean + reintegroSquare;
   odds.expectedWinnings = static_cast<double>(mean);
   odds.winningsDeviation = static_cast<double>(std::sqrt(std::max<long double>(0, square - mean * mean)));
   return odds;

@@ -13,8 +13,8 @@ namespace {
 
 // The number-coded system of one level: the conditioned bets themselves at level n (each
 // must cover itself), otherwise what the reduction keeps.
-bool ReduceForLevel(const OddsBudgetInputs& in, GuaranteeLevel level, ProgressReporter& progress, BetTable& out,
-                    OddsBudget& budget) {
+bool ReduceForLevel(const OddsBudgetInputs& in, GuaranteeLevel level, ProgressReporter& progress,
+                    BetTable& out, OddsBudget& budget) {
   const int v = static_cast<int>(in.numberList.size());
   if (level == 0) {
     std::string error;

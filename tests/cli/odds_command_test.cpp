@@ -32,14 +32,15 @@ TEST(CliOdds, OneBetHasTheTicketOddsAsExactFractions) {
   EXPECT_EQ(o.value(QStringLiteral("draws")).toInteger(), 6013040880LL);
   const QJsonObject c = o.value(QStringLiteral("categories")).toObject();
   EXPECT_EQ(c.keys(), (QStringList{"3", "4", "5", "5+C", "6", "R"}));
-  EXPECT_EQ(Field(c, "5+C", "pAny"), QStringLiteral("1/2330636"));            // 6 of C(49,6)
-  EXPECT_EQ(Field(c, "5", "pAny"), QStringLiteral("3/166474"));               // 6·42 of C(49,6)
-  EXPECT_EQ(Field(c, "4", "pAny"), QStringLiteral("645/665896"));             // 15·903
-  EXPECT_EQ(Field(c, "3", "pAny"), QStringLiteral("8815/499422"));            // 20·12341
+  EXPECT_EQ(Field(c, "5+C", "pAny"), QStringLiteral("1/2330636"));  // 6 of C(49,6)
+  EXPECT_EQ(Field(c, "5", "pAny"), QStringLiteral("3/166474"));     // 6·42 of C(49,6)
+  EXPECT_EQ(Field(c, "4", "pAny"), QStringLiteral("645/665896"));   // 15·903
+  EXPECT_EQ(Field(c, "3", "pAny"), QStringLiteral("8815/499422"));  // 20·12341
   EXPECT_EQ(Field(c, "R", "pAny"), QStringLiteral("1/10"));
   // The reintegro is the best prize only when the numbers win nothing: a tenth of the rest.
   EXPECT_EQ(Field(c, "R", "pBest"), QStringLiteral("245057/2497110"));
-  EXPECT_DOUBLE_EQ(c.value(QStringLiteral("R")).toObject().value(QStringLiteral("expectedBets")).toDouble(), 0.1);
+  EXPECT_DOUBLE_EQ(c.value(QStringLiteral("R")).toObject().value(QStringLiteral("expectedBets")).toDouble(),
+                   0.1);
   // "3" pays nothing in the prize file: any prize is a 4 or better, or else the reintegro.
   EXPECT_EQ(o.value(QStringLiteral("pAnyPrize")).toString(), QStringLiteral("167953/1664740"));
 }
@@ -60,13 +61,16 @@ struct Refusal {
 TEST(CliOdds, Refusals) {
   const Refusal cases[] = {
       {"no base", {QStringLiteral("odds")}, 2},
-      {"unknown option", {QStringLiteral("odds"), Data("cli_seven_numbers.xml"), QStringLiteral("--nope")}, 2},
+      {"unknown option",
+       {QStringLiteral("odds"), Data("cli_seven_numbers.xml"), QStringLiteral("--nope")},
+       2},
       {"bad prize file",
        {QStringLiteral("odds"), Data("cli_seven_numbers.xml"), QStringLiteral("--prizes"),
         Data("cli_odds_bad_prizes.txt")},
        1},
       {"missing prize file",
-       {QStringLiteral("odds"), Data("cli_seven_numbers.xml"), QStringLiteral("--prizes"), Data("no_such_file.txt")},
+       {QStringLiteral("odds"), Data("cli_seven_numbers.xml"), QStringLiteral("--prizes"),
+        Data("no_such_file.txt")},
        1},
   };
   for (const Refusal& r : cases) {

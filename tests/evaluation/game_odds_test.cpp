@@ -191,10 +191,10 @@ TEST(GameOdds, OneBetOfPrimitivaHasTheTicketOdds) {
   ASSERT_TRUE(odds.ok());
   EXPECT_EQ(odds.draws, 13983816ULL * 43 * 10);
   EXPECT_EQ(odds.pAny(0).text(), "1/13983816");
-  EXPECT_EQ(odds.pAny(1).text(), "1/2330636");        // 6 of 13,983,816
+  EXPECT_EQ(odds.pAny(1).text(), "1/2330636");  // 6 of 13,983,816
   EXPECT_EQ(odds.pAny(2), MakeFraction(6 * 42, 13983816));
-  EXPECT_EQ(odds.pAny(3), MakeFraction(15 * 903, 13983816));     // C(6,4)·C(43,2)
-  EXPECT_EQ(odds.pAny(4), MakeFraction(20 * 12341, 13983816));   // C(6,3)·C(43,3)
+  EXPECT_EQ(odds.pAny(3), MakeFraction(15 * 903, 13983816));    // C(6,4)·C(43,2)
+  EXPECT_EQ(odds.pAny(4), MakeFraction(20 * 12341, 13983816));  // C(6,3)·C(43,3)
   EXPECT_EQ(odds.pAny(5).text(), "1/10");
   // One bet: its best prize is the only prize it can win, apart from the reintegro.
   for (size_t i = 0; i < 5; ++i) EXPECT_EQ(odds.pBest(i), odds.pAny(i));
@@ -237,7 +237,8 @@ TEST(GameOdds, RefusesWhatItCannotCount) {
   const BetTable six = testing::Table(6, {{1, 2, 3, 4, 5, 6}});
   NullProgress quiet;
   EXPECT_FALSE(CalculateGameOdds({&five, 49, 5, {5, true, false}, nullptr, nullptr}, quiet).error.empty());
-  EXPECT_FALSE(CalculateGameOdds({&outside, 49, 6, {6, false, false}, nullptr, nullptr}, quiet).error.empty());
+  EXPECT_FALSE(
+      CalculateGameOdds({&outside, 49, 6, {6, false, false}, nullptr, nullptr}, quiet).error.empty());
   EXPECT_FALSE(CalculateGameOdds({&six, 49, 6, {6, true, true}, nullptr, nullptr}, quiet).error.empty());
   EXPECT_FALSE(CalculateGameOdds({&six, 6, 6, {6, false, false}, nullptr, nullptr}, quiet).error.empty());
 }

@@ -44,9 +44,13 @@ namespace {
 
 enum Column { kCategory, kAmount, kBest, kAny, kBets, kRandomAny, kFullAny, kColumns };
 
-const char* const kHeaders[kColumns] = {"Categoría",       "Premio",           "Mejor premio del sistema",
-                                        "Algún premio",    "Premiadas por sorteo",
-                                        "Al azar: algún premio", "Sistema total: algún premio"};
+const char* const kHeaders[kColumns] = {"Categoría",
+                                        "Premio",
+                                        "Mejor premio del sistema",
+                                        "Algún premio",
+                                        "Premiadas por sorteo",
+                                        "Al azar: algún premio",
+                                        "Sistema total: algún premio"};
 
 // A chance as a player reads it: "1 entre 5.591" when it is rare, a percentage otherwise.
 QString Chance(double p) {
@@ -57,7 +61,8 @@ QString Chance(double p) {
 
 // The tooltip: the percentage and the exact fraction.
 QString ChanceTip(const Fraction& f) {
-  return QLocale().toString(f.value() * 100, 'g', 6) + QStringLiteral("% = ") + QString::fromStdString(f.text());
+  return QLocale().toString(f.value() * 100, 'g', 6) + QStringLiteral("% = ") +
+         QString::fromStdString(f.text());
 }
 
 QString Money(double euros) {
@@ -84,8 +89,8 @@ QLabel* Line(const QString& name, QWidget* parent) {
 GameOddsPanel::GameOddsPanel(const EvaluationInputs& inputs, QWidget* parent) : QWidget(parent), in_(inputs) {
   setObjectName(QStringLiteral("picProbabilidades"));
   const BaseCombination& base = in_.base;
-  const bool digits = base.attachExtras && in_.extras != nullptr &&
-                      in_.extras->size() >= static_cast<size_t>(in_.betCount());
+  const bool digits =
+      base.attachExtras && in_.extras != nullptr && in_.extras->size() >= static_cast<size_t>(in_.betCount());
   shape_ = ScrutinyPrizeShape(base.gameType, base.k, digits);
   QSettings settings;
   prizes_ = LoadPrizeTable(settings, base.gameType, shape_);
@@ -96,14 +101,16 @@ GameOddsPanel::GameOddsPanel(const EvaluationInputs& inputs, QWidget* parent) : 
 
   auto* layout = new QVBoxLayout(this);
   lblJuego_ = Line(QStringLiteral("lblJuegoProbabilidades"), this);
-  lblJuego_->setText(QStringLiteral("Probabilidades de cada premio en un sorteo, contadas sobre los %1 sorteos "
-                                    "posibles del juego (%2 números, %3 por apuesta%4).")
-                         .arg(FormatCount(static_cast<int64_t>(GameDraws(base.highestNumber, base.k, shape_))))
-                         .arg(base.highestNumber)
-                         .arg(base.k)
-                         .arg(shape_.complementaryMode ? (shape_.withReintegro ? QStringLiteral(", complementario y reintegro")
-                                                                              : QStringLiteral(" y complementario"))
-                                                       : QString()));
+  lblJuego_->setText(
+      QStringLiteral("Probabilidades de cada premio en un sorteo, contadas sobre los %1 sorteos "
+                     "posibles del juego (%2 números, %3 por apuesta%4).")
+          .arg(FormatCount(static_cast<int64_t>(GameDraws(base.highestNumber, base.k, shape_))))
+          .arg(base.highestNumber)
+          .arg(base.k)
+          .arg(shape_.complementaryMode
+                   ? (shape_.withReintegro ? QStringLiteral(", complementario y reintegro")
+                                           : QStringLiteral(" y complementario"))
+                   : QString()));
   layout->addWidget(lblJuego_);
 
   auto* buttons = new QHBoxLayout;
@@ -111,8 +118,8 @@ GameOddsPanel::GameOddsPanel(const EvaluationInputs& inputs, QWidget* parent) : 
   cmdCalcularProbabilidades_->setObjectName(QStringLiteral("cmdCalcularProbabilidades"));
   cmdApuestasProbabilidades_ = new QPushButton(QStringLiteral("&Apuestas y probabilidades"), this);
   cmdApuestasProbabilidades_->setObjectName(QStringLiteral("cmdApuestasProbabilidades"));
-  cmdApuestasProbabilidades_->setToolTip(
-      QStringLiteral("Reduce el sistema condicionado a cada nivel de garantía y compara apuestas y probabilidades"));
+  cmdApuestasProbabilidades_->setToolTip(QStringLiteral(
+      "Reduce el sistema condicionado a cada nivel de garantía y compara apuestas y probabilidades"));
   barProbabilidades_ = new QProgressBar(this);
   barProbabilidades_->setObjectName(QStringLiteral("barProbabilidades"));
   barProbabilidades_->setRange(0, 100);
@@ -212,8 +219,9 @@ void GameOddsPanel::chartBudget() {
   b.highest = base.highestNumber;
   b.k = base.k;
   b.options = NormaliseReductionOptions(in_.reductionOptions, base.k);
-  b.allPresent = base.origin == BaseOrigin::FromScratch &&
-                 static_cast<uint64_t>(in_.conditionedCount) == Binomial(static_cast<int>(b.numberList.size()), base.k);
+  b.allPresent =
+      base.origin == BaseOrigin::FromScratch &&
+      static_cast<uint64_t>(in_.conditionedCount) == Binomial(static_cast<int>(b.numberList.size()), base.k);
   budgetJob_ = job;
   chart_->clear();
   chart_->show();
@@ -255,9 +263,11 @@ void GameOddsPanel::showOdds(const GameOddsJob& job) {
     tblProbabilidades_->setItem(row, kAmount, Cell(Money(c.amount)));
     tblProbabilidades_->setItem(row, kBest, Cell(Chance(odds.pBest(i).value()), ChanceTip(odds.pBest(i))));
     tblProbabilidades_->setItem(row, kAny, Cell(Chance(odds.pAny(i).value()), ChanceTip(odds.pAny(i))));
-    tblProbabilidades_->setItem(row, kBets, Cell(locale.toString(odds.expectedBets(i), 'f', odds.expectedBets(i) < 0.01 ? 7 : 4)));
+    tblProbabilidades_->setItem(
+        row, kBets, Cell(locale.toString(odds.expectedBets(i), 'f', odds.expectedBets(i) < 0.01 ? 7 : 4)));
     tblProbabilidades_->setItem(row, kRandomAny, Cell(Chance(job.random.pAny[i])));
-    tblProbabilidades_->setItem(row, kFullAny, Cell(job.full ? Chance(job.full->pAny(i).value()) : QString()));
+    tblProbabilidades_->setItem(row, kFullAny,
+                                Cell(job.full ? Chance(job.full->pAny(i).value()) : QString()));
   }
   // Room for every row and no more, so the summary and the chart stay in sight.
   tblProbabilidades_->resizeRowsToContents();
@@ -266,18 +276,21 @@ void GameOddsPanel::showOdds(const GameOddsJob& job) {
                                      tblProbabilidades_->horizontalScrollBar()->sizeHint().height() +
                                      2 * tblProbabilidades_->frameWidth() + 2);
   lblAlgunPremio_->setText(QStringLiteral("Algún premio en un sorteo: ") + Chance(odds.pAnyPrize().value()) +
-                           QStringLiteral(" (exactamente ") + QString::fromStdString(odds.pAnyPrize().text()) +
-                           QLatin1Char(')'));
+                           QStringLiteral(" (exactamente ") +
+                           QString::fromStdString(odds.pAnyPrize().text()) + QLatin1Char(')'));
   lblAlgunPremio_->setToolTip(ChanceTip(odds.pAnyPrize()));
-  lblDevolucion_->setText(QStringLiteral("Jugando %1 apuestas a %2 cada una (%3), cada euro devuelve de media %4, "
-                                         "con una desviación típica de %5 por sorteo.")
-                              .arg(FormatCount(odds.bets), Money(odds.betPrice), Money(odds.stake()),
-                                   Money(odds.returnPerEuro()), Money(odds.deviationPerEuro())));
-  QString comparison = QStringLiteral("%1 apuestas al azar: algún premio %2, cada euro devuelve %3.")
-                           .arg(FormatCount(odds.bets), Chance(job.random.pAnyPrize), Money(job.random.returnPerEuro));
+  lblDevolucion_->setText(
+      QStringLiteral("Jugando %1 apuestas a %2 cada una (%3), cada euro devuelve de media %4, "
+                     "con una desviación típica de %5 por sorteo.")
+          .arg(FormatCount(odds.bets), Money(odds.betPrice), Money(odds.stake()), Money(odds.returnPerEuro()),
+               Money(odds.deviationPerEuro())));
+  QString comparison =
+      QStringLiteral("%1 apuestas al azar: algún premio %2, cada euro devuelve %3.")
+          .arg(FormatCount(odds.bets), Chance(job.random.pAnyPrize), Money(job.random.returnPerEuro));
   if (job.full)
-    comparison += QStringLiteral("\nSistema total de los %1 números (%2 apuestas): algún premio %3, cada euro "
-                                 "devuelve %4.")
+    comparison += QStringLiteral(
+                      "\nSistema total de los %1 números (%2 apuestas): algún premio %3, cada euro "
+                      "devuelve %4.")
                       .arg(job.v)
                       .arg(FormatCount(job.full->bets), Chance(job.full->pAnyPrize().value()),
                            Money(job.full->returnPerEuro()));

@@ -67,7 +67,8 @@ QSize OddsBudgetChart::sizeHint() const {
 QRectF OddsBudgetChart::plotArea() const {
   const QFontMetrics fm(font());
   return QRectF(fm.horizontalAdvance(QStringLiteral("0,0001%")) + 10, fm.height() + 8,
-                width() - fm.horizontalAdvance(QStringLiteral("0,0001%")) - 20, height() - 3 * fm.height() - 16);
+                width() - fm.horizontalAdvance(QStringLiteral("0,0001%")) - 20,
+                height() - 3 * fm.height() - 16);
 }
 
 void OddsBudgetChart::paintEvent(QPaintEvent*) {
@@ -84,8 +85,8 @@ void OddsBudgetChart::paintEvent(QPaintEvent*) {
     const double y = Height(chance, area);
     p.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
     p.setPen(QColor(0x40, 0x40, 0x40));
-    p.drawText(QRectF(0, y - fm.height() / 2.0, area.left() - 4, fm.height()), Qt::AlignRight | Qt::AlignVCenter,
-               locale.toString(chance * 100, 'g', 6) + QLatin1Char('%'));
+    p.drawText(QRectF(0, y - fm.height() / 2.0, area.left() - 4, fm.height()),
+               Qt::AlignRight | Qt::AlignVCenter, locale.toString(chance * 100, 'g', 6) + QLatin1Char('%'));
     p.setPen(QColor(0xd0, 0xd0, 0xd0));
   }
   p.setPen(QColor(0x40, 0x40, 0x40));
@@ -110,8 +111,10 @@ void OddsBudgetChart::paintEvent(QPaintEvent*) {
     bool first = true;
     for (const OddsBudgetMark& m : marks) {
       if (m.hits != hits[s]) continue;
-      if (first) path.moveTo(m.at);
-      else path.lineTo(m.at);
+      if (first)
+        path.moveTo(m.at);
+      else
+        path.lineTo(m.at);
       first = false;
     }
     p.setPen(QPen(colour, 2));

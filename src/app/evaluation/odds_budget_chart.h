@@ -13,7 +13,7 @@
 namespace brontevaskil {
 
 struct OddsBudgetMark {
-  int hits = 3;       // the line: at least this many right
+  int hits = 3;        // the line: at least this many right
   int pointIndex = 0;  // the level's place in the budget
   double chance = 0;   // 0..1
   QPointF at;          // where the mark is drawn

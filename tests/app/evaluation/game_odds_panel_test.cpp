@@ -54,10 +54,12 @@ TEST(GameOddsPanel, TableOfAPrimitivaBetWithItsReintegro) {
   EXPECT_FALSE(table->item(0, 6)->text().isEmpty());  // the full system of the 7 numbers
   const QString comparison = Find<QLabel>(panel, QStringLiteral("lblComparacion"))->text();
   EXPECT_TRUE(comparison.contains(QStringLiteral("al azar"))) << comparison.toStdString();
-  EXPECT_TRUE(comparison.contains(QStringLiteral("Sistema total de los 7 números"))) << comparison.toStdString();
+  EXPECT_TRUE(comparison.contains(QStringLiteral("Sistema total de los 7 números")))
+      << comparison.toStdString();
   // One bet, at random or of the full system: a euro returns the same on average.
   const QString returned = Find<QLabel>(panel, QStringLiteral("lblDevolucion"))->text();
-  const QString perEuro = QRegularExpression(QStringLiteral("devuelve de media ([^ ]+ €)")).match(returned).captured(1);
+  const QString perEuro =
+      QRegularExpression(QStringLiteral("devuelve de media ([^ ]+ €)")).match(returned).captured(1);
   ASSERT_FALSE(perEuro.isEmpty()) << returned.toStdString();
   EXPECT_EQ(comparison.count(QStringLiteral("devuelve ") + perEuro), 2) << returned.toStdString();
   EXPECT_TRUE(Find<QLabel>(panel, QStringLiteral("lblReparto"))
