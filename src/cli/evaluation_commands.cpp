@@ -10,6 +10,7 @@
 #include "cli/cli_output.h"
 #include "cli/cli_setup.h"
 #include "cli/cli_stdin.h"
+#include "cli/evaluated_system.h"
 #include "evaluation/analysis.h"
 #include "evaluation/evaluation_json.h"
 #include "evaluation/guarantee_engine.h"
@@ -60,103 +61,6 @@ std::string GroupSeparator() {
 }
 std::string DecimalSeparator() {
   return kDecimalSeparator;
-}
-
-// What a command evaluates, and the tables the bases of the guarantees come from.
-struct System {
-  LoadedBase loaded;
-  BetTable evaluated{6, BetCoding::Number};
-  BetTable conditioned{6, BetCoding::Index};
-  std::vector<uint8_t> numberList;
-  std::vector<Message> messages;
-};
-
-// Lets the computation's reduction finish its first cycle and then stops it, as a user would
-// press the stop button once a system is found; generation and filters run to their end.
-class FirstCycleOnly final : public ProgressReporter {
- public:
-  void setProgress(int) override {}
-  void setCaption(const std::string&) override {}
-  void setCycle(int64_t finished) override { cycleDone_ = finished >= 1; }
-  bool checkpoint() override { return cycleDone_; }
-
- private:
-  bool cycleDone_ = false;
-};
-
-bool HasErrors(const std::vector<Message>& messages) {
-  return std::any_of(messages.begin(), messages.end(), [](const Message& m) { return IsError(m); });
-}
-
-// Opens the base and makes the evaluated table: the bets of `betsFile`, or the reduced
-// system the computation gives. Returns false (messages printed) when that fails.
-bool PrepareSystem(const Arguments& a, System& s) {
-  LoadBase(a.positional()[0], s.loaded);
-  s.messages = s.loaded.messages;
-  if (!s.loaded.opened) {
-    PrintMessages(s.messages);
-    return false;
-  }
-  if (a.has(QStringLiteral("--import"))) {
-    if (!ImportBase(a.value(QStringLiteral("--import")), false, s.loaded)) {
-      PrintMessages(s.loaded.messages);
-      return false;
-    }
-    s.messages = s.loaded.messages;
-  }
-  BaseSetup& setup = s.loaded.setup;
-  FirstCycleOnly progress;
-  ComputeResult computed = ComputeLoaded(s.loaded, progress);
-  s.messages.insert(s.messages.end(), computed.messages.begin(), computed.messages.end());
-  s.numberList = computed.numberList;
-  s.conditioned.swap(computed.conditioned);
-  if (a.has(QStringLiteral("--bets"))) {
-    NullProgress quiet;
-    BetImportResult bets = ImportBetFile(a.value(QStringLiteral("--bets")),
-                                         {setup.base.k, setup.base.highestNumber, false}, quiet);
-    s.messages.insert(s.messages.end(), bets.messages.begin(), bets.messages.end());
-    if (bets.refused || bets.stopped) {
-      PrintMessages(s.messages);
-      return false;
-    }
-    s.evaluated.swap(bets.bets);
-  } else {
-    s.evaluated.swap(computed.reduced);
-  }
-  if (s.evaluated.count() == 0) {
-    s.messages.push_back(NoBetsMessage());
-    PrintMessages(s.messages);
-    return false;
-  }
-  return true;
-}
-
-// The per-bet extra numbers when the attach switch is ticked, as the windows check them
-// before opening. Returns false (messages printed) when the check fails.
-bool PrepareExtras(System& s, std::vector<uint8_t>& extras, bool& attached) {
-  const BaseCombination& base = s.loaded.setup.base;
-  attached = base.extrasInUse();
-  if (!attached) return true;
-  const auto type = s.loaded.catalogue.find(base.gameType);
-  const std::string caption = type ? type->extrasCaption : kDefaultExtrasCaption;
-  ExtraCheckResult check = CheckExtraNumbers(base, s.evaluated.count(), caption, RandomSource::instance());
-  if (!check.ok) {
-    s.messages.push_back(check.message);
-    PrintMessages(s.messages);
-    return false;
-  }
-  extras = check.attached ? std::move(check.extras) : s.loaded.document.importedExtras();
-  return true;
-}
-
-bool ComplementaryMode(const BaseCombination& base) {
-  return base.gameType == game::kPrimitiva || base.gameType == game::kBonoloto;
-}
-
-int Finish(const std::string& output, const std::vector<Message>& messages) {
-  PrintOut(output);
-  PrintMessages(messages);
-  return HasErrors(messages) ? kExitError : kExitOk;
 }
 
 int RunGuarantees(const QStringList& args) {

@@ -69,4 +69,27 @@ std::string AnalysisJson(const AnalysisCounts& counts) {
   return json + "}}";
 }
 
+std::string GameOddsJson(const GameOdds& odds) {
+  const auto quoted = [](const Fraction& f) { return "\"" + f.text() + "\""; };
+  std::string json = "{\"draws\":" + std::to_string(odds.draws) + ",\"bets\":" + PlainNumber(odds.bets) +
+                     ",\"categories\":{";
+  for (size_t i = 0; i < odds.categories.size(); ++i) {
+    if (i > 0) json += ",";
+    Field(json, odds.categories[i].name.c_str(), "{");
+    Field(json, "pBest", quoted(odds.pBest(i)));
+    json += ",";
+    Field(json, "pAny", quoted(odds.pAny(i)));
+    json += ",";
+    Field(json, "expectedBets", JsonNumber(odds.expectedBets(i)));
+    json += "}";
+  }
+  json += "},";
+  Field(json, "pAnyPrize", quoted(odds.pAnyPrize()));
+  json += ",";
+  Field(json, "returnPerEuro", JsonNumber(odds.returnPerEuro()));
+  json += ",";
+  Field(json, "deviationPerEuro", JsonNumber(odds.deviationPerEuro()));
+  return json + "}";
+}
+
 }  // namespace brontevaskil

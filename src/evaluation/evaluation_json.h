@@ -5,6 +5,7 @@
 #include <string>
 
 #include "evaluation/analysis.h"
+#include "evaluation/game_odds.h"
 #include "evaluation/guarantee_table.h"
 #include "evaluation/scrutiny.h"
 
@@ -18,5 +19,9 @@ std::string GuaranteesJson(const GuaranteeTable& table);
 std::string ScrutinyJson(const ScrutinyCounts& counts, int k);
 // {"numbers":{"1":n,...}} for the numbers with a count above 0.
 std::string AnalysisJson(const AnalysisCounts& counts);
+// {"draws":n,"bets":n,"categories":{"6":{"pBest":"a/b","pAny":"a/b","expectedBets":x},"5+C":...},
+//  "pAnyPrize":"a/b","returnPerEuro":x,"deviationPerEuro":x}: the fractions exact, in lowest
+// terms, the categories in the order of PrizeCategoryNames.
+std::string GameOddsJson(const GameOdds& odds);
 
 }  // namespace brontevaskil

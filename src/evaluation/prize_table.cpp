@@ -21,6 +21,14 @@ void PrizeTable::setAmount(const std::string& name, double amount) {
   categories.push_back({name, amount});
 }
 
+PrizeShape ScrutinyPrizeShape(int gameListIndex, int k, bool extrasAttached) {
+  PrizeShape shape;
+  shape.k = k;
+  shape.complementaryMode = gameListIndex == game::kPrimitiva || gameListIndex == game::kBonoloto;
+  shape.withReintegro = shape.complementaryMode && extrasAttached;
+  return shape;
+}
+
 std::vector<std::string> PrizeCategoryNames(const PrizeShape& shape) {
   std::vector<std::string> names;
   if (shape.complementaryMode) {

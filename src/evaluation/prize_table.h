@@ -31,6 +31,10 @@ struct PrizeTable {
   void setAmount(const std::string& name, double amount);
 };
 
+// The shape the scrutiny counts for a game type: the complementario in Primitiva and
+// Bonoloto, and the reintegro there when the bets carry their extra number.
+PrizeShape ScrutinyPrizeShape(int gameListIndex, int k, bool extrasAttached);
+
 // The categories of a game, best first: "6", "5+C", "5", "4", "3" in complementary mode,
 // otherwise K down to 1; "R" last when the reintegro counts.
 std::vector<std::string> PrizeCategoryNames(const PrizeShape& shape);

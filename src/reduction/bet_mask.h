@@ -6,6 +6,8 @@
 #include <bit>
 #include <cstdint>
 
+#include "model/binomial.h"
+
 namespace brontevaskil::reduction_detail {
 
 __extension__ using Mask128 = unsigned __int128;
@@ -32,19 +34,9 @@ Mask MaskOfBet(const uint8_t* positions, int k) {
   return m;
 }
 
-// C(n, r) for n <= 128, r <= 12, exact in 64 bits for the sizes used here.
-struct BinomialTable {
-  static constexpr int kMaxN = 128;
-  static constexpr int kMaxR = 12;
-  uint64_t value[kMaxN + 1][kMaxR + 1] = {};
-  constexpr BinomialTable() {
-    for (int n = 0; n <= kMaxN; ++n) {
-      value[n][0] = 1;
-      for (int r = 1; r <= kMaxR; ++r) value[n][r] = n == 0 ? 0 : value[n - 1][r - 1] + value[n - 1][r];
-    }
-  }
-};
-inline constexpr BinomialTable kBinomial;
+// The exact binomials are the model's, shared with the evaluation.
+using ::brontevaskil::BinomialTable;
+using ::brontevaskil::kBinomial;
 
 // The colexicographic rank of a set of k bits: a dense number 0..C(v,k)-1 for k-subsets of
 // v positions, so that a table of that size can find a bet without searching.

@@ -10,6 +10,7 @@
 
 #include "model/base_combination.h"
 #include "model/bet_table.h"
+#include "reduction/reduction_options.h"
 
 namespace brontevaskil {
 
@@ -32,6 +33,8 @@ struct EvaluationInputs {
   QString notationText;
   QString extrasCaption;
   std::array<bool, kMaxExtra + 1> extraShown{};
+  // The reduction options, for the reductions of "Apuestas y probabilidades".
+  ReductionOptions reductionOptions;
   // Where the reports go; empty for the program's report folder.
   QString reportFolder;
 

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "app/common/background_run.h"
@@ -18,6 +20,7 @@
 #include "app/common/message_box.h"
 #include "app/common/progress_panel.h"
 #include "app/common/window_texts.h"
+#include "app/evaluation/game_odds_panel.h"
 #include "app/evaluation/guarantee_chart.h"
 #include "evaluation/guarantee_engine.h"
 #include "evaluation/hits_levels.h"
@@ -127,7 +130,17 @@ bool frmGarantiasTOTAL::isRunning() const {
 }
 
 void frmGarantiasTOTAL::buildLayout() {
-  auto* layout = new QVBoxLayout(this);
+  // Two tabs: the guarantees over the marked numbers, and the odds over the whole game.
+  auto* outer = new QVBoxLayout(this);
+  tabs_ = new QTabWidget(this);
+  tabs_->setObjectName(QStringLiteral("tabGarantias"));
+  auto* page = new QWidget(tabs_);
+  page->setObjectName(QStringLiteral("picPaginaGarantias"));
+  auto* layout = new QVBoxLayout(page);
+  tabs_->addTab(page, QStringLiteral("Garantías"));
+  odds_ = new GameOddsPanel(in_, tabs_);
+  tabs_->addTab(odds_, QStringLiteral("Probabilidades en el juego"));
+  outer->addWidget(tabs_);
 
   auto* current = new QHBoxLayout;
   lblApuestasActuales_ = new QLabel(QStringLiteral("Apuestas actuales : "), this);
@@ -198,8 +211,16 @@ void frmGarantiasTOTAL::buildLayout() {
   buttons->addWidget(cmdCalcularGarantias_);
   buttons->addWidget(cmdVerInformeTabulado_);
   buttons->addStretch(1);
-  buttons->addWidget(cmdVolver_);
   layout->addLayout(buttons);
+  auto* leaving = new QHBoxLayout;
+  leaving->addStretch(1);
+  leaving->addWidget(cmdVolver_);
+  outer->addLayout(leaving);
+  // While the odds run, the window stays on their tab and cannot be left.
+  connect(odds_, &GameOddsPanel::busyChanged, this, [this](bool busy) {
+    cmdVolver_->setEnabled(!busy);
+    tabs_->tabBar()->setEnabled(!busy);
+  });
   connect(cmdCalcularGarantias_, &QPushButton::clicked, this, &frmGarantiasTOTAL::calculate);
   connect(cmdVerInformeTabulado_, &ClickImage::clicked, this, &frmGarantiasTOTAL::showReport);
   connect(cmdVolver_, &QPushButton::clicked, this, &frmGarantiasTOTAL::leave);
@@ -340,6 +361,7 @@ void frmGarantiasTOTAL::setBusy(bool busy) {
   for (QWidget* w : std::initializer_list<QWidget*>{txtResumen_, cmdVolver_, cmdCalcularGarantias_,
                                                     picOpciones_, cmdVerInformeTabulado_, cboTipoGarantias_})
     w->setEnabled(!busy);
+  tabs_->tabBar()->setEnabled(!busy);
   if (busy) {
     picVentanaGarantias_->setPercent(0);
     placeProgressPanel();
@@ -500,7 +522,7 @@ void frmGarantiasTOTAL::showReport() {
 }
 
 void frmGarantiasTOTAL::leave() {
-  if (isRunning()) return;
+  if (isRunning() || odds_->isRunning()) return;
   table_.reset();
   view_.reset();
   accept();

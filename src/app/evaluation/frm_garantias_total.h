@@ -16,6 +16,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QTabWidget;
 class QWidget;
 
 namespace brontevaskil {
@@ -23,6 +24,7 @@ namespace brontevaskil {
 class BackgroundRun;
 class ClickImage;
 class Dialogs;
+class GameOddsPanel;
 class GuaranteeChart;
 class Opener;
 class ProgressPanel;
@@ -42,6 +44,8 @@ class frmGarantiasTOTAL : public QDialog {
   bool hitsMode() const { return hitsMode_; }
   bool isRunning() const;
   BackgroundRun* backgroundRun() const { return run_; }
+  // The tab "Probabilidades en el juego".
+  GameOddsPanel* oddsPanel() const { return odds_; }
   // The table shown, if any.
   const std::optional<GuaranteeTable>& table() const { return table_; }
 
@@ -85,6 +89,8 @@ class frmGarantiasTOTAL : public QDialog {
   BackgroundRun* run_ = nullptr;
   std::shared_ptr<GuaranteeRunJob> job_;
 
+  QTabWidget* tabs_ = nullptr;
+  GameOddsPanel* odds_ = nullptr;
   QLabel* lblApuestasActuales_ = nullptr;
   QLabel* lblTituloApuestas_ = nullptr;
   QWidget* picOpciones_ = nullptr;

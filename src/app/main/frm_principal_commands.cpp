@@ -141,6 +141,7 @@ EvaluationInputs frmPrincipal::evaluationInputs() const {
   in.imported = &doc_->imported();
   in.conditioned = &doc_->conditioned();
   in.conditionedCount = doc_->conditionedCount();
+  in.reductionOptions = doc_->reductionOptions();
   in.extras = &doc_->reducedExtras();
   in.gameTypeText = cboTipoJuego_->currentText();
   in.notationText = QString::fromStdString(doc_->notation().tipologia);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QTabWidget>
 #include <QThread>
 #include <QTimer>
 
@@ -11,7 +12,9 @@
 #include "app/common/background_run.h"
 #include "app/evaluation/frm_analisis.h"
 #include "app/evaluation/frm_escrutar_simple.h"
+#include "app/common/background_run.h"
 #include "app/evaluation/frm_garantias_total.h"
+#include "app/evaluation/game_odds_panel.h"
 #include "app/filters/frm_filtros.h"
 #include "app/main/frm_principal.h"
 #include "app/reduction/frm_reduccion.h"
@@ -113,6 +116,32 @@ QWidget* ShowGuarantees(ScreenContext& c) {
   return w;
 }
 
+// "Probabilidades en el juego" for twenty numbers of the Primitiva reduced at n-2, with the
+// table and the budget chart computed.
+QWidget* ShowGameOdds(ScreenContext& c) {
+  frmPrincipal& main = c.newMainWindow(false);
+  for (int n : {3, 5, 8, 11, 14, 17, 19, 22, 25, 27, 30, 33, 35, 38, 40, 42, 44, 46, 47, 49}) main.markNumber(n);
+  ReductionOptions options = main.document().reductionOptions();
+  options.Tipo = 2;
+  options.ActivarCiclos = 0;
+  main.document().setReductionOptions(options);
+  main.computeSystem();
+  ScreenContext::settle();
+  static EvaluationInputs inputs;
+  inputs = main.evaluationInputs();
+  auto* w = c.keep(std::make_unique<frmGarantiasTOTAL>(inputs, c.dialogs, c.opener));
+  w->findChild<QTabWidget*>(QStringLiteral("tabGarantias"))->setCurrentIndex(1);
+  GameOddsPanel* odds = w->oddsPanel();
+  odds->calculate();
+  odds->backgroundRun()->waitForFinished();
+  odds->chartBudget();
+  odds->backgroundRun()->waitForFinished();
+  w->resize(1000, 900);
+  w->show();
+  ScreenContext::settle();
+  return w;
+}
+
 QWidget* ShowAnalysis(ScreenContext& c) {
   static EvaluationInputs inputs;
   inputs = ComputedExample(c).evaluationInputs();
@@ -206,6 +235,7 @@ const std::vector<ScreenEntry>& ScreenCatalogue() {
       {QStringLiteral("lista_filtros.png"), QStringLiteral("FILTROS DE CONDICIONES"), ShowFilterList},
       {QStringLiteral("garantias.png"), QStringLiteral("Cálculo de Garantías y de Porcentajes"),
        ShowGuarantees},
+      {QStringLiteral("probabilidades.png"), QStringLiteral("Probabilidades en el juego"), ShowGameOdds},
       {QStringLiteral("analisis.png"), QStringLiteral("Análisis"), ShowAnalysis},
       {QStringLiteral("grupos_numeros.png"), QStringLiteral("GRUPOS DE NUMEROS"), ShowNumberGroups},
       {QStringLiteral("escrutador.png"), QStringLiteral("ESCRUTADOR SIMPLE"), ShowScrutiny},

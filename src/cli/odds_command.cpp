@@ -1,0 +1,83 @@
+// brontevaskil-cli odds: the chances of each prize of a system over every draw of the game,
+// the chance of any prize and what a euro played returns, as exact fractions in JSON or as a
+// table.
+#include <QLocale>
+#include <QSettings>
+
+#include "cli/cli_args.h"
+#include "cli/cli_command.h"
+#include "cli/cli_output.h"
+#include "cli/evaluated_system.h"
+#include "evaluation/evaluation_json.h"
+#include "evaluation/game_odds.h"
+#include "files/prize_file.h"
+#include "files/prize_settings.h"
+#include "i18n/number_format.h"
+
+namespace brontevaskil::cli {
+
+namespace {
+
+const char* const kOddsUsage = "odds BASE.xml [--bets FILE] [--prizes FILE] [--json]";
+
+std::string Percent(const Fraction& f) {
+  return QLocale().toString(f.value() * 100, 'f', 6).toStdString() + "%";
+}
+
+std::string OddsText(const GameOdds& odds) {
+  const QLocale locale;
+  std::string text = "Apuestas: " + FormatCount(odds.bets).toStdString() + "\n";
+  text += "Sorteos posibles: " + FormatCount(static_cast<int64_t>(odds.draws)).toStdString() + "\n";
+  text += "Categoría  Mejor premio  Algún premio  Apuestas premiadas por sorteo\n";
+  for (size_t i = 0; i < odds.categories.size(); ++i) {
+    std::string name = odds.categories[i].name;
+    name.resize(std::max<size_t>(name.size(), 10), ' ');
+    text += name + " " + Percent(odds.pBest(i)) + "  " + Percent(odds.pAny(i)) + "  " +
+            locale.toString(odds.expectedBets(i), 'f', 6).toStdString() + "\n";
+  }
+  text += "Algún premio: " + Percent(odds.pAnyPrize()) + " (" + odds.pAnyPrize().text() + ")\n";
+  text += "Devuelve por euro jugado: " + locale.toString(odds.returnPerEuro(), 'f', 4).toStdString() +
+          " (desviación por sorteo " + locale.toString(odds.deviationPerEuro(), 'f', 4).toStdString() + ")\n";
+  return text;
+}
+
+int RunOdds(const QStringList& args) {
+  Arguments a(args, {QStringLiteral("--bets"), QStringLiteral("--prizes")}, {QStringLiteral("--json")});
+  if (!a.ok()) return UsageError(a.error(), kOddsUsage);
+  if (a.positional().size() != 1) return UsageError(QStringLiteral("Falta el fichero BASE"), kOddsUsage);
+
+  System s;
+  if (!PrepareSystem(a, s)) return kExitError;
+  std::vector<uint8_t> extras;
+  bool attached = false;
+  if (!PrepareExtras(s, extras, attached)) return kExitError;
+  const BaseCombination& base = s.loaded.setup.base;
+  const PrizeShape shape = ScrutinyPrizeShape(base.gameType, base.k, attached);
+  // The player's table for this game type, as the windows keep it, unless a file gives one.
+  QSettings settings;
+  PrizeTable prizes = LoadPrizeTable(settings, base.gameType, shape);
+  if (a.has(QStringLiteral("--prizes"))) {
+    const Message refused = ReadPrizeFile(a.value(QStringLiteral("--prizes")), prizes);
+    if (!refused.empty()) {
+      s.messages.push_back(refused);
+      PrintMessages(s.messages);
+      return kExitError;
+    }
+  }
+  GameOddsInput in{&s.evaluated, base.highestNumber, base.k, shape, &extras, &prizes};
+  NullProgress quiet;
+  const GameOdds odds = CalculateGameOdds(in, quiet);
+  if (!odds.ok()) {
+    s.messages.push_back(odds.error);
+    PrintMessages(s.messages);
+    return kExitError;
+  }
+  if (a.has(QStringLiteral("--json"))) return Finish(GameOddsJson(odds) + "\n", s.messages);
+  return Finish(OddsText(odds), s.messages);
+}
+
+}  // namespace
+
+BRONTEVASKIL_CLI_COMMAND(odds, kOddsUsage, RunOdds);
+
+}  // namespace brontevaskil::cli
