@@ -1,0 +1,57 @@
+#include "files/prize_file.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace brontevaskil {
+
+bool ReadPrizeFile(const QString& path, const PrizeShape& shape, PrizeTable& table, QString& error) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly) || file.size() > (1 << 20)) {
+    error = QStringLiteral("No se puede leer %1").arg(path);
+    return false;
+  }
+  const std::vector<std::string> names = PrizeCategoryNames(shape);
+  const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+  PrizeTable read = table;
+  for (int i = 0; i < lines.size(); ++i) {
+    const QString line = lines[i].section(QLatin1Char('#'), 0, 0).trimmed();
+    if (line.isEmpty()) continue;
+    const QString name = line.section(QLatin1Char('='), 0, 0).trimmed();
+    bool ok = false;
+    const double amount =
+        line.section(QLatin1Char('='), 1).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    const bool known = name == QStringLiteral("precio") ||
+                       std::find(names.begin(), names.end(), name.toStdString()) != names.end();
+    if (!line.contains(QLatin1Char('=')) || !known || !ok || !std::isfinite(amount) || amount < 0 ||
+        amount > 1e12) {
+      error = QStringLiteral("%1, línea %2: se espera precio=importe o una categoría del juego (%3)")
+                  .arg(path)
+                  .arg(i + 1)
+                  .arg(QString::fromStdString([&] {
+                    std::string all;
+                    for (const std::string& n : names) all += (all.empty() ? "" : " ") + n;
+                    return all;
+                  }()));
+      return false;
+    }
+    if (name == QStringLiteral("precio"))
+      read.betPrice = amount;
+    else
+      read.setAmount(name.toStdString(), amount);
+  }
+  table = read;
+  return true;
+}
+
+QString PrizeFileText(const PrizeTable& table) {
+  QString text = QStringLiteral("precio=%1\n").arg(table.betPrice);
+  for (const PrizeCategory& c : table.categories)
+    text += QStringLiteral("%1=%2\n").arg(QString::fromStdString(c.name)).arg(c.amount, 0, 'f', 2);
+  return text;
+}
+
+}  // namespace brontevaskil
