@@ -45,27 +45,31 @@ ColumnRole RoleOfName(QString name) {
   return ColumnRole::Ignore;
 }
 
-// Roles by position in a data line: the first date, then K numbers, the complementario and
-// the extras in the order the game has them.
+// Roles by position in a data line: the first date, then, after it, K numbers, the
+// complementario and the extras in the order the game has them. Figures before the date (a
+// draw's serial number, say) are left out.
 std::vector<ColumnRole> RolesFromData(const QStringList& fields, const DrawShape& shape) {
   std::vector<ColumnRole> roles(fields.size(), ColumnRole::Ignore);
-  int numbers = 0, extras = 0;
-  bool date = false, comp = !shape.complementary;
-  for (int i = 0; i < fields.size(); ++i) {
-    if (!date && ParseDrawDate(fields[i]) != 0) {
+  int first = 0;
+  for (int i = 0; i < fields.size(); ++i)
+    if (ParseDrawDate(fields[i]) != 0) {
       roles[i] = ColumnRole::Date;
-      date = true;
-    } else if (IsInteger(fields[i])) {
-      if (numbers < shape.k) {
-        roles[i] = ColumnRole::Number;
-        ++numbers;
-      } else if (!comp) {
-        roles[i] = ColumnRole::Complementary;
-        comp = true;
-      } else if (extras < shape.extraCount) {
-        roles[i] = ColumnRole::Extra;
-        ++extras;
-      }
+      first = i + 1;
+      break;
+    }
+  int numbers = 0, extras = 0;
+  bool comp = !shape.complementary;
+  for (int i = first; i < fields.size(); ++i) {
+    if (!IsInteger(fields[i])) continue;
+    if (numbers < shape.k) {
+      roles[i] = ColumnRole::Number;
+      ++numbers;
+    } else if (!comp) {
+      roles[i] = ColumnRole::Complementary;
+      comp = true;
+    } else if (extras < shape.extraCount) {
+      roles[i] = ColumnRole::Extra;
+      ++extras;
     }
   }
   return roles;
