@@ -18,6 +18,7 @@ struct Layout {
   QString separator;
   bool header;
   bool yearFirst;
+  bool serial = false;  // a draw number before the date, as some sites write
 };
 
 QString Write(const std::vector<PastDraw>& draws, const Layout& layout) {
@@ -30,8 +31,10 @@ QString Write(const std::vector<PastDraw>& draws, const Layout& layout) {
                        QStringLiteral("REINTEGRO")}
                .join(layout.separator) +
            QStringLiteral("\r\n");
+  int number = 0;
   for (const PastDraw& d : draws) {
     QStringList f;
+    if (layout.serial) f << QString::number(++number);
     const int y = d.date / 10000, m = d.date / 100 % 100, day = d.date % 100;
     f << (layout.yearFirst ? QStringLiteral("%1-%2-%3")
                                  .arg(y)
@@ -67,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(Layouts, LayoutTest,
                                            Layout{"comma_no_header", QStringLiteral(","), false, false},
                                            Layout{"tab_year_first", QStringLiteral("\t"), true, true},
                                            Layout{"blanks", QStringLiteral("   "), false, true},
-                                           Layout{"comma_header_year_first", QStringLiteral(","), true,
+                                           Layout{"comma_header_year_first", QStringLiteral(","), true, true},
+                                           Layout{"serial_number_first", QStringLiteral(";"), false, false,
                                                   true}),
                          [](const auto& info) { return std::string(info.param.name); });
 

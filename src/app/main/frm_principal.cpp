@@ -22,6 +22,7 @@
 #include "app/common/toolbar_image.h"
 #include "app/main/principal_messages.h"
 #include "app/reduction/frm_ventana_proceso.h"
+#include "history/draw_history.h"
 
 namespace brontevaskil {
 
@@ -161,6 +162,8 @@ void frmPrincipal::buildMenus() {
   connect(menuAnalisis_, &QAction::triggered, this, [this] { openEvaluation(2); });
   menuGarantias_ = action(menuDesarrollos_, "menuGarantias", QStringLiteral("Garantías y Premios"));
   connect(menuGarantias_, &QAction::triggered, this, [this] { openEvaluation(0); });
+  connect(action(menuDesarrollos_, "menuComprobarSorteos", QStringLiteral("Comprobar en sorteos pasados")),
+          &QAction::triggered, this, &frmPrincipal::openBacktest);
 
   menuUtilidades_ = menuBar()->addMenu(QStringLiteral("&Utilidades"));
   menuUtilidades_->setObjectName(QStringLiteral("menuUtilidades"));
@@ -171,6 +174,8 @@ void frmPrincipal::buildMenus() {
   connect(
       action(menuUtilidades_, "menuInformeEliminadas", QStringLiteral("Ver Informe de Apuestas Eliminadas")),
       &QAction::triggered, this, &frmPrincipal::showEliminatedReport);
+  connect(action(menuUtilidades_, "menuHistorico", QStringLiteral("Histórico de sorteos")),
+          &QAction::triggered, this, &frmPrincipal::openHistory);
 
   menuAyuda_ = menuBar()->addMenu(QStringLiteral("A&yuda"));
   menuAyuda_->setObjectName(QStringLiteral("menuAyuda"));
