@@ -103,6 +103,7 @@ frmComprobarSorteos::frmComprobarSorteos(const EvaluationInputs& inputs, const G
   txtResultado_ = new QPlainTextEdit(totals);
   txtResultado_->setObjectName(QStringLiteral("txtResultado"));
   txtResultado_->setReadOnly(true);
+  txtResultado_->setMinimumHeight(fontMetrics().height() * 13);  // every category and the money at once
   totalsLayout->addWidget(txtResultado_);
   totalsLayout->addWidget(new QLabel(QStringLiteral("Mejores sorteos:"), totals));
   lstMejores_ = new QListWidget(totals);
