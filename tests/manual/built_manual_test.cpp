@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Chapters, BuiltManualHeading,
                                            "Origen de la base e importación de apuestas",
                                            "Filtros de condiciones", "Reducción del sistema",
                                            "Evaluación del sistema",
-                                           "Sorteos pasados: el histórico y las comprobaciones",
+                                           "Sorteos pasados",
                                            "Ficheros BASE e informes",
                                            "Sellado en el portal", "Herramienta de línea de órdenes",
                                            "Instalación y ficheros del programa", "Mensajes y qué hacer"));
