@@ -57,9 +57,9 @@ int RunOdds(const QStringList& args) {
   QSettings settings;
   PrizeTable prizes = LoadPrizeTable(settings, base.gameType, shape);
   if (a.has(QStringLiteral("--prizes"))) {
-    const Message refused = ReadPrizeFile(a.value(QStringLiteral("--prizes")), prizes);
-    if (!refused.empty()) {
-      s.messages.push_back(refused);
+    QString why;
+    if (!ReadPrizeFile(a.value(QStringLiteral("--prizes")), shape, prizes, why)) {
+      s.messages.push_back(Message::fixed(MessageIcon::Error, why.toStdString()));
       PrintMessages(s.messages);
       return kExitError;
     }

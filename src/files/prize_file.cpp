@@ -4,50 +4,58 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace brontevaskil {
 
-namespace {
-
-constexpr qint64 kLongestPrizeFile = 64 * 1024;
-
-Message Refused(const QString& path, const std::string& why) {
-  return Message::fixed(MessageIcon::Error, "ERROR: " + path.toStdString() + ": " + why);
+bool ReadPrizeFile(const QString& path, const PrizeShape& shape, PrizeTable& table, QString& error) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly) || file.size() > (1 << 20)) {
+    error = QStringLiteral("No se puede leer %1").arg(path);
+    return false;
+  }
+  const std::vector<std::string> names = PrizeCategoryNames(shape);
+  const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+  PrizeTable read = table;
+  for (int i = 0; i < lines.size(); ++i) {
+    const QString line = lines[i].section(QLatin1Char('#'), 0, 0).trimmed();
+    if (line.isEmpty()) continue;
+    // "name=amount" or "name amount"
+    const qsizetype cut = line.contains(QLatin1Char('=')) ? line.indexOf(QLatin1Char('='))
+                                                         : line.indexOf(QRegularExpression(QStringLiteral("\\s")));
+    const QString name = line.left(cut).trimmed();
+    bool ok = false;
+    const double amount =
+        cut < 0 ? 0 : line.mid(cut + 1).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    const bool known = name == QStringLiteral("precio") ||
+                       std::find(names.begin(), names.end(), name.toStdString()) != names.end();
+    if (cut < 0 || !known || !ok || !std::isfinite(amount) || amount < 0 ||
+        amount > 1e12) {
+      error = QStringLiteral("%1, línea %2: se espera precio=importe o una categoría del juego (%3)")
+                  .arg(path)
+                  .arg(i + 1)
+                  .arg(QString::fromStdString([&] {
+                    std::string all;
+                    for (const std::string& n : names) all += (all.empty() ? "" : " ") + n;
+                    return all;
+                  }()));
+      return false;
+    }
+    if (name == QStringLiteral("precio"))
+      read.betPrice = amount;
+    else
+      read.setAmount(name.toStdString(), amount);
+  }
+  table = read;
+  return true;
 }
 
-}  // namespace
-
-Message ReadPrizeFile(const QString& path, PrizeTable& table) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return Refused(path, file.errorString().toStdString());
-  if (file.size() > kLongestPrizeFile) return Refused(path, "el fichero de premios es demasiado grande");
-  const QString text = QString::fromUtf8(file.readAll());
-  int lineNumber = 0;
-  for (const QString& raw : text.split(QLatin1Char('\n'))) {
-    ++lineNumber;
-    const QString line = raw.trimmed();
-    if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
-    const QStringList fields = line.split(QRegularExpression(QStringLiteral("\\s+")));
-    bool ok = false;
-    const double amount = fields.size() == 2 ? fields[1].toDouble(&ok) : 0;
-    const std::string where = "línea " + std::to_string(lineNumber);
-    if (!ok || !std::isfinite(amount) || amount < 0 || amount > 1e12)
-      return Refused(path, where + ": se espera un nombre y una cantidad");
-    const std::string name = fields[0].toStdString();
-    if (name == "precio") {
-      table.betPrice = amount;
-      continue;
-    }
-    bool known = false;
-    for (PrizeCategory& c : table.categories)
-      if (c.name == name) {
-        c.amount = amount;
-        known = true;
-      }
-    if (!known) return Refused(path, where + ": categoría desconocida '" + name + "'");
-  }
-  return {};
+QString PrizeFileText(const PrizeTable& table) {
+  QString text = QStringLiteral("precio=%1\n").arg(table.betPrice);
+  for (const PrizeCategory& c : table.categories)
+    text += QStringLiteral("%1=%2\n").arg(QString::fromStdString(c.name)).arg(c.amount, 0, 'f', 2);
+  return text;
 }
 
 }  // namespace brontevaskil

@@ -1,17 +1,19 @@
-// A prize table in a plain-text file, for the command-line tool: one line per category,
-// its name as the scrutiny names it and the amount paid to each winning bet ("5+C 60000"),
-// and "precio" with the price of a bet. Blank lines and lines starting with '#' are skipped.
+// A prize table as a small text file the tool reads ("--prizes"): one "name=amount" (or
+// "name amount") per line,
+// "precio" for the price of a bet and the category names of the game ("6", "5+C", ..., "R");
+// categories the file leaves out keep the amounts they had; '#' starts a comment.
 #pragma once
 
 #include <QString>
 
 #include "evaluation/prize_table.h"
-#include "model/message.h"
 
 namespace brontevaskil {
 
-// Reads `path` over `table` (categories the file does not name keep their amounts). Returns
-// an error message for a file that cannot be read, an unknown category or a bad amount.
-Message ReadPrizeFile(const QString& path, PrizeTable& table);
+// Reads `path` over `table`; false with `error` (line number and reason) on a bad line.
+bool ReadPrizeFile(const QString& path, const PrizeShape& shape, PrizeTable& table, QString& error);
+
+// The table in the format ReadPrizeFile reads.
+QString PrizeFileText(const PrizeTable& table);
 
 }  // namespace brontevaskil

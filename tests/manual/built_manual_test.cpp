@@ -64,7 +64,9 @@ INSTANTIATE_TEST_SUITE_P(Chapters, BuiltManualHeading,
                                            "La ventana principal",
                                            "Origen de la base e importación de apuestas",
                                            "Filtros de condiciones", "Reducción del sistema",
-                                           "Evaluación del sistema", "Ficheros BASE e informes",
+                                           "Evaluación del sistema",
+                                           "Sorteos pasados",
+                                           "Ficheros BASE e informes",
                                            "Sellado en el portal", "Herramienta de línea de órdenes",
                                            "Instalación y ficheros del programa", "Mensajes y qué hacer"));
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "evaluation/past_draw.h"
 #include "model/base_combination.h"
 #include "model/bet_table.h"
 #include "reduction/reduction_options.h"
@@ -37,6 +38,9 @@ struct EvaluationInputs {
   ReductionOptions reductionOptions;
   // Where the reports go; empty for the program's report folder.
   QString reportFolder;
+  // The game's past draws from the history, newest first: the scrutiny can take its draw
+  // from them. Empty when the history has none (or was not read).
+  std::vector<PastDraw> pastDraws;
 
   int32_t betCount() const { return reduced != nullptr ? reduced->count() : 0; }
 };

@@ -127,6 +127,18 @@ void frmEscrutarSimple::buildLayout() {
   cmdAuto_->setFixedWidth(32);
   tools->addWidget(imgININumeros_);
   tools->addWidget(cmdAuto_);
+  // a draw of the history instead of one marked by hand
+  cboSorteoHistorico_ = new QComboBox(this);
+  cboSorteoHistorico_->setObjectName(QStringLiteral("cboSorteoHistorico"));
+  cboSorteoHistorico_->setToolTip(QStringLiteral("Toma la combinación ganadora de un sorteo del histórico"));
+  cboSorteoHistorico_->addItem(QStringLiteral("Sorteo del histórico ..."));
+  for (const PastDraw& d : in_.pastDraws)
+    cboSorteoHistorico_->addItem(QStringLiteral("%1/%2/%3")
+                                     .arg(d.date % 100, 2, 10, QLatin1Char('0'))
+                                     .arg(d.date / 100 % 100, 2, 10, QLatin1Char('0'))
+                                     .arg(d.date / 10000));
+  cboSorteoHistorico_->setVisible(!in_.pastDraws.empty());
+  tools->addWidget(cboSorteoHistorico_);
   tools->addStretch(1);
   left->addLayout(tools);
 
@@ -190,6 +202,9 @@ void frmEscrutarSimple::buildLayout() {
 
   connect(imgININumeros_, &ClickImage::clicked, this, &frmEscrutarSimple::clearNumbers);
   connect(cmdAuto_, &QPushButton::clicked, this, &frmEscrutarSimple::drawAtRandom);
+  connect(cboSorteoHistorico_, &QComboBox::activated, this, [this](int entry) {
+    if (entry > 0) takePastDraw(entry - 1);
+  });
   connect(cmdEscrutar_, &QPushButton::clicked, this, &frmEscrutarSimple::scrutinize);
   connect(cmdVerBoletosPremiados_, &QPushButton::clicked, this, &frmEscrutarSimple::showListing);
   connect(cmdVolver_, &QPushButton::clicked, this, &frmEscrutarSimple::leave);
@@ -317,6 +332,21 @@ void frmEscrutarSimple::drawAtRandom() {
     if (drawn.complementary <= kHighestComplementary)
       cboComplementario_->setCurrentIndex(drawn.complementary);
     cboReintegro_->setCurrentIndex(std::min<int>(drawn.reintegro, 9));
+  }
+  scrutinize();
+}
+
+void frmEscrutarSimple::takePastDraw(int index) {
+  if (index < 0 || index >= static_cast<int>(in_.pastDraws.size())) return;
+  const PastDraw& past = in_.pastDraws[static_cast<size_t>(index)];
+  marked_.fill(false);
+  fixed_.fill(false);
+  for (int p = 0; p < std::min<int>(in_.base.k, kMaxK); ++p)
+    if (past.numbers[p] >= 1 && past.numbers[p] <= highest()) marked_[past.numbers[p]] = true;
+  for (int n = 1; n <= kMaxNumber; ++n) applyNumberLook(n);
+  if (complementaryMode_) {
+    cboComplementario_->setCurrentIndex(past.complementary <= kHighestComplementary ? past.complementary : 0);
+    if (hasReintegro_) cboReintegro_->setCurrentIndex(std::min<int>(past.extras[0], 9));
   }
   scrutinize();
 }

@@ -45,6 +45,7 @@ class frmEscrutarSimple : public QDialog {
   void clickNumber(int number, Qt::MouseButton button);  // lblNumero, mouse down
   void clearNumbers();                                   // imgININumeros
   void drawAtRandom();                                   // cmdAuto "A"
+  void takePastDraw(int index);                          // cboSorteoHistorico: inputs.pastDraws[index]
   bool scrutinize();                                     // "&Escrutar": false when refused
   void showListing();                                    // "V&er"
   void leave();                                          // "&Volver"
@@ -80,6 +81,7 @@ class frmEscrutarSimple : public QDialog {
   NumberGrid* numbers_ = nullptr;
   ClickImage* imgININumeros_ = nullptr;
   QPushButton* cmdAuto_ = nullptr;
+  QComboBox* cboSorteoHistorico_ = nullptr;
   QLabel* lblComplementario_ = nullptr;
   QComboBox* cboComplementario_ = nullptr;
   QLabel* lblTitReintegro_ = nullptr;

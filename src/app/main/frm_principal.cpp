@@ -26,6 +26,7 @@
 #include "app/main/principal_messages.h"
 #include "app/portal/frm_configurar_portal.h"
 #include "app/reduction/frm_ventana_proceso.h"
+#include "history/draw_history.h"
 
 namespace brontevaskil {
 
@@ -170,6 +171,8 @@ void frmPrincipal::buildMenus() {
   connect(menuAnalisis_, &QAction::triggered, this, [this] { openEvaluation(2); });
   menuGarantias_ = action(menuDesarrollos_, "menuGarantias", QStringLiteral("Garantías y Premios"));
   connect(menuGarantias_, &QAction::triggered, this, [this] { openEvaluation(0); });
+  connect(action(menuDesarrollos_, "menuComprobarSorteos", QStringLiteral("Comprobar en sorteos pasados")),
+          &QAction::triggered, this, &frmPrincipal::openBacktest);
 
   menuUtilidades_ = menuBar()->addMenu(QStringLiteral("&Utilidades"));
   menuUtilidades_->setObjectName(QStringLiteral("menuUtilidades"));
@@ -180,6 +183,8 @@ void frmPrincipal::buildMenus() {
   connect(
       action(menuUtilidades_, "menuInformeEliminadas", QStringLiteral("Ver Informe de Apuestas Eliminadas")),
       &QAction::triggered, this, &frmPrincipal::showEliminatedReport);
+  connect(action(menuUtilidades_, "menuHistorico", QStringLiteral("Histórico de sorteos")),
+          &QAction::triggered, this, &frmPrincipal::openHistory);
   menuUtilidades_->addSeparator();
   connect(action(menuUtilidades_, "menuConfigurarPortal", QStringLiteral("Configurar portal de sellado ...")),
           &QAction::triggered, this, [this] {

@@ -34,6 +34,7 @@ namespace brontevaskil {
 class BackgroundRun;
 class ClickImage;
 class Dialogs;
+class DrawHistory;
 class NumberGrid;
 class Opener;
 class ProgressPanel;
@@ -102,6 +103,11 @@ class frmPrincipal : public QMainWindow {
   void showAuthor();
   void showReductionOptions();
   void openEvaluation(int which);  // 0 guarantees, 1 scrutiny, 2 analysis, 3 stamping
+  void openHistory();   // "Histórico de sorteos"
+  void openBacktest();  // "Comprobar en sorteos pasados"
+  // The draw history, opened on first use (the user's data folder unless a path was set).
+  DrawHistory* history();
+  void setHistoryPath(const QString& path) { historyPath_ = path; }
   // The reduced bets written after a computation when the auto-save box is ticked.
   void autoSaveBets();
   // What the evaluation windows read of the open base.
@@ -191,6 +197,8 @@ class frmPrincipal : public QMainWindow {
   Opener& opener_;
 
   BaseDocument* doc_;
+  std::unique_ptr<DrawHistory> history_;
+  QString historyPath_;
   GameCatalogue catalogue_;
   std::vector<GameListEntry> games_;
   bool closingByProgram_ = false;

@@ -1,5 +1,7 @@
 // The main window's smaller commands: help, web links, About and author boxes, the
 // reduction options, the evaluation windows and the filter reports.
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -21,6 +23,7 @@
 #include "app/portal/open_stamping.h"
 #include "app/reduction/frm_reduccion.h"
 #include "files/opener.h"
+#include "history/draw_history.h"
 #include "files/program_files.h"
 #include "model/extra_numbers.h"
 #include "model/random_source.h"
@@ -122,6 +125,10 @@ void frmPrincipal::openEvaluation(int which) {
     frmGarantiasTOTAL window(in, dialogs_, opener_, this);
     dialogs_.runWindow(window);
   } else if (which == 1) {
+    if (DrawHistory* past = history()) {
+      in.pastDraws = past->draws(doc_->base().gameType);
+      std::reverse(in.pastDraws.begin(), in.pastDraws.end());
+    }
     WinningDraw draw = doc_->winningDraw();
     frmEscrutarSimple window(in, draw, dialogs_, opener_, RandomSource::instance(), this);
     dialogs_.runWindow(window);

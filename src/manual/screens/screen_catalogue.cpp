@@ -19,6 +19,7 @@
 #include "app/main/frm_principal.h"
 #include "app/reduction/frm_reduccion.h"
 #include "app/reduction/frm_ventana_proceso.h"
+#include "manual/screens/history_screens.h"
 #include "model/random_source.h"
 
 namespace brontevaskil::screens {
@@ -211,12 +212,15 @@ frmPrincipal& ScreenContext::newMainWindow(bool fixed) {
 
 void ScreenContext::settle() {
   for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    auto* main = qobject_cast<frmPrincipal*>(w);
-    while (main && main->isBusy()) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-      QThread::msleep(5);
-    }
+  // The list is taken again after each wait: a run's own windows come and go meanwhile.
+  const auto busyMain = [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* main = qobject_cast<frmPrincipal*>(w); main && main->isBusy()) return true;
+    return false;
+  };
+  while (busyMain()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(5);
   }
   QCoreApplication::processEvents();
 }
@@ -240,6 +244,11 @@ const std::vector<ScreenEntry>& ScreenCatalogue() {
       {QStringLiteral("grupos_numeros.png"), QStringLiteral("GRUPOS DE NUMEROS"), ShowNumberGroups},
       {QStringLiteral("escrutador.png"), QStringLiteral("ESCRUTADOR SIMPLE"), ShowScrutiny},
       {QStringLiteral("acerca_de.png"), QStringLiteral("Acerca de ..."), ShowAboutBox},
+      {QStringLiteral("historico.png"), QStringLiteral("Histórico de sorteos"), ShowHistory},
+      {QStringLiteral("importar_sorteos.png"), QStringLiteral("Importar sorteos"), ShowImportPreview},
+      {QStringLiteral("comprobar_sorteos.png"), QStringLiteral("Comprobar en sorteos pasados"), ShowBacktest},
+      {QStringLiteral("estadisticas_historico.png"), QStringLiteral("Estadísticas del histórico"),
+       ShowHistoryStatistics},
   };
   return entries;
 }

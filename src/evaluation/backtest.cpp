@@ -1,0 +1,68 @@
+#include "evaluation/backtest.h"
+
+#include <algorithm>
+
+namespace brontevaskil {
+
+void BacktestTotals::add(const ScrutinyCounts& counts) {
+  for (size_t h = 0; h < hits.size(); ++h) hits[h] += counts.hits[h];
+  fivePlusComplementary += counts.fivePlusComplementary;
+  reintegros += counts.reintegros;
+}
+
+BacktestResult RunBacktest(const BacktestInput& input, ProgressReporter& progress) {
+  BacktestResult result;
+  if (!input.bets || !input.draws) return result;
+  const std::vector<PastDraw>& draws = *input.draws;
+  ScrutinyInput scrutiny;
+  scrutiny.bets = input.bets;
+  scrutiny.k = input.drawShape.k;
+  scrutiny.complementaryMode = input.prizeShape.complementaryMode;
+  scrutiny.countReintegros = input.prizeShape.withReintegro;
+  scrutiny.extras = input.extras;
+  result.bets = input.bets->count();
+  result.perDraw.reserve(draws.size());
+  int percent = -1;
+  for (size_t d = 0; d < draws.size(); ++d) {
+    if (progress.checkpoint()) {
+      result.stopped = true;
+      return result;
+    }
+    scrutiny.draw = AsWinningDraw(draws[d], input.drawShape);
+    const ScrutinyResult one = ScrutinizeBets(scrutiny);
+    if (!one.ok) {
+      result.error = one.error;
+      return result;
+    }
+    const double won = Winnings(input.prizes, input.prizeShape, one.counts);
+    result.totals.add(one.counts);
+    result.winnings += won;
+    result.perDraw.push_back({draws[d].date, one.counts, won});
+    const int now = static_cast<int>((d + 1) * 100 / draws.size());
+    if (now != percent) progress.setProgress(percent = now);
+  }
+  result.cost = input.prizes.betPrice * static_cast<double>(result.bets) * static_cast<double>(draws.size());
+  result.ok = true;
+  return result;
+}
+
+std::vector<DrawOutcome> BestDraws(const std::vector<DrawOutcome>& perDraw, size_t count) {
+  std::vector<DrawOutcome> best = perDraw;
+  count = std::min(count, best.size());
+  std::partial_sort(best.begin(), best.begin() + static_cast<std::ptrdiff_t>(count), best.end(),
+                    [](const DrawOutcome& a, const DrawOutcome& b) {
+                      return a.winnings != b.winnings ? a.winnings > b.winnings : a.date > b.date;
+                    });
+  best.resize(count);
+  return best;
+}
+
+std::vector<double> RunningBalance(const std::vector<DrawOutcome>& perDraw, double costPerDraw) {
+  std::vector<double> balance;
+  balance.reserve(perDraw.size());
+  double sum = 0;
+  for (const DrawOutcome& d : perDraw) balance.push_back(sum += d.winnings - costPerDraw);
+  return balance;
+}
+
+}  // namespace brontevaskil
