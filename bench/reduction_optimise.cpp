@@ -11,6 +11,7 @@
 #include <numeric>
 
 #include "model/generation.h"
+#include "reduction/lower_bound.h"
 #include "reduction/optimise_reduction.h"
 #include "reduction/reduce_system.h"
 #include "reduction_timing.h"
@@ -66,6 +67,8 @@ void BM_Optimise(benchmark::State& state) {
   state.counters["after_redundant"] = result.afterRedundant;
   state.counters["built"] = result.built;
   state.counters["optimised"] = result.count;
+  state.counters["lower_bound"] = static_cast<double>(
+      CoverLowerBound({.v = v, .k = k, .level = level, .count = table.count(), .distinct = table.count()}));
   state.counters["moves"] = static_cast<double>(result.moves);
   state.counters["reduction_s"] = reduction.wall;
   state.counters["cpu_s"] = run.cpu;
@@ -159,6 +162,11 @@ BENCHMARK(BM_Optimise)
     ->Args({16, 6, 2, 60, 200})
     ->Args({18, 6, 3, 60, 200})
     ->Args({49, 6, 2, 300, 1})
+    // starts put together: 19 bets at n-4 at once; n-3 from two small covers
+    ->Args({49, 6, 4, 5, 1})
+    ->Args({24, 6, 3, 10, 1})
+    ->Args({30, 6, 3, 10, 1})
+    ->Args({49, 6, 3, 300, 1})
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);

@@ -118,6 +118,7 @@ std::string ResultJson(const ComputeResult& r, const NotationTexts& notation,
                     ",\"conditioned\":" + std::to_string(r.conditionedCount) +
                     ",\"reduced\":" + std::to_string(ReductionCount(r));
   if (r.optimised) out += ",\"optimised\":" + std::to_string(r.reducedCount);
+  if (r.lowerBound > 0) out += ",\"lowerBound\":" + std::to_string(r.lowerBound);
   out += ",\"eliminated\":" + EliminatedJson(r.filtersRun, r.eliminations.counts);
   out += ",\"notation\":[" + JsonString(notation.tipologia) + "," + JsonString(notation.inversa) + "]";
   out += ",\"messages\":" + MessagesJson(messages) + "}";

@@ -28,6 +28,7 @@ struct RunStatus {
   int32_t bestCount = 0;  // best reduced count so far; 0 before the first pass ends
   int64_t bestCycle = 0;  // the cycle that found it
   int percent = 0;
+  int32_t lowerBound = 0;  // the fewest bets possible at the guarantee asked for; 0: unknown
   bool operator==(const RunStatus&) const = default;
 };
 
@@ -61,6 +62,8 @@ class ProgressReporter {
   // A reduction pass improved on the best: `count` bets, found in cycle `cycle`. The host
   // also shows `count` as the reduced count.
   virtual void setBestFound(int32_t /*count*/, int64_t /*cycle*/) {}
+  // The fewest bets any system can have at the guarantee asked for, known before a reduction.
+  virtual void setLowerBound(int32_t /*bets*/) {}
   // The number of bets read so far by an import, shown in the initial count while it runs.
   virtual void showBetCount(int32_t /*count*/) {}
 };

@@ -6,6 +6,7 @@
 #include "model/generation.h"
 #include "pipeline/table_coding.h"
 #include "reduction/exact_count.h"
+#include "reduction/lower_bound.h"
 #include "reduction/optimise_reduction.h"
 #include "reduction/reduce_system.h"
 
@@ -122,6 +123,17 @@ void ReduceOrDecode(const ComputeRequest& request, ComputeResult& result) {
                                .allPresent = result.allPresent,
                                .random = request.random,
                                .progress = request.progress};
+  // imported bets may repeat; generated ones never do
+  const int64_t distinct = request.base.origin == BaseOrigin::FromFile
+                               ? DistinctBets(result.conditioned, result.conditionedCount, k)
+                               : result.conditionedCount;
+  result.lowerBound = static_cast<int32_t>(CoverLowerBound({.v = inputs.v,
+                                                            .k = k,
+                                                            .level = options.level,
+                                                            .percentage = options.targetPercentage(),
+                                                            .count = result.conditionedCount,
+                                                            .distinct = distinct}));
+  request.progress.setLowerBound(result.lowerBound);
   request.progress.setPhase(RunPhase::Reducing);
   ReductionResult reduction = ReduceSystem(inputs);
   result.reductionRan = true;

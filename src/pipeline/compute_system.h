@@ -66,6 +66,9 @@ struct ComputeResult {
   int32_t initialCount = 0;
   int32_t conditionedCount = 0;
   int32_t reducedCount = 0;
+  // The fewest bets any system of the base's numbers with the guarantee asked for can have
+  // (reduction/lower_bound.h); 0 when no reduction ran.
+  int32_t lowerBound = 0;
   // The tables that go with those counts; empty where the count is 0. Unless the run did not
   // start, the owner replaces its conditioned and reduced tables with these.
   BetTable conditioned{6, BetCoding::Index};

@@ -9,7 +9,10 @@
 #include "model/memory_budget.h"
 #include "reduction/cover_search.h"
 #include "reduction/greedy_start.h"
+#include "reduction/lower_bound.h"
+#include "reduction/partition_start.h"
 #include "reduction/split_search.h"
+#include "reduction/triple_split_start.h"
 
 namespace brontevaskil {
 
@@ -30,6 +33,14 @@ using reduction_detail::MaskOfBet;
 
 // Bets chosen or dropped in the first step between two looks for a stop.
 constexpr size_t kBetsPerLook = 4;
+
+// Beyond this many bets around a bet, a search over the whole system makes a few moves a
+// second: a start put together is then the result.
+constexpr uint64_t kMostNeighboursSearched = uint64_t{1} << 20;
+
+// The share of the time in which the pieces of a start put together from small covers are
+// searched for; the searches over the whole system go on from it for the rest.
+constexpr double kShareOfPieces = 0.5;
 
 // Moves between two looks at the clock, the stop request and the progress display: a move
 // judged from rows costs a few hundred word operations; otherwise a move may walk the
@@ -129,6 +140,48 @@ std::vector<int32_t> KeysOfReduced(const OptimiseInputs& in, const KeyIndex& ind
   return keys;
 }
 
+// Bets of a start put together (positions 0..v−1) as a number-coded table.
+BetTable TableOfPositions(const OptimiseInputs& in, std::vector<std::vector<int>> bets) {
+  for (std::vector<int>& bet : bets) std::sort(bet.begin(), bet.end());
+  std::sort(bets.begin(), bets.end());
+  BetTable table(in.k, BetCoding::Number);
+  table.reserve(static_cast<int32_t>(bets.size()));
+  for (const std::vector<int>& bet : bets) {
+    uint8_t numbers[16];
+    for (int i = 0; i < in.k; ++i) numbers[i] = in.numberList[static_cast<size_t>(bet[static_cast<size_t>(i)])];
+    table.append(numbers);
+  }
+  return table;
+}
+
+// The keys of a built start's bets (positions 0..v−1), without repeats, or an empty list when
+// the filters removed one of them.
+template <typename Mask>
+std::vector<int32_t> KeysOfStart(const KeyIndex& index, const std::vector<std::vector<int>>& bets) {
+  std::vector<int32_t> keys;
+  for (const std::vector<int>& bet : bets) {
+    Mask m = 0;
+    for (const int p : bet) m |= Mask{1} << p;
+    const int32_t key = index.find(ColexRank(m));
+    if (key == KeyIndex::kAbsent) return {};
+    keys.push_back(key);
+  }
+  std::sort(keys.begin(), keys.end());
+  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+  return keys;
+}
+
+// Makes `state` hold `keys` without their redundant bets. False on a stop.
+template <typename Mask>
+bool Hold(AnnealingSearch<Mask>& state, const std::vector<int32_t>& keys, ProgressReporter& progress) {
+  if (!state.start(progress)) return false;
+  for (size_t i = 0; i < keys.size(); ++i) {
+    if (i % kBetsPerLook == 0 && progress.stopPending()) return false;
+    state.choose(keys[i]);
+  }
+  return state.dropRedundant(progress);
+}
+
 template <typename Mask>
 OptimiseResult Optimise(const OptimiseInputs& in) {
   // the time asked for counts from here: the first step is part of it
@@ -154,6 +207,21 @@ OptimiseResult Optimise(const OptimiseInputs& in) {
     return Unchanged(in, NotRun("la reducción tiene apuestas que no están condicionadas"));
 
   const int swaps = std::clamp<int>(in.level, 0, std::min(4, in.k - 1));
+  if (reduction_detail::PartitionStartFits(in.v, in.k, swaps) &&
+      reduction_detail::NeighbourhoodSize(in.v, in.k, swaps) > kMostNeighboursSearched) {
+    // A move there walks millions of bets (2.1 M at 6/49 n-4): no search improves on the start
+    // in the time a player gives, so it is the result when it beats the reduction.
+    const std::vector<std::vector<int>> bets = reduction_detail::BuildPartitionStart(
+        in.v, in.k, swaps, in.seed, [&] { return in.progress.stopPending(); });
+    if (in.progress.stopPending()) return Stopped(in);
+    const std::vector<int32_t> keys = KeysOfStart<Mask>(index, bets);
+    if (!keys.empty() && keys.size() == bets.size() && keys.size() < reducedKeys.size()) {
+      result.optimised = TableOfPositions(in, bets);
+      result.count = result.built = result.optimised.count();
+      in.progress.setBetCount(result.count);
+      return result;
+    }
+  }
   // per key and search: four counts, the uncovered list and a few bits; a bet per key; and
   // the counts per subset of numbers while a start is built
   const auto keys = static_cast<uint64_t>(index.keySpace());
@@ -196,7 +264,60 @@ OptimiseResult Optimise(const OptimiseInputs& in) {
   result.afterRedundant = static_cast<int32_t>(best.size());
   in.progress.setBetCount(result.afterRedundant);
 
+  // Starts put together rather than searched for, when the level allows one and the filters
+  // left every bet of it: the searches go on from one when it is smaller. Makes `first` hold
+  // `built` then; false on a stop seen through `looks`.
+  const auto goOnFrom = [&](const std::vector<int32_t>& built, ProgressReporter& looks) {
+    if (built.empty() || built.size() >= best.size()) return true;
+    if (!Hold(first, built, looks)) return false;
+    // it covers every bet of K numbers, so every conditioned bet; checked all the same
+    if (first.goodEnough() && first.chosen().size() < best.size()) {
+      best = first.chosen();
+      result.built = static_cast<int32_t>(best.size());
+      in.progress.setBetCount(result.built);
+      return true;
+    }
+    return Hold(first, best, looks);
+  };
+  if (reduction_detail::PartitionStartFits(in.v, in.k, swaps)) {
+    const std::vector<int32_t> built = KeysOfStart<Mask>(
+        index, reduction_detail::BuildPartitionStart(in.v, in.k, swaps, in.seed,
+                                                     [&] { return in.progress.stopPending(); }));
+    if (in.progress.stopPending() || !goOnFrom(built, in.progress)) return Stopped(in);
+  }
   const bool searching = in.seconds > 0 || in.moves > 0;
+  if (searching && reduction_detail::TripleSplitStartFits(in.v, in.k, swaps)) {
+    // its covers are searched for during half the time, or for the moves asked for
+    const Clock::time_point piecesEnd =
+        in.seconds > 0 ? start + std::chrono::duration_cast<Clock::duration>(
+                                     std::chrono::duration<double>(in.seconds * kShareOfPieces))
+                       : Clock::time_point::max();
+    const auto stopRequested = [&] {
+      if (Clock::now() >= piecesEnd) return true;
+      if (in.seconds > 0)
+        in.progress.setProgress(std::min(100, static_cast<int>(100 * Elapsed() / in.seconds)));
+      result.stopped = result.stopped || in.progress.checkpoint();
+      return result.stopped;
+    };
+    const reduction_detail::TripleSplitStart split =
+        reduction_detail::BuildTripleSplitStart(in.v, in.seed, in.moves, best.size(), stopRequested);
+    result.moves += split.moves;
+    // after a stop the start is still taken: it is a whole cover
+    NullProgress unstoppable;
+    if (!goOnFrom(KeysOfStart<Mask>(index, split.bets), result.stopped ? unstoppable : in.progress))
+      return Stopped(in);
+  }
+  // No system that covers everything has fewer bets: the searches end there.
+  const size_t fewest =
+      required < in.count
+          ? 1
+          : static_cast<size_t>(std::max<int64_t>(1, CoverLowerBound({.v = in.v,
+                                                                      .k = in.k,
+                                                                      .level = swaps,
+                                                                      .percentage = 100,
+                                                                      .count = in.count,
+                                                                      .distinct = index.distinctCount()})));
+
   bool splitStands = false;
   if (searching && reduction_detail::SplitSearchFits(problem)) {
     const auto stopRequested = [&] {
@@ -218,7 +339,7 @@ OptimiseResult Optimise(const OptimiseInputs& in) {
   if (searching && !splitStands && !result.stopped) {
     std::atomic<bool> stop{false};
     std::atomic<bool> helperDone{false};
-    std::atomic<int32_t> bestSoFar{result.afterRedundant};
+    std::atomic<int32_t> bestSoFar{static_cast<int32_t>(best.size())};
     const int64_t movesPerLook = MovesPerLook(problem.rows != nullptr, in.v, in.k, swaps);
     const int64_t picksPerLook =
         PicksPerLook(problem.rows != nullptr ? static_cast<int64_t>(rows.words()) : 0, in.v, in.k, swaps);
@@ -281,11 +402,11 @@ OptimiseResult Optimise(const OptimiseInputs& in) {
         look();
       }
       state.reseed(seed);
-      while (own.size() > 1 && !stop.load(std::memory_order_relaxed)) {
+      while (own.size() > fewest && !stop.load(std::memory_order_relaxed)) {
         if (state.goodEnough()) {
           if (state.chosen().size() < own.size()) own = state.chosen();
           Lower(bestSoFar, static_cast<int32_t>(own.size()));
-          if (own.size() <= 1) break;
+          if (own.size() <= fewest) break;
           state.dropCheapest();
           continue;
         }

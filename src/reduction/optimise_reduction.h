@@ -30,7 +30,12 @@ struct OptimiseInputs {
   // The search ends this many seconds after the pass began, its first step included (0: no
   // limit), or after this many moves per search (0: no limit), whichever comes first; with
   // neither it ends after the first step, which always runs to its end. On full systems of
-  // six at n-2 the two searches are those for the sixes of each side of the split start.
+  // six at n-2 the two searches are those for the sixes of each side of the split start. At
+  // n-3 with six numbers a bet, the covers of the start put together from two pieces are
+  // searched for first, during half the time or for this many moves each
+  // (triple_split_start.h); at two matches of K the start is put together at once
+  // (partition_start.h). The searches go on from such a start when it is smaller, and end
+  // when they reach the fewest bets possible (lower_bound.h).
   double seconds = 0;
   int64_t moves = 0;
   // Two searches run side by side from seeds `seed` and `seed` + 1; for a given seed and
@@ -47,8 +52,9 @@ struct OptimiseResult {
   int32_t afterRedundant = 0;  // bets left by the first step
   // bets of the start built from nothing (0: none was built), after dropping its redundant
   // bets, which stands when it beats afterRedundant: on full systems of six at n-2 one put
-  // together from small covers, the search being for those covers; elsewhere a greedy one,
-  // which the second search goes on from
+  // together from small covers, the search being for those covers; at n-3 and at two matches
+  // one put together (see `moves`); elsewhere a greedy one, which the second search goes on
+  // from
   int32_t built = 0;
   // moves made by the searches together
   int64_t moves = 0;

@@ -79,6 +79,8 @@ TEST(CliCompute, JsonCountsEliminationsAndNotation) {
   const int reduced = o.value(QStringLiteral("reduced")).toInt();
   EXPECT_GT(reduced, 0);
   EXPECT_LT(reduced, 200);
+  // 200 bets to cover at n-1, 1 + 6·4 of them around each bet
+  EXPECT_EQ(o.value(QStringLiteral("lowerBound")).toInt(), 8);
   const QJsonObject eliminated = o.value(QStringLiteral("eliminated")).toObject();
   EXPECT_EQ(eliminated.keys(), QStringList{QStringLiteral("PARESIMPARES")});
   EXPECT_EQ(eliminated.value(QStringLiteral("PARESIMPARES")).toInt(), 10);

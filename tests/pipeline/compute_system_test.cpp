@@ -177,6 +177,10 @@ TEST(ComputeSystem, ReductionCoversEveryConditionedBet) {
   ASSERT_GT(r.reducedCount, 0);
   EXPECT_LT(r.reducedCount, 84);
   EXPECT_EQ(r.reduced.count(), r.reducedCount);
+  // the pairs of the chosen bets meet every three numbers: at least those inside two groups
+  // of five and four (10 + 6), three to a bet
+  EXPECT_EQ(r.lowerBound, 6);
+  EXPECT_LE(r.lowerBound, r.reducedCount);
   // every bet of C(9,3) shares at least two numbers with a chosen bet
   for (int a = 1; a <= 9; ++a)
     for (int b = a + 1; b <= 9; ++b)
@@ -282,6 +286,7 @@ TEST(ComputeSystem, ImportedBetsAreFilteredInFileOrderAndLeftNumberCoded) {
   EXPECT_EQ(r.initialCount, 4);
   EXPECT_EQ(r.conditionedCount, 2);
   ASSERT_EQ(r.reducedCount, 2);
+  EXPECT_EQ(r.lowerBound, 0);  // nothing was reduced
   EXPECT_TRUE(std::equal(bets[0], bets[0] + 6, r.reduced.bet(1)));
   EXPECT_TRUE(std::equal(bets[1], bets[1] + 6, r.reduced.bet(2)));
   EXPECT_EQ(imported, before);

@@ -48,6 +48,10 @@ class BackgroundRun::Reporter final : public ProgressReporter {
     status_.bestCycle = cycle;
     postStatus(false);
   }
+  void setLowerBound(int32_t bets) override {
+    status_.lowerBound = bets;
+    postStatus(false);
+  }
   void showBetCount(int32_t count) override {
     if (clock_.elapsed() < kStatusInterval) return;
     clock_.restart();

@@ -44,6 +44,12 @@ frmVentanaProceso::frmVentanaProceso(QWidget* parent) : QDialog(parent) {
   grid->addWidget(boldLabel(QStringLiteral("lblTitApuestas"), QStringLiteral("Apuestas :"), this), 1, 0);
   bets_ = boldLabel(QStringLiteral("lblApuestasVP"), QStringLiteral("0"), this);
   grid->addWidget(bets_, 1, 1);
+  // how far the count still is from the fewest bets possible: whether optimising can still pay
+  lowerBound_ = new QLabel(this);
+  lowerBound_->setObjectName(QStringLiteral("lblMinimoVP"));
+  lowerBound_->setToolTip(
+      QStringLiteral("Ningún sistema con estos números y esta garantía puede tener menos apuestas"));
+  grid->addWidget(lowerBound_, 1, 2);
   grid->addWidget(boldLabel(QStringLiteral("lblTitCicloActual"), QStringLiteral("Ciclo actual :"), this), 2,
                   0);
   cycles_ = boldLabel(QStringLiteral("lblCiclos"), QStringLiteral("0"), this);
@@ -98,10 +104,16 @@ void frmVentanaProceso::start(int k, int level, int32_t conditionedCount, bool c
   level_->setText(LevelText(k, level));
   bets_->setText(Grouped(conditionedCount));
   bets_->setToolTip(QString());
+  lowerBound_->clear();
   cycles_->setText(QStringLiteral("0"));
 }
 
+void frmVentanaProceso::showLowerBound(int32_t bets) {
+  if (bets > 0) lowerBound_->setText(QStringLiteral("(mínimo posible: ") + Grouped(bets) + QStringLiteral(")"));
+}
+
 void frmVentanaProceso::showStatus(const RunStatus& status) {
+  showLowerBound(status.lowerBound);
   if (status.phase == RunPhase::Optimising) {
     // the optimising pass: its own caption and the bet count falling
     if (!optimising_) {

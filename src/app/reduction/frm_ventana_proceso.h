@@ -31,6 +31,8 @@ class frmVentanaProceso : public QDialog {
   // with the cycle that found it as tool tip, the finished cycles or "Analizando ...", the bar;
   // from the adjustment to an exact count on, its caption and no stop image.
   void showStatus(const RunStatus& status);
+  // Beside the count: the fewest bets any system with this guarantee can have (0: nothing).
+  void showLowerBound(int32_t bets);
   // Closes the window as the program (the close box stays refused until then).
   void finish();
 
@@ -47,6 +49,7 @@ class frmVentanaProceso : public QDialog {
   void showCaption(const QString& text);
   QLabel* level_;
   QLabel* bets_;
+  QLabel* lowerBound_;
   QLabel* cycles_;
   QLabel* stopNote_;
   ProgressPanel* panel_;

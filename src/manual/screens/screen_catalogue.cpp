@@ -21,6 +21,7 @@
 #include "app/reduction/frm_ventana_proceso.h"
 #include "manual/screens/history_screens.h"
 #include "model/random_source.h"
+#include "reduction/lower_bound.h"
 
 namespace brontevaskil::screens {
 
@@ -67,6 +68,9 @@ QWidget* ShowReductionWindow(ScreenContext& c) {
   status.bestCount = 19;
   status.bestCycle = 3;
   status.percent = 62;
+  // the full system of 10 numbers at n-1
+  status.lowerBound = static_cast<int32_t>(
+      CoverLowerBound({.v = 10, .k = 6, .level = 1, .percentage = 100, .count = 210, .distinct = 210}));
   w->showStatus(status);
   w->show();
   return w;

@@ -162,6 +162,24 @@ TEST(FrmVentanaProceso, CannotBeClosedByTheUserWhileRunning) {
   EXPECT_FALSE(window.isVisible());
 }
 
+TEST(FrmVentanaProceso, ShowsTheFewestBetsPossibleBesideTheCount) {
+  frmVentanaProceso window;
+  window.start(6, 2, 13983816);
+  QLabel* fewest = Find<QLabel>(window, "lblMinimoVP");
+  EXPECT_TRUE(fewest->text().isEmpty());
+  RunStatus status;
+  status.phase = RunPhase::Optimising;
+  status.betCount = 8563;
+  status.lowerBound = 1352;
+  window.showStatus(status);
+  EXPECT_EQ(fewest->text(), QStringLiteral("(mínimo posible: ") + FormatCount(1352) + QStringLiteral(")"));
+  EXPECT_FALSE(fewest->toolTip().isEmpty());
+  // the next run starts without it until its own is known
+  window.start(6, 1, 210);
+  EXPECT_TRUE(fewest->text().isEmpty());
+  window.finish();
+}
+
 // What the window renders from a run's status record.
 struct StatusCase {
   const char* name;

@@ -1,0 +1,155 @@
+#include "reduction/triple_split_start.h"
+
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <chrono>
+#include <system_error>
+#include <thread>
+
+#include "reduction/small_covering.h"
+#include "reduction/steiner_system.h"
+
+namespace brontevaskil::reduction_detail {
+namespace {
+
+constexpr int kBetSize = 6;
+constexpr int kLevel = 3;
+// The small coverings work on at most 32 points.
+constexpr int kMostInPart = 32;
+// Moves per cover while the cuts are compared: enough to rank them.
+constexpr int64_t kTrialMoves = 100000;
+// Sizes of A tried: around a dozen the covers of A and B balance best (21 bets on 24 numbers,
+// 42 on 30); 22 takes the Steiner system.
+constexpr int kSizesOfA[] = {11, 12, 13, 14, kSteinerPoints};
+
+bool CutFits(int v, int a) {
+  const int b = v - a;
+  return a >= kBetSize && a <= kMostInPart && b >= 4 && b <= kMostInPart;
+}
+
+// The triples of B's b points (0..b−1, cut into three parts as equal as can be) that need no
+// bet: those with one number in each part, or two in a part and one in the part before it.
+std::vector<uint32_t> TriplesLeftOut(int b) {
+  std::vector<int> part(static_cast<size_t>(b));
+  for (int p = 0, first = 0; p < 3; ++p) {
+    const int size = b / 3 + (p < b % 3 ? 1 : 0);
+    for (int i = 0; i < size; ++i) part[static_cast<size_t>(first + i)] = p;
+    first += size;
+  }
+  std::vector<uint32_t> out;
+  for (int x = 0; x < b; ++x)
+    for (int y = x + 1; y < b; ++y)
+      for (int z = y + 1; z < b; ++z) {
+        int in[3] = {0, 0, 0};
+        ++in[part[static_cast<size_t>(x)]];
+        ++in[part[static_cast<size_t>(y)]];
+        ++in[part[static_cast<size_t>(z)]];
+        bool needed = false;
+        for (int p = 0; p < 3; ++p) needed = needed || in[p] == 3 || (in[p] == 2 && in[(p + 1) % 3] == 1);
+        if (!needed) out.push_back((uint32_t{1} << x) | (uint32_t{1} << y) | (uint32_t{1} << z));
+      }
+  return out;
+}
+
+struct Covers {
+  std::vector<uint32_t> a, b;
+  int64_t moves = 0;
+  size_t size() const { return a.size() + b.size(); }
+};
+
+// The cover of A, the first a numbers, for one cut.
+Covers CoverOfA(int a, uint64_t seed, int64_t moves, const std::function<bool()>& stop) {
+  Covers c;
+  if (a == kSteinerPoints) {
+    c.a = SteinerSystem3622();
+  } else {
+    const SmallCovering found = FindSmallCovering({a, kBetSize, 3, {}, seed, moves}, stop);
+    c.a = found.blocks;
+    c.moves = found.moves;
+  }
+  return c;
+}
+
+// The cover of B, the other v − a numbers (from 0), for one cut.
+Covers CoverOfB(int v, int a, uint64_t seed, int64_t moves, const std::function<bool()>& stop) {
+  Covers c;
+  const int b = v - a;
+  if (b < kBetSize) {
+    c.b.push_back((uint32_t{1} << b) - 1);  // every number of B, filled up with numbers of A
+  } else {
+    const SmallCovering found = FindSmallCovering({b, kBetSize, 3, TriplesLeftOut(b), seed, moves}, stop);
+    c.b = found.blocks;
+    c.moves = found.moves;
+  }
+  return c;
+}
+
+}  // namespace
+
+bool TripleSplitStartFits(int v, int k, int level) {
+  if (k != kBetSize || level != kLevel) return false;
+  return std::any_of(std::begin(kSizesOfA), std::end(kSizesOfA), [&](int a) { return CutFits(v, a); });
+}
+
+TripleSplitStart BuildTripleSplitStart(int v, uint64_t seed, int64_t moves, size_t toBeat,
+                                       const std::function<bool()>& stopRequested) {
+  TripleSplitStart start;
+  if (!TripleSplitStartFits(v, kBetSize, kLevel)) return start;
+  int bestCut = 0;
+  Covers best;
+  for (const int a : kSizesOfA) {
+    if (!CutFits(v, a)) continue;
+    if (bestCut != 0 && stopRequested()) break;
+    Covers trial = CoverOfA(a, seed, kTrialMoves, stopRequested);
+    Covers ofB = CoverOfB(v, a, seed, kTrialMoves, stopRequested);
+    trial.b = std::move(ofB.b);
+    start.moves += trial.moves + ofB.moves;
+    if (bestCut == 0 || trial.size() < best.size()) {
+      bestCut = a;
+      best = std::move(trial);
+    }
+  }
+  // the best cut searched for longer, A here and B on a helper thread (both cores): the same
+  // seeds pass the trial's covers on the way
+  if ((moves == 0 || moves > kTrialMoves) && best.size() < toBeat + toBeat / 5) {
+    std::atomic<bool> stop{false};
+    const std::function<bool()> look = [&] {
+      if (!stop.load() && stopRequested()) stop.store(true);
+      return stop.load();
+    };
+    Covers longer[2];
+    std::atomic<bool> helperDone{false};
+    std::thread helper;
+    try {
+      helper = std::thread([&] {
+        longer[1] = CoverOfB(v, bestCut, seed, moves, [&] { return stop.load(); });
+        helperDone.store(true);
+      });
+    } catch (const std::system_error&) {
+      longer[1] = CoverOfB(v, bestCut, seed, moves, look);  // one after the other
+      helperDone.store(true);
+    }
+    longer[0] = CoverOfA(bestCut, seed, moves, look);
+    while (!helperDone.load()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      look();
+    }
+    if (helper.joinable()) helper.join();
+    start.moves += longer[0].moves + longer[1].moves;
+    if (longer[0].a.size() <= best.a.size()) best.a = std::move(longer[0].a);
+    if (longer[1].b.size() <= best.b.size()) best.b = std::move(longer[1].b);
+  }
+  const auto add = [&](uint32_t block, int first, int size) {
+    std::vector<int> bet;
+    for (uint32_t m = block; m != 0; m &= m - 1) bet.push_back(first + std::countr_zero(m));
+    for (int p = 0; static_cast<int>(bet.size()) < kBetSize; ++p)
+      if (p < first || p >= first + size) bet.push_back(p);
+    start.bets.push_back(std::move(bet));
+  };
+  for (const uint32_t block : best.a) add(block, 0, bestCut);
+  for (const uint32_t block : best.b) add(block, bestCut, v - bestCut);
+  return start;
+}
+
+}  // namespace brontevaskil::reduction_detail
