@@ -139,6 +139,7 @@ void frmGarantiasTOTAL::buildLayout() {
   auto* layout = new QVBoxLayout(page);
   tabs_->addTab(page, QStringLiteral("Garantías"));
   odds_ = new GameOddsPanel(in_, tabs_);
+  odds_->setWindowRunner([this](QDialog& window) { return dialogs_.runWindow(window); });
   tabs_->addTab(odds_, QStringLiteral("Probabilidades en el juego"));
   outer->addWidget(tabs_);
 

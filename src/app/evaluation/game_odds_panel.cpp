@@ -6,11 +6,13 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
+
 #include <QScrollBar>
 #include <QSettings>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <cmath>
+#include "app/common/frm_premios.h"
 
 #include "app/common/background_run.h"
 #include "app/evaluation/odds_budget_chart.h"
@@ -86,6 +88,14 @@ QLabel* Line(const QString& name, QWidget* parent) {
 
 }  // namespace
 
+void GameOddsPanel::editPrizes() {
+  QSettings settings;
+  frmPremios window(settings, in_.base.gameType, in_.gameTypeText, shape_, this);
+  runWindow_(window);
+  // whatever the window kept is what the next calculation uses
+  prizes_ = LoadPrizeTable(settings, in_.base.gameType, shape_);
+}
+
 GameOddsPanel::GameOddsPanel(const EvaluationInputs& inputs, QWidget* parent) : QWidget(parent), in_(inputs) {
   setObjectName(QStringLiteral("picProbabilidades"));
   const BaseCombination& base = in_.base;
@@ -132,11 +142,17 @@ GameOddsPanel::GameOddsPanel(const EvaluationInputs& inputs, QWidget* parent) : 
   buttons->addWidget(cmdApuestasProbabilidades_);
   buttons->addWidget(barProbabilidades_, 1);
   buttons->addWidget(cmdDetenerProbabilidades_);
+  cmdPremios_ = new QPushButton(QStringLiteral("Tabla de p&remios ..."), this);
+  cmdPremios_->setObjectName(QStringLiteral("cmdPremios"));
+  cmdPremios_->setToolTip(
+      QStringLiteral("Precio de la apuesta e importe de cada categoría para este tipo de juego"));
+  buttons->addWidget(cmdPremios_);
   buttons->addStretch(0);
   layout->addLayout(buttons);
   connect(cmdCalcularProbabilidades_, &QPushButton::clicked, this, &GameOddsPanel::calculate);
   connect(cmdApuestasProbabilidades_, &QPushButton::clicked, this, &GameOddsPanel::chartBudget);
   connect(cmdDetenerProbabilidades_, &QPushButton::clicked, this, &GameOddsPanel::requestStop);
+  connect(cmdPremios_, &QPushButton::clicked, this, &GameOddsPanel::editPrizes);
 
   tblProbabilidades_ = new QTableWidget(0, kColumns, this);
   tblProbabilidades_->setObjectName(QStringLiteral("tblProbabilidades"));

@@ -4,7 +4,9 @@
 // probabilidades" that sets the bets of each guarantee level against their chances.
 #pragma once
 
+#include <QDialog>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -35,11 +37,14 @@ class GameOddsPanel : public QWidget {
   BackgroundRun* backgroundRun() const { return run_; }
   const PrizeShape& shape() const { return shape_; }
   void setPrizeTable(const PrizeTable& prizes) { prizes_ = prizes; }
+  // How the panel runs the prize-table window (the window's dialogs, so tests can answer it).
+  void setWindowRunner(std::function<int(QDialog&)> run) { runWindow_ = std::move(run); }
 
   // Commands, as the buttons run them.
   void calculate();    // the table
   void chartBudget();  // "Apuestas y probabilidades"
   void requestStop();
+  void editPrizes();  // "Tabla de premios ...": the table kept for the game type
 
  signals:
   // A run started (true) or ended (false): the window locks what must not change meanwhile.
@@ -62,6 +67,8 @@ class GameOddsPanel : public QWidget {
   QPushButton* cmdApuestasProbabilidades_ = nullptr;
   QProgressBar* barProbabilidades_ = nullptr;
   QPushButton* cmdDetenerProbabilidades_ = nullptr;
+  QPushButton* cmdPremios_ = nullptr;
+  std::function<int(QDialog&)> runWindow_ = [](QDialog& window) { return window.exec(); };
   QTableWidget* tblProbabilidades_ = nullptr;
   QLabel* lblAlgunPremio_ = nullptr;
   QLabel* lblDevolucion_ = nullptr;

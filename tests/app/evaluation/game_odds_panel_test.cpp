@@ -65,6 +65,9 @@ TEST(GameOddsPanel, TableOfAPrimitivaBetWithItsReintegro) {
   EXPECT_TRUE(Find<QLabel>(panel, QStringLiteral("lblReparto"))
                   ->text()
                   .contains(QStringLiteral("no lo que devuelve de media cada euro jugado")));
+  // the prize table the odds use is edited from the tab, through the window's dialogs
+  Find<QPushButton>(panel, QStringLiteral("cmdPremios"))->click();
+  EXPECT_EQ(f.dialogs.windowsRun, QStringList{QStringLiteral("frmPremios")});
 }
 
 TEST(GameOddsPanel, BudgetChartOfTheConditionedSystem) {
