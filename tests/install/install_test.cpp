@@ -95,7 +95,9 @@ TEST_P(InstalledFile, IsInItsPlace) {
   const QFileInfo file(installed(QString::fromUtf8(GetParam())));
   ASSERT_TRUE(file.isFile()) << GetParam();
   EXPECT_GT(file.size(), 0);
-  if (QString::fromUtf8(GetParam()).startsWith(QStringLiteral("bin/"))) EXPECT_TRUE(file.isExecutable());
+  if (QString::fromUtf8(GetParam()).startsWith(QStringLiteral("bin/"))) {
+    EXPECT_TRUE(file.isExecutable());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

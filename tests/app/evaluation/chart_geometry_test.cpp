@@ -40,7 +40,9 @@ TEST(GuaranteeChartBars, SegmentsAreTheRowSharesOfTheDraws) {
     EXPECT_NEAR((bar.higherShare + bar.ownShare) * 100, table.rows[bar.row].cumulativePercent, 1e-9);
     EXPECT_GE(bar.higher.top(), kArea.top());
     EXPECT_LE(bar.higher.bottom(), kArea.bottom() + 1e-9);
-    if (i > 0) EXPECT_GT(bar.higher.top(), bars[i - 1].higher.bottom());
+    if (i > 0) {
+      EXPECT_GT(bar.higher.top(), bars[i - 1].higher.bottom());
+    }
   }
   EXPECT_NEAR(bars[0].ownShare, 1.0 / 7, 1e-12);
   EXPECT_NEAR(bars[1].higherShare, 1.0 / 7, 1e-12);

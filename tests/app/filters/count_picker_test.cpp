@@ -131,9 +131,11 @@ TEST(MPattern, EnterInASumBoxOpensNoPicker) {
   FilterWindowFixture f;
   auto window = CreateFilterWindow(FilterId::TERMINACIONES, f.settings, f.inputs, f.services, nullptr);
   window->show();
-  for (QPushButton* button : window->findChildren<QPushButton*>())
-    if (button->objectName().startsWith(QStringLiteral("cmdModificar")))
+  for (QPushButton* button : window->findChildren<QPushButton*>()) {
+    if (button->objectName().startsWith(QStringLiteral("cmdModificar"))) {
       EXPECT_FALSE(button->autoDefault() || button->isDefault()) << button->objectName().toStdString();
+    }
+  }
   auto* box = Find<QLineEdit>(*window, QStringLiteral("txtSumaTerminacionesMinimo"));
   box->setFocus();
   QTest::keyClick(box, Qt::Key_Return);
