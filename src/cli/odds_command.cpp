@@ -1,7 +1,6 @@
 // brontevaskil-cli odds: the chances of each prize of a system over every draw of the game,
 // the chance of any prize and what a euro played returns, as exact fractions in JSON or as a
 // table.
-#include <QLocale>
 #include <QSettings>
 
 #include "cli/cli_args.h"
@@ -21,11 +20,10 @@ namespace {
 const char* const kOddsUsage = "odds BASE.xml [--bets FILE] [--prizes FILE] [--json]";
 
 std::string Percent(const Fraction& f) {
-  return QLocale().toString(f.value() * 100, 'f', 6).toStdString() + "%";
+  return FormatDecimal(f.value() * 100, 6).toStdString() + "%";
 }
 
 std::string OddsText(const GameOdds& odds) {
-  const QLocale locale;
   std::string text = "Apuestas: " + FormatCount(odds.bets).toStdString() + "\n";
   text += "Sorteos posibles: " + FormatCount(static_cast<int64_t>(odds.draws)).toStdString() + "\n";
   text += "Categoría  Mejor premio  Algún premio  Apuestas premiadas por sorteo\n";
@@ -33,11 +31,11 @@ std::string OddsText(const GameOdds& odds) {
     std::string name = odds.categories[i].name;
     name.resize(std::max<size_t>(name.size(), 10), ' ');
     text += name + " " + Percent(odds.pBest(i)) + "  " + Percent(odds.pAny(i)) + "  " +
-            locale.toString(odds.expectedBets(i), 'f', 6).toStdString() + "\n";
+            FormatDecimal(odds.expectedBets(i), 6).toStdString() + "\n";
   }
   text += "Algún premio: " + Percent(odds.pAnyPrize()) + " (" + odds.pAnyPrize().text() + ")\n";
-  text += "Devuelve por euro jugado: " + locale.toString(odds.returnPerEuro(), 'f', 4).toStdString() +
-          " (desviación por sorteo " + locale.toString(odds.deviationPerEuro(), 'f', 4).toStdString() + ")\n";
+  text += "Devuelve por euro jugado: " + FormatDecimal(odds.returnPerEuro(), 4).toStdString() +
+          " (desviación por sorteo " + FormatDecimal(odds.deviationPerEuro(), 4).toStdString() + ")\n";
   return text;
 }
 

@@ -17,11 +17,7 @@ QString FormatCount(double count) {
   // Beyond 64 bits: the digits of the double, grouped by hand.
   char buffer[400];
   std::snprintf(buffer, sizeof buffer, "%.0f", std::fabs(rounded));
-  std::string digits = buffer, out;
-  for (size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += kThousandsSeparator;
-    out += digits[i];
-  }
+  const std::string out = GroupDigits(buffer);
   return QString::fromStdString(rounded < 0 ? "-" + out : out);
 }
 

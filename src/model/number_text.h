@@ -15,5 +15,8 @@ inline constexpr const char* kDecimalSeparator = ",";
 
 // Digits grouped by threes: 1234567 -> "1.234.567", -4937 -> "-4.937".
 std::string GroupedNumber(int64_t value, const std::string& thousandsSeparator = kThousandsSeparator);
+// A run of plain digits grouped the same way: "13983816" -> "13.983.816".
+std::string GroupDigits(const std::string& digits,
+                        const std::string& thousandsSeparator = kThousandsSeparator);
 
 }  // namespace brontevaskil

@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -58,17 +57,16 @@ const char* const kHeaders[kColumns] = {"Categoría",
 QString Chance(double p) {
   if (p <= 0) return QStringLiteral("0");
   if (p < 0.01) return QStringLiteral("1 entre ") + FormatCount(std::llround(1 / p));
-  return QLocale().toString(p * 100, 'f', 2) + QLatin1Char('%');
+  return FormatDecimal(p * 100, 2) + QLatin1Char('%');
 }
 
 // The tooltip: the percentage and the exact fraction.
 QString ChanceTip(const Fraction& f) {
-  return QLocale().toString(f.value() * 100, 'g', 6) + QStringLiteral("% = ") +
-         QString::fromStdString(f.text());
+  return FormatDecimal(f.value() * 100, 8) + QStringLiteral("% = ") + QString::fromStdString(f.text());
 }
 
 QString Money(double euros) {
-  return QLocale().toString(euros, 'f', 2) + QStringLiteral(" €");
+  return FormatDecimal(euros, 2) + QStringLiteral(" €");
 }
 
 QTableWidgetItem* Cell(const QString& text, const QString& tip = {}) {
@@ -270,7 +268,6 @@ void GameOddsPanel::onRunFinished() {
 
 void GameOddsPanel::showOdds(const GameOddsJob& job) {
   const GameOdds& odds = job.odds;
-  const QLocale locale;
   tblProbabilidades_->setRowCount(static_cast<int>(odds.categories.size()));
   for (size_t i = 0; i < odds.categories.size(); ++i) {
     const int row = static_cast<int>(i);
@@ -280,7 +277,7 @@ void GameOddsPanel::showOdds(const GameOddsJob& job) {
     tblProbabilidades_->setItem(row, kBest, Cell(Chance(odds.pBest(i).value()), ChanceTip(odds.pBest(i))));
     tblProbabilidades_->setItem(row, kAny, Cell(Chance(odds.pAny(i).value()), ChanceTip(odds.pAny(i))));
     tblProbabilidades_->setItem(
-        row, kBets, Cell(locale.toString(odds.expectedBets(i), 'f', odds.expectedBets(i) < 0.01 ? 7 : 4)));
+        row, kBets, Cell(FormatDecimal(odds.expectedBets(i), odds.expectedBets(i) < 0.01 ? 7 : 4)));
     tblProbabilidades_->setItem(row, kRandomAny, Cell(Chance(job.random.pAny[i])));
     tblProbabilidades_->setItem(row, kFullAny,
                                 Cell(job.full ? Chance(job.full->pAny(i).value()) : QString()));

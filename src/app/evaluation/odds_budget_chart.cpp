@@ -1,8 +1,8 @@
 #include "app/evaluation/odds_budget_chart.h"
 
-#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 #include "i18n/number_format.h"
@@ -78,15 +78,16 @@ void OddsBudgetChart::paintEvent(QPaintEvent*) {
   const QRectF area = plotArea();
   if (area.isEmpty()) return;
   const QFontMetrics fm(font());
-  const QLocale locale;
   // Decades of the scale: 100%, 10%, ... 0,0001%.
   p.setPen(QColor(0xd0, 0xd0, 0xd0));
   for (double chance = 1; chance >= kOddsChartFloor * 0.99; chance /= 10) {
     const double y = Height(chance, area);
     p.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
     p.setPen(QColor(0x40, 0x40, 0x40));
-    p.drawText(QRectF(0, y - fm.height() / 2.0, area.left() - 4, fm.height()),
-               Qt::AlignRight | Qt::AlignVCenter, locale.toString(chance * 100, 'g', 6) + QLatin1Char('%'));
+    p.drawText(
+        QRectF(0, y - fm.height() / 2.0, area.left() - 4, fm.height()), Qt::AlignRight | Qt::AlignVCenter,
+        FormatDecimal(chance * 100, std::max(0, static_cast<int>(std::lround(-std::log10(chance * 100))))) +
+            QLatin1Char('%'));
     p.setPen(QColor(0xd0, 0xd0, 0xd0));
   }
   p.setPen(QColor(0x40, 0x40, 0x40));

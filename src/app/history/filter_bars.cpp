@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "i18n/number_format.h"
+
 namespace brontevaskil {
 namespace {
 
@@ -49,7 +51,7 @@ void FilterBars::paintEvent(QPaintEvent*) {
       painter.fillRect(QRect(barLeft, top + 1, static_cast<int>(rows[r].first * barWidth), text - 2),
                        rows[r].second);
       painter.drawText(QRect(barLeft + static_cast<int>(rows[r].first * barWidth) + 4, top, 60, text),
-                       Qt::AlignVCenter, QStringLiteral("%1 %").arg(rows[r].first * 100, 0, 'f', 1));
+                       Qt::AlignVCenter, FormatDecimal(rows[r].first * 100, 1) + QStringLiteral(" %"));
     }
     y += text * 2 + 8;
   }

@@ -266,7 +266,7 @@ QString frmComprobarSorteos::resultText() const {
             QStringLiteral(": ") + FormatCount(won) + QStringLiteral("\n");
   }
   text += QStringLiteral("\nCoste: %1 (%2 € × %3 apuestas × %4 sorteos)\nPremios: %5\nBalance: %6\n")
-              .arg(Euros(r.cost), QString::number(prizes_.betPrice), FormatCount(r.bets),
+              .arg(Euros(r.cost), FormatDecimal(prizes_.betPrice, 2), FormatCount(r.bets),
                    FormatCount(r.perDraw.size()), Euros(r.winnings), Euros(r.winnings - r.cost));
   return text;
 }
