@@ -44,7 +44,8 @@ void BM_WriteBetFileMillion(benchmark::State& state) {
   const QString path = m.dir.filePath(QStringLiteral("apuestas.txt"));
   NullProgress progress;
   for (auto _ : state) {
-    if (!WriteBetFile(path, m.bets, m.bets.count(), nullptr, progress).ok) state.SkipWithError("write failed");
+    if (!WriteBetFile(path, m.bets, m.bets.count(), nullptr, progress).ok)
+      state.SkipWithError("write failed");
   }
   state.SetBytesProcessed(state.iterations() * m.bytes.size());
 }

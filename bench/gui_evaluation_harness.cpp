@@ -26,12 +26,12 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/common/background_run.h"
 #include "app/common/dialogs.h"
 #include "app/evaluation/evaluation_inputs.h"
 #include "app/evaluation/frm_analisis.h"
 #include "app/evaluation/frm_escrutar_simple.h"
 #include "app/evaluation/frm_garantias_total.h"
-#include "app/common/background_run.h"
 #include "evaluation/guarantee_engine.h"
 #include "files/base_file.h"
 #include "files/opener.h"
@@ -39,8 +39,8 @@
 #include "model/game_type.h"
 #include "model/generation.h"
 #include "model/notation.h"
-#include "pipeline/compute_system.h"
 #include "model/random_source.h"
+#include "pipeline/compute_system.h"
 
 namespace brontevaskil {
 namespace {

@@ -28,11 +28,10 @@ Message OpenError(const QString& description) {
                         ("ERROR AL ABRIR EL GRUPO EN XML (" + Shortened(description) + ")").toStdString());
 }
 
-// The head of each line of a group text file (enough for six numbers in either form below), read in blocks so that
-// memory never follows the length of a line. A line's head is handed out as soon as it is
-// complete, so a bad line is refused before the rest of it is read; the rest is skipped only
-// when the next line is asked for.
-// A group line holds six two-digit numbers in its first twelve characters
+// The head of each line of a group text file (enough for six numbers in either form below), read in blocks so
+// that memory never follows the length of a line. A line's head is handed out as soon as it is complete, so a
+// bad line is refused before the rest of it is read; the rest is skipped only when the next line is asked
+// for. A group line holds six two-digit numbers in its first twelve characters
 // ("010203040506"). A line in the form of the program's own bet files ("01 02 03 04 05 06",
 // what it exports and auto-saves) is read as the same six numbers, so those files load too.
 std::string GroupLineNumbers(const std::string& head) {

@@ -22,16 +22,16 @@ bool ReadPrizeFile(const QString& path, const PrizeShape& shape, PrizeTable& tab
     const QString line = lines[i].section(QLatin1Char('#'), 0, 0).trimmed();
     if (line.isEmpty()) continue;
     // "name=amount" or "name amount"
-    const qsizetype cut = line.contains(QLatin1Char('=')) ? line.indexOf(QLatin1Char('='))
-                                                         : line.indexOf(QRegularExpression(QStringLiteral("\\s")));
+    const qsizetype cut = line.contains(QLatin1Char('='))
+                              ? line.indexOf(QLatin1Char('='))
+                              : line.indexOf(QRegularExpression(QStringLiteral("\\s")));
     const QString name = line.left(cut).trimmed();
     bool ok = false;
     const double amount =
         cut < 0 ? 0 : line.mid(cut + 1).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
     const bool known = name == QStringLiteral("precio") ||
                        std::find(names.begin(), names.end(), name.toStdString()) != names.end();
-    if (cut < 0 || !known || !ok || !std::isfinite(amount) || amount < 0 ||
-        amount > 1e12) {
+    if (cut < 0 || !known || !ok || !std::isfinite(amount) || amount < 0 || amount > 1e12) {
       error = QStringLiteral("%1, línea %2: se espera precio=importe o una categoría del juego (%3)")
                   .arg(path)
                   .arg(i + 1)

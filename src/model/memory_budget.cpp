@@ -22,8 +22,12 @@ uint64_t MemoryBudgetBytes() {
   return PhysicalMemoryBytes() / 10 * 7;
 }
 
-bool FitsInMemory(uint64_t bytes) { return bytes <= MemoryBudgetBytes(); }
+bool FitsInMemory(uint64_t bytes) {
+  return bytes <= MemoryBudgetBytes();
+}
 
-void SetMemoryBudgetForTesting(uint64_t bytes) { g_testBudget.store(bytes); }
+void SetMemoryBudgetForTesting(uint64_t bytes) {
+  g_testBudget.store(bytes);
+}
 
 }  // namespace brontevaskil

@@ -8,9 +8,13 @@ namespace {
 constexpr uint64_t kStartSeed = 5489u;
 }
 
-void RandomSource::reset() { engine_.seed(kStartSeed); }
+void RandomSource::reset() {
+  engine_.seed(kStartSeed);
+}
 
-void RandomSource::seed(uint64_t value) { engine_.seed(value); }
+void RandomSource::seed(uint64_t value) {
+  engine_.seed(value);
+}
 
 void RandomSource::seedFromClock() {
   const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();

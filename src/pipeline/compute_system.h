@@ -85,7 +85,7 @@ struct ComputeResult {
   bool reductionRan = false;
   bool reductionStopped = false;
   bool exactCountAdjusted = false;
-  bool optimised = false;  // the optimising pass made the reduced table
+  bool optimised = false;               // the optimising pass made the reduced table
   int32_t reducedBeforeOptimising = 0;  // the reduction's own count, when the pass ran
   int64_t cycles = 0;
   int64_t cycleFound = 0;

@@ -25,7 +25,8 @@ long double TuranLowerBound(int v, int k, int t) {
     return pairs;
   }
   return static_cast<long double>(v - k + 1) / static_cast<long double>(v - t + 1) *
-         static_cast<long double>(kBinomial.value[v][t]) / static_cast<long double>(kBinomial.value[k - 1][t - 1]);
+         static_cast<long double>(kBinomial.value[v][t]) /
+         static_cast<long double>(kBinomial.value[k - 1][t - 1]);
 }
 
 // Rounds up a quotient worked out in floating point, which may land a hair above a whole number.
@@ -49,8 +50,8 @@ int64_t CoverLowerBound(const LowerBoundInputs& in) {
   const bool full = pct == 100 && static_cast<uint64_t>(in.distinct) == kBinomial.value[in.v][in.k];
   if (full) {
     const int t = in.k - level;
-    bound = std::max(bound, CeilOf(TuranLowerBound(in.v, in.k, t) /
-                                   static_cast<long double>(kBinomial.value[in.k][t])));
+    bound = std::max(
+        bound, CeilOf(TuranLowerBound(in.v, in.k, t) / static_cast<long double>(kBinomial.value[in.k][t])));
   }
   return bound;
 }
@@ -59,7 +60,8 @@ int64_t DistinctBets(const BetTable& table, int32_t count, int k) {
   std::vector<uint64_t> ranks;
   ranks.reserve(static_cast<size_t>(std::max(count, 0)));
   for (int32_t b = 1; b <= count; ++b)
-    ranks.push_back(reduction_detail::ColexRank(reduction_detail::MaskOfBet<reduction_detail::Mask128>(table.bet(b), k)));
+    ranks.push_back(
+        reduction_detail::ColexRank(reduction_detail::MaskOfBet<reduction_detail::Mask128>(table.bet(b), k)));
   std::sort(ranks.begin(), ranks.end());
   return std::unique(ranks.begin(), ranks.end()) - ranks.begin();
 }

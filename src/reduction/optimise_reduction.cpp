@@ -148,7 +148,8 @@ BetTable TableOfPositions(const OptimiseInputs& in, std::vector<std::vector<int>
   table.reserve(static_cast<int32_t>(bets.size()));
   for (const std::vector<int>& bet : bets) {
     uint8_t numbers[16];
-    for (int i = 0; i < in.k; ++i) numbers[i] = in.numberList[static_cast<size_t>(bet[static_cast<size_t>(i)])];
+    for (int i = 0; i < in.k; ++i)
+      numbers[i] = in.numberList[static_cast<size_t>(bet[static_cast<size_t>(i)])];
     table.append(numbers);
   }
   return table;
@@ -280,9 +281,9 @@ OptimiseResult Optimise(const OptimiseInputs& in) {
     return Hold(first, best, looks);
   };
   if (reduction_detail::PartitionStartFits(in.v, in.k, swaps)) {
-    const std::vector<int32_t> built = KeysOfStart<Mask>(
-        index, reduction_detail::BuildPartitionStart(in.v, in.k, swaps, in.seed,
-                                                     [&] { return in.progress.stopPending(); }));
+    const std::vector<int32_t> built =
+        KeysOfStart<Mask>(index, reduction_detail::BuildPartitionStart(
+                                     in.v, in.k, swaps, in.seed, [&] { return in.progress.stopPending(); }));
     if (in.progress.stopPending() || !goOnFrom(built, in.progress)) return Stopped(in);
   }
   const bool searching = in.seconds > 0 || in.moves > 0;

@@ -41,8 +41,9 @@ std::vector<std::vector<int>> BuildPartitionStart(int v, int k, int level, uint6
       auto found = coverOfSize.find(size);
       if (found == coverOfSize.end()) {
         if (stopRequested()) return {};
-        found = coverOfSize.emplace(size, FindSmallCovering({size, k, 2, {}, seed, kPairCoverMoves}, stopRequested)
-                                              .blocks)
+        found = coverOfSize
+                    .emplace(size,
+                             FindSmallCovering({size, k, 2, {}, seed, kPairCoverMoves}, stopRequested).blocks)
                     .first;
       }
       blocks = found->second;

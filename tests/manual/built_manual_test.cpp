@@ -59,16 +59,13 @@ TEST_P(BuiltManualHeading, AppearsInTheTextAndInTheContents) {
       << GetParam() << " is not in the contents";
 }
 
-INSTANTIATE_TEST_SUITE_P(Chapters, BuiltManualHeading,
-                         ::testing::Values("Qué es BRONTEVASKIL", "Primer sistema paso a paso",
-                                           "La ventana principal",
-                                           "Origen de la base e importación de apuestas",
-                                           "Filtros de condiciones", "Reducción del sistema",
-                                           "Evaluación del sistema",
-                                           "Sorteos pasados",
-                                           "Ficheros BASE e informes",
-                                           "Sellado en el portal", "Herramienta de línea de órdenes",
-                                           "Instalación y ficheros del programa", "Mensajes y qué hacer"));
+INSTANTIATE_TEST_SUITE_P(
+    Chapters, BuiltManualHeading,
+    ::testing::Values("Qué es BRONTEVASKIL", "Primer sistema paso a paso", "La ventana principal",
+                      "Origen de la base e importación de apuestas", "Filtros de condiciones",
+                      "Reducción del sistema", "Evaluación del sistema", "Sorteos pasados",
+                      "Ficheros BASE e informes", "Sellado en el portal", "Herramienta de línea de órdenes",
+                      "Instalación y ficheros del programa", "Mensajes y qué hacer"));
 
 TEST(BuiltManual, HoldsEveryScreenshotOfTheBuild) {
   QFile list(kScreens + QStringLiteral("/screens.txt"));

@@ -93,9 +93,10 @@ TEST_P(LowerBoundTiny, NeverAboveTheSmallestSystem) {
   EXPECT_GE(bound, 1);
   EXPECT_LE(bound, smallest);
   // copies of bets need no more bets
-  EXPECT_EQ(CoverLowerBound(
-                {.v = p.v, .k = p.k, .level = p.level, .percentage = 100, .count = count + 5, .distinct = count}),
-            bound);
+  EXPECT_EQ(
+      CoverLowerBound(
+          {.v = p.v, .k = p.k, .level = p.level, .percentage = 100, .count = count + 5, .distinct = count}),
+      bound);
 }
 
 INSTANTIATE_TEST_SUITE_P(Full, LowerBoundTiny,
@@ -125,15 +126,15 @@ TEST_P(LowerBoundKnown, FullSystems) {
   EXPECT_LE(bound, p.smallest);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SixNumbers, LowerBoundKnown,
-    ::testing::Values(KnownCase{9, 6, 1, 5, 7},       // seven bets are the fewest known
-                      KnownCase{12, 6, 4, 2, 2},      // two disjoint sixes
-                      KnownCase{49, 6, 4, 15, 19},    // five groups of at most ten
-                      KnownCase{49, 6, 3, 87, 163},   // the record
-                      KnownCase{49, 6, 2, 1352, 4264},  // the optimising pass
-                      KnownCase{49, 5, 4, 9, 9},      // one number of five: 45 numbers in bets
-                      KnownCase{20, 6, 0, 38760, 38760}));
+INSTANTIATE_TEST_SUITE_P(SixNumbers, LowerBoundKnown,
+                         ::testing::Values(KnownCase{9, 6, 1, 5, 7},      // seven bets are the fewest known
+                                           KnownCase{12, 6, 4, 2, 2},     // two disjoint sixes
+                                           KnownCase{49, 6, 4, 15, 19},   // five groups of at most ten
+                                           KnownCase{49, 6, 3, 87, 163},  // the record
+                                           KnownCase{49, 6, 2, 1352, 4264},  // the optimising pass
+                                           KnownCase{49, 5, 4, 9,
+                                                     9},  // one number of five: 45 numbers in bets
+                                           KnownCase{20, 6, 0, 38760, 38760}));
 
 TEST(LowerBound, PercentageAndCopies) {
   // 100 bets, 20 of them copies: at 50 % the copies may all be among those covered
@@ -174,8 +175,9 @@ TEST(LowerBound, NeverAboveWhatTheSearchReaches) {
       c.options.percentage = percentage;
       NullProgress quiet;
       const ReductionResult reduced = ReduceSystem(c.inputs(quiet));
-      const OptimiseResult optimised = OptimiseReduction({c.table, c.table.count(), c.numbers, c.v, c.k, c.level,
-                                                          c.options, reduced.reduced, 0, 20000, 1, quiet});
+      const OptimiseResult optimised =
+          OptimiseReduction({c.table, c.table.count(), c.numbers, c.v, c.k, c.level, c.options,
+                             reduced.reduced, 0, 20000, 1, quiet});
       const int64_t bound = CoverLowerBound({.v = c.v,
                                              .k = c.k,
                                              .level = level,

@@ -125,8 +125,8 @@ TEST_P(PassFromThePartition, NeverGrowsAndKeepsTheGuarantee) {
   ReductionCase c = CaseOf(p.v, p.k, kept);
   NullProgress quiet;
   const ReductionResult reduced = ReduceSystem(c.inputs(quiet));
-  const OptimiseResult r = OptimiseReduction(
-      {c.table, c.table.count(), c.numbers, c.v, c.k, c.level, c.options, reduced.reduced, 0, 3000, 1, quiet});
+  const OptimiseResult r = OptimiseReduction({c.table, c.table.count(), c.numbers, c.v, c.k, c.level,
+                                              c.options, reduced.reduced, 0, 3000, 1, quiet});
   ASSERT_TRUE(r.ok());
   EXPECT_LE(r.count, reduced.count);
   EXPECT_EQ(CoveredByBruteForce(c, r.optimised), c.table.count());

@@ -81,9 +81,9 @@ TEST_P(TripleSplitStart, CoversEveryDraw) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SixNumbers, TripleSplitStart,
-                         ::testing::Values(TripleCase{24, 21},    // the best known
-                                           TripleCase{30, 45},    // 53 known before
-                                           TripleCase{17, 12},    // B smaller than a bet
+                         ::testing::Values(TripleCase{24, 21},     // the best known
+                                           TripleCase{30, 45},     // 53 known before
+                                           TripleCase{17, 12},     // B smaller than a bet
                                            TripleCase{49, 190}));  // S(3,6,22) and 27 more numbers
 
 TEST(TripleSplitStart, OnlyWhereACutFits) {

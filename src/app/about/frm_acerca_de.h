@@ -18,7 +18,8 @@ class frmAcercaDe : public QDialog {
   Q_OBJECT
 
  public:
-  frmAcercaDe(const QString& versionLabel, const MakerLinks& links, Opener& opener, QWidget* parent = nullptr);
+  frmAcercaDe(const QString& versionLabel, const MakerLinks& links, Opener& opener,
+              QWidget* parent = nullptr);
 
   const StarField& starField() const { return field_; }
   QTimer* frameTimer() const { return timer_; }

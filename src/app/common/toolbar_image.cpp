@@ -33,7 +33,8 @@ ToolbarImage::ToolbarImage(const QString& objectName, const QIcon& icon, const Q
 
   frame_ = new QFrame(this);
   frame_->setObjectName(QStringLiteral("ShapeBorde_") + QString::number(frameIndex));
-  frame_->setStyleSheet(QStringLiteral("QFrame { border: 2px solid #1e4f8a; border-radius: 3px; background: transparent; }"));
+  frame_->setStyleSheet(
+      QStringLiteral("QFrame { border: 2px solid #1e4f8a; border-radius: 3px; background: transparent; }"));
   frame_->setAttribute(Qt::WA_TransparentForMouseEvents);
   frame_->hide();
 }
@@ -43,7 +44,9 @@ void ToolbarImage::setHighlighted(bool on) {
   if (on) frame_->raise();
 }
 
-bool ToolbarImage::isHighlighted() const { return !frame_->isHidden(); }
+bool ToolbarImage::isHighlighted() const {
+  return !frame_->isHidden();
+}
 
 void ToolbarImage::enterEvent(QEnterEvent* event) {
   setHighlighted(true);

@@ -23,8 +23,8 @@
 #include "app/portal/open_stamping.h"
 #include "app/reduction/frm_reduccion.h"
 #include "files/opener.h"
-#include "history/draw_history.h"
 #include "files/program_files.h"
+#include "history/draw_history.h"
 #include "model/extra_numbers.h"
 #include "model/random_source.h"
 

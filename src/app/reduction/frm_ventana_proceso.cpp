@@ -109,7 +109,8 @@ void frmVentanaProceso::start(int k, int level, int32_t conditionedCount, bool c
 }
 
 void frmVentanaProceso::showLowerBound(int32_t bets) {
-  if (bets > 0) lowerBound_->setText(QStringLiteral("(mínimo posible: ") + Grouped(bets) + QStringLiteral(")"));
+  if (bets > 0)
+    lowerBound_->setText(QStringLiteral("(mínimo posible: ") + Grouped(bets) + QStringLiteral(")"));
 }
 
 void frmVentanaProceso::showStatus(const RunStatus& status) {

@@ -12,7 +12,6 @@
 #include "app/common/background_run.h"
 #include "app/evaluation/frm_analisis.h"
 #include "app/evaluation/frm_escrutar_simple.h"
-#include "app/common/background_run.h"
 #include "app/evaluation/frm_garantias_total.h"
 #include "app/evaluation/game_odds_panel.h"
 #include "app/filters/frm_filtros.h"
@@ -125,7 +124,8 @@ QWidget* ShowGuarantees(ScreenContext& c) {
 // table and the budget chart computed.
 QWidget* ShowGameOdds(ScreenContext& c) {
   frmPrincipal& main = c.newMainWindow(false);
-  for (int n : {3, 5, 8, 11, 14, 17, 19, 22, 25, 27, 30, 33, 35, 38, 40, 42, 44, 46, 47, 49}) main.markNumber(n);
+  for (int n : {3, 5, 8, 11, 14, 17, 19, 22, 25, 27, 30, 33, 35, 38, 40, 42, 44, 46, 47, 49})
+    main.markNumber(n);
   ReductionOptions options = main.document().reductionOptions();
   options.Tipo = 2;
   options.ActivarCiclos = 0;

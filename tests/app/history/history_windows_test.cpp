@@ -74,7 +74,8 @@ TEST_F(HistoryWindow, ImportsThroughThePreviewAndListsNewestFirst) {
   // the same file again: nothing new
   window.importFile(file);
   EXPECT_EQ(history.count(game::kPrimitiva), 1000);
-  EXPECT_TRUE(dialogs.shown.back().text.contains(QStringLiteral("Repetidos (ya estaban): ") + FormatCount(1000)));
+  EXPECT_TRUE(
+      dialogs.shown.back().text.contains(QStringLiteral("Repetidos (ya estaban): ") + FormatCount(1000)));
 }
 
 TEST_F(HistoryWindow, CancelledPreviewImportsNothing) {
@@ -162,7 +163,8 @@ TEST_F(BacktestWindow, TotalsBestDrawsAndFilterBars) {
   for (int64_t h : window.result().totals.hits) sum += h;
   EXPECT_EQ(sum, 200 * 120);
   EXPECT_TRUE(window.resultText().contains(QStringLiteral("Sorteos: 120")));
-  EXPECT_TRUE(window.resultText().contains(QStringLiteral("Coste: ") + FormatCount(24000.0) + QStringLiteral(" €")))
+  EXPECT_TRUE(
+      window.resultText().contains(QStringLiteral("Coste: ") + FormatCount(24000.0) + QStringLiteral(" €")))
       << window.resultText().toStdString();
 
   window.runFilterBacktest();
