@@ -12,6 +12,7 @@
 #include "evaluation/guarantee_engine.h"
 #include "filters/apply_filters.h"
 #include "model/generation.h"
+#include "pipeline/compute_system.h"
 #include "reduction/reduce_system.h"
 
 namespace brontevaskil::cli {
@@ -23,8 +24,9 @@ const CommandSpec kSpec{
     "bench",
     "Mide la velocidad de unos cálculos fijos (para desarrolladores).",
     {},
-    "Para cada cálculo (generar 6/49, filtrar, reducir, garantías) imprime su tiempo, una medida\n"
-    "de referencia del mismo tamaño y la firma del resultado (cuenta y resumen)."};
+    "Para cada cálculo (generar 6/49, filtrar, reducir, reducir en secuencia, optimizar,\n"
+    "garantías) imprime su tiempo, una medida de referencia del mismo tamaño y la firma del\n"
+    "resultado (cuenta y resumen)."};
 
 uint64_t Fnv1a(const uint8_t* data, size_t size, uint64_t hash = 1469598103934665603ull) {
   for (size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * 1099511628211ull;
@@ -47,7 +49,7 @@ uint64_t Scan(const uint8_t* data, size_t bytes) {
 void Report(const char* job, double seconds, const char* baselineName, double baseline, int64_t count,
             uint64_t hash) {
   char line[256];
-  std::snprintf(line, sizeof line, "%-16s %8.3f s   %-22s %8.3f s   x%-7.1f firma %lld:%016llx\n", job,
+  std::snprintf(line, sizeof line, "%-18s %8.3f s   %-22s %8.3f s   x%-7.1f firma %lld:%016llx\n", job,
                 seconds, baselineName, baseline, baseline > 0 ? seconds / baseline : 0.0,
                 static_cast<long long>(count), static_cast<unsigned long long>(hash));
   PrintOut(line);
@@ -73,6 +75,51 @@ FilterSettings BenchFilters() {
   SetEnabled(f, FilterId::SUMAS, true);
   f.sumas[0] = {100, 200};
   return f;
+}
+
+struct OptimiseOutcome {
+  bool ok = false;
+  double seconds = 0;
+  double baseline = 0;
+  BetTable reduced{6, BetCoding::Number};
+};
+
+// Sums between 40 and 60 leave 5,874 of the 8,008 bets of 16 numbers: a filtered system, whose
+// search path is the general one.
+OptimiseOutcome RunOptimiseJob() {
+  BaseCombination base;
+  for (int n = 1; n <= 16; ++n) base.marked[n] = true;
+  FilterSettings filters;
+  ResetFilterSettings(filters);
+  SetEnabled(filters, FilterId::SUMAS, true);
+  filters.sumas[0] = {40, 60};
+  ReductionOptions options;
+  options.Tipo = 2;
+  options.ActivarCiclos = 0;
+  options.Optimizar = 1;
+  options.SegundosOptimizar = kLongestOptimiseSeconds;
+  RandomSource random;
+  NullProgress progress;
+  OptimiseOutcome outcome;
+  ComputeResult result;
+  outcome.seconds = Seconds([&] {
+    result = ComputeSystem({.base = base,
+                            .filters = filters,
+                            .options = options,
+                            .random = random,
+                            .progress = progress,
+                            .optimiseSeed = 7,
+                            .optimiseMoves = 200000});
+  });
+  options.Optimizar = 0;
+  ComputeResult plain;
+  outcome.baseline = Seconds([&] {
+    plain = ComputeSystem(
+        {.base = base, .filters = filters, .options = options, .random = random, .progress = progress});
+  });
+  outcome.ok = result.optimised && plain.ending == ComputeEnding::Done;
+  outcome.reduced = std::move(result.reduced);
+  return outcome;
 }
 
 int RunBench(const QStringList& args) {
@@ -133,7 +180,42 @@ int RunBench(const QStringList& args) {
   });
   Report("reducir 16/6 n-1", reduce, "100 lecturas de tabla", scan16, reduced.count,
          Fnv1a(reduced.reduced.data(), reduced.reduced.byteSize()));
-  // 4. Guarantees over the full 6/49 system for 1,000 of its bets, against one plain read of
+  // 4. The sequential reduction (the strategy of large systems): 30 numbers at n-2, one pass.
+  BetTable conditioned30;
+  GenerateFullSystem(30, 6, conditioned30, progress);
+  options.Tipo = 2;
+  const std::vector<uint8_t> list30 = FirstNumbers(30);
+  ReductionResult sequential;
+  const double reduceSequential = Seconds([&] {
+    sequential = ReduceSystem({.conditioned = conditioned30,
+                               .count = conditioned30.count(),
+                               .numberList = list30,
+                               .v = 30,
+                               .k = 6,
+                               .level = 2,
+                               .options = NormaliseReductionOptions(options, 6),
+                               .allPresent = true,
+                               .random = random,
+                               .progress = progress});
+  });
+  const double scan30 = Seconds([&] {
+    for (int i = 0; i < 10; ++i) sink += Scan(conditioned30.data(), conditioned30.byteSize());
+  });
+  Report("reducir 30/6 n-2", reduceSequential, "10 lecturas de tabla", scan30, sequential.count,
+         Fnv1a(sequential.reduced.data(), sequential.reduced.byteSize()));
+
+  // 5. The optimising pass over a filtered system of 16 numbers at n-2, a fixed seed and
+  // number of moves (the time allowed is far longer than they take), through the whole
+  // computation; against the same computation without the pass.
+  const OptimiseOutcome optimised = RunOptimiseJob();
+  if (!optimised.ok) {
+    PrintErr("ERROR: la optimización de prueba no terminó\n");
+    return kExitError;
+  }
+  Report("optimizar 16/6 n-2", optimised.seconds, "la misma sin optimizar", optimised.baseline,
+         optimised.reduced.count(), Fnv1a(optimised.reduced.data(), optimised.reduced.byteSize()));
+
+  // 6. Guarantees over the full 6/49 system for 1,000 of its bets, against one plain read of
   // the candidate table.
   BetTable evaluated(6, BetCoding::Number);
   for (int32_t b = 1; b <= full.count() && evaluated.count() < 1000; b += full.count() / 1000)

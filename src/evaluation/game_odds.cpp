@@ -4,7 +4,7 @@
 #include <bit>
 
 #include "evaluation/odds_tally.h"
-#include "model/binomial.h"
+#include "model/combinatorics.h"
 
 // How the walk counts. Let U be the u numbers the bets use. A draw meets U in a subset S of m
 // numbers, and every bet's hits are |bet ∩ S|; C(highest-u, K-m) draws of the numbers meet U

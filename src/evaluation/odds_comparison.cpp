@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "evaluation/odds_tally.h"
-#include "model/binomial.h"
+#include "model/combinatorics.h"
 
 namespace brontevaskil {
 

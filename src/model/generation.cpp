@@ -7,18 +7,6 @@
 
 namespace brontevaskil {
 
-double CombinationCount(int v, int k) {
-  if (k <= 0) return 1.0;
-  double numerator = 1.0;
-  double denominator = 1.0;
-  for (int i = 0; i < k; ++i) {
-    numerator *= static_cast<double>(v - i);
-    denominator *= static_cast<double>(k - i);
-  }
-  if (v < k && v >= 0) return 0.0;
-  return numerator / denominator;
-}
-
 namespace {
 
 constexpr int kYieldEvery = 2000;

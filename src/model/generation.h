@@ -1,16 +1,15 @@
-// Counting and generating full systems: every K-subset of the base, in lexicographic order.
+// Generating full systems: every K-subset of the base, in lexicographic order (the counts are
+// in model/combinatorics.h).
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "model/bet_table.h"
+#include "model/combinatorics.h"
 #include "model/progress_reporter.h"
 
 namespace brontevaskil {
-
-// C(v, k) as a 64-bit float: v·(v−1)·…·(v−k+1) / k!. 1 for k = 0, 0 when v < k.
-double CombinationCount(int v, int k);
 
 struct GenerationResult {
   int32_t count = 0;

@@ -43,16 +43,7 @@ SubsetCursor::SubsetCursor(const std::vector<uint8_t>& numbers, int k)
 void SubsetCursor::seek(uint64_t rank) {
   done_ = k_ < 1 || k_ > v_ || rank >= ExactCombinationCount(v_, k_);
   if (done_) return;
-  // Position i takes the smallest x whose subsets (those with x there) reach past `rank`.
-  int x = 0;
-  for (int i = 0; i < k_; ++i, ++x) {
-    for (;; ++x) {
-      const uint64_t with = ExactCombinationCount(v_ - x - 1, k_ - i - 1);
-      if (rank < with) break;
-      rank -= with;
-    }
-    p_[static_cast<size_t>(i)] = x;
-  }
+  LexUnrank(rank, v_, k_, p_.data());
 }
 
 void SubsetCursor::advancePrefix() {

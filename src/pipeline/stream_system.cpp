@@ -274,19 +274,6 @@ int WorkersFor(const StreamRequest& request) {
 
 }  // namespace
 
-uint64_t ExactCombinationCount(int v, int k) {
-  if (k < 0 || v < 0 || k > v) return 0;
-  k = std::min(k, v - k);
-  // C(v-k+i, i) step by step; dividing by the common factor first keeps every step exact
-  uint64_t c = 1;
-  for (int i = 1; i <= k; ++i) {
-    const uint64_t g = std::gcd(c, static_cast<uint64_t>(i));
-    const uint64_t factor = static_cast<uint64_t>(v - k + i) / (static_cast<uint64_t>(i) / g);
-    if (__builtin_mul_overflow(c / g, factor, &c)) return 0;
-  }
-  return c;
-}
-
 StreamResult StreamFilteredSystem(const StreamRequest& request) {
   StreamResult result;
   const int v = request.base.markedCount();

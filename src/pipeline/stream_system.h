@@ -10,6 +10,7 @@
 #include "filters/filter_settings.h"
 #include "model/base_combination.h"
 #include "model/bet_sink.h"
+#include "model/combinatorics.h"
 #include "model/progress_reporter.h"
 
 namespace brontevaskil {
@@ -43,9 +44,6 @@ struct StreamResult {
   std::array<bool, kFilterCount> filtersRun{};
   std::string error;  // set when Failed
 };
-
-// C(v, k) exactly, or 0 when it does not fit in 64 bits.
-uint64_t ExactCombinationCount(int v, int k);
 
 // Streams the full system of `request.base` through the enabled filters into the sink.
 // Progress: the caption of the running filter and the share of the system done. A stop

@@ -3,28 +3,19 @@
 // numbers; larger bases (up to 90) use 128 bits.
 #pragma once
 
-#include <bit>
 #include <cstdint>
 
-#include "model/binomial.h"
+#include "model/combinatorics.h"
 
 namespace brontevaskil::reduction_detail {
 
-__extension__ using Mask128 = unsigned __int128;
-
-inline int PopCount(uint64_t m) {
-  return std::popcount(m);
-}
-inline int PopCount(Mask128 m) {
-  return std::popcount(static_cast<uint64_t>(m)) + std::popcount(static_cast<uint64_t>(m >> 64));
-}
-inline int LowestBit(uint64_t m) {
-  return std::countr_zero(m);
-}
-inline int LowestBit(Mask128 m) {
-  const auto low = static_cast<uint64_t>(m);
-  return low != 0 ? std::countr_zero(low) : 64 + std::countr_zero(static_cast<uint64_t>(m >> 64));
-}
+// Masks, their bit counts and ranks are the model's, shared with the evaluation.
+using ::brontevaskil::BinomialTable;
+using ::brontevaskil::ColexRank;
+using ::brontevaskil::kBinomial;
+using ::brontevaskil::LowestBit;
+using ::brontevaskil::Mask128;
+using ::brontevaskil::PopCount;
 
 // Positions 1..v, k of them, ascending: the caller has checked them.
 template <typename Mask>
@@ -32,22 +23,6 @@ Mask MaskOfBet(const uint8_t* positions, int k) {
   Mask m = 0;
   for (int i = 0; i < k; ++i) m |= Mask{1} << (positions[i] - 1);
   return m;
-}
-
-// The exact binomials are the model's, shared with the evaluation.
-using ::brontevaskil::BinomialTable;
-using ::brontevaskil::kBinomial;
-
-// The colexicographic rank of a set of k bits: a dense number 0..C(v,k)-1 for k-subsets of
-// v positions, so that a table of that size can find a bet without searching.
-template <typename Mask>
-uint64_t ColexRank(Mask m) {
-  uint64_t rank = 0;
-  for (int i = 1; m != 0; ++i) {
-    rank += kBinomial.value[LowestBit(m)][i];
-    m &= m - 1;
-  }
-  return rank;
 }
 
 // How many bets lie within `swaps` swaps of a bet (itself included): Σ C(k,r)·C(v−k,r).

@@ -3,30 +3,14 @@
 #include <algorithm>
 #include <numeric>
 
+#include "model/combinatorics.h"
+
 namespace brontevaskil {
 
 namespace {
 
 constexpr int kPool = 49;
 constexpr int kSize = 6;
-
-// C(n, k) for 0 <= n <= 49, 0 <= k <= 6, as exact integers.
-struct SmallBinomials {
-  int64_t value[kPool + 1][kSize + 1] = {};
-  constexpr SmallBinomials() {
-    for (int n = 0; n <= kPool; ++n) {
-      value[n][0] = 1;
-      for (int k = 1; k <= kSize; ++k) value[n][k] = n == 0 ? 0 : value[n - 1][k - 1] + value[n - 1][k];
-    }
-  }
-};
-constexpr SmallBinomials kBinomials;
-
-int64_t Binomial(int n, int k) {
-  if (k <= 0) return 1;
-  if (n < k || n < 0) return 0;
-  return kBinomials.value[n][k];
-}
 
 // The bar of the adjustment: the share of the rank space walked so far.
 int PercentOfRankSpace(int64_t step) {
@@ -36,31 +20,22 @@ int PercentOfRankSpace(int64_t step) {
 }  // namespace
 
 int32_t CombinationRank(const SixNumbers& numbers) {
+  int positions[kSize];
   int previous = 0;
-  for (const uint8_t n : numbers) {
-    if (n <= previous || n > kPool) return 0;
-    previous = n;
+  for (int i = 0; i < kSize; ++i) {
+    if (numbers[i] <= previous || numbers[i] > kPool) return 0;
+    previous = numbers[i];
+    positions[i] = numbers[i] - 1;
   }
-  int64_t rank = Binomial(kPool, kSize);
-  for (int i = 0; i < kSize; ++i) rank -= Binomial(kPool - numbers[i], kSize - i);
-  return static_cast<int32_t>(rank);
+  return static_cast<int32_t>(LexRank(positions, kPool, kSize) + 1);
 }
 
 SixNumbers CombinationFromRank(int32_t rank) {
   SixNumbers out{};
   if (rank < 1 || rank > kRankSpaceSize) return out;
-  int64_t sum = 0;
-  int c = 0;
-  for (int i = 1; i <= 5; ++i) {
-    while (true) {
-      ++c;
-      const int64_t t = Binomial(kPool - c, kSize - i);
-      if (sum + t >= rank) break;
-      sum += t;
-    }
-    out[i - 1] = static_cast<uint8_t>(c);
-  }
-  out[5] = static_cast<uint8_t>(c + rank - sum);
+  int positions[kSize];
+  LexUnrank(static_cast<uint64_t>(rank - 1), kPool, kSize, positions);
+  for (int i = 0; i < kSize; ++i) out[i] = static_cast<uint8_t>(positions[i] + 1);
   return out;
 }
 

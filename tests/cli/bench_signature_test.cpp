@@ -16,10 +16,9 @@ struct Pinned {
 };
 
 constexpr Pinned kPinned[] = {
-    {"generar 6/49", "13983816:52cc7d05bd0070d3"},
-    {"filtrar 6/49", "5778450:f4385cb5548f265d"},
-    {"reducir 16/6 n-1", "289:aa0f48b8179d4e79"},
-    {"garantías 6/49", "13983816:2a7cf113c31d85b6"},
+    {"generar 6/49", "13983816:52cc7d05bd0070d3"}, {"filtrar 6/49", "5778450:f4385cb5548f265d"},
+    {"reducir 16/6 n-1", "289:aa0f48b8179d4e79"},  {"reducir 30/6 n-2", "1005:05254c9588a4f7e7"},
+    {"optimizar 16/6 n-2", "27:386d7c248fd74a04"}, {"garantías 6/49", "13983816:2a7cf113c31d85b6"},
 };
 
 TEST(BenchSignatures, AreThoseOfTheEngineAsItIs) {

@@ -8,7 +8,7 @@
 
 #include "evaluation/game_odds.h"
 #include "evaluation_test_support.h"
-#include "model/binomial.h"
+#include "model/combinatorics.h"
 #include "model/game_type.h"
 #include "model/generation.h"
 #include "support/param_names.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "evaluation/odds_comparison.h"
-#include "model/binomial.h"
+#include "model/combinatorics.h"
 #include "model/game_type.h"
 #include "model/generation.h"
 

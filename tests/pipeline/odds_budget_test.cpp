@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "evaluation/odds_comparison.h"
-#include "model/binomial.h"
+#include "model/combinatorics.h"
 #include "model/generation.h"
 #include "pipeline/odds_budget.h"
 

@@ -19,7 +19,7 @@
 #include "evaluation/odds_comparison.h"
 #include "files/prize_settings.h"
 #include "i18n/number_format.h"
-#include "model/binomial.h"
+#include "model/combinatorics.h"
 #include "model/random_source.h"
 #include "pipeline/odds_budget.h"
 
