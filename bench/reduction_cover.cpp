@@ -9,8 +9,8 @@
 #include <numeric>
 
 #include "model/generation.h"
-#include "reduction/bet_mask.h"
-#include "reduction/cover_run.h"
+#include "reduction/core/bet_mask.h"
+#include "reduction/cover/cover_run.h"
 #include "reduction/exact_count.h"
 #include "reduction_timing.h"
 

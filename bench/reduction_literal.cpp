@@ -7,7 +7,7 @@
 #include <numeric>
 
 #include "model/generation.h"
-#include "reduction/cover_run.h"
+#include "reduction/cover/cover_run.h"
 #include "support/literal_reduction.h"
 
 namespace brontevaskil {

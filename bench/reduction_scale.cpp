@@ -12,7 +12,7 @@
 #include <numeric>
 
 #include "model/generation.h"
-#include "reduction/cover_run.h"
+#include "reduction/cover/cover_run.h"
 #include "reduction_timing.h"
 
 namespace brontevaskil {

@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "model/generation.h"
-#include "reduction/cover_run.h"
+#include "reduction/cover/cover_run.h"
 #include "reduction_timing.h"
 
 namespace brontevaskil {

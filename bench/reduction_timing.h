@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "model/bet_table.h"
-#include "reduction/bet_mask.h"
-#include "reduction/neighbour_ranks.h"
+#include "reduction/core/bet_mask.h"
+#include "reduction/core/neighbour_ranks.h"
 
 namespace brontevaskil::bench {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "reduction/bet_mask.h"
+#include "reduction/core/bet_mask.h"
 
 namespace brontevaskil {
 

@@ -1,38 +1,24 @@
 #include "reduction/optimise_reduction.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <system_error>
-#include <thread>
+#include <optional>
 
 #include "model/memory_budget.h"
-#include "reduction/cover_search.h"
-#include "reduction/greedy_start.h"
 #include "reduction/lower_bound.h"
-#include "reduction/partition_start.h"
-#include "reduction/split_search.h"
-#include "reduction/triple_split_start.h"
+#include "reduction/search/cover_keys.h"
+#include "reduction/search/cover_search.h"
+#include "reduction/search/split_search.h"
+#include "reduction/search/twin_search.h"
+#include "reduction/starts/partition_start.h"
+#include "reduction/starts/triple_split_start.h"
 
 namespace brontevaskil {
 
 namespace {
 
-using reduction_detail::AnnealingSearch;
-using reduction_detail::ColexRank;
-using reduction_detail::CoverProblem;
-using reduction_detail::CoverRows;
-using reduction_detail::FillInStretches;
-using reduction_detail::ForEachInStretches;
-using reduction_detail::GreedyStart;
-using reduction_detail::KeyIndex;
-using reduction_detail::KeyIndexBuild;
-using reduction_detail::KeyIndexKind;
-using reduction_detail::Mask128;
-using reduction_detail::MaskOfBet;
-
-// Bets chosen or dropped in the first step between two looks for a stop.
-constexpr size_t kBetsPerLook = 4;
+using namespace reduction_detail;
+using Clock = std::chrono::steady_clock;
 
 // Beyond this many bets around a bet, a search over the whole system makes a few moves a
 // second: a start put together is then the result.
@@ -41,45 +27,6 @@ constexpr uint64_t kMostNeighboursSearched = uint64_t{1} << 20;
 // The share of the time in which the pieces of a start put together from small covers are
 // searched for; the searches over the whole system go on from it for the rest.
 constexpr double kShareOfPieces = 0.5;
-
-// Moves between two looks at the clock, the stop request and the progress display: a move
-// judged from rows costs a few hundred word operations; otherwise a move may walk the
-// neighbourhoods of its two bets, where on large systems nearly every bet walked misses the
-// cache, so that looks come every 2^17 bets of neighbourhood (tens of ms on 6/49 at n-2).
-int64_t MovesPerLook(bool rows, int v, int k, int swaps) {
-  if (rows) return 1024;
-  const auto around = static_cast<int64_t>(reduction_detail::NeighbourhoodSize(v, k, swaps));
-  return std::max<int64_t>(1, (int64_t{1} << 17) / around);
-}
-
-// Picks of the start built from nothing between two looks. A pick weighs every neighbour of
-// a few bets, each from `words` words of rows, or from a few dozen counts (about 40 ms a pick
-// on 6/49 at n-2).
-int64_t PicksPerLook(int64_t words, int v, int k, int swaps) {
-  const auto around = static_cast<int64_t>(reduction_detail::NeighbourhoodSize(v, k, swaps));
-  const int64_t cost = GreedyStart<uint64_t>::kTargets * around * std::max<int64_t>(words, 32);
-  return std::max<int64_t>(1, (int64_t{1} << 20) / cost);
-}
-
-// What the helper thread asks about a stop: the shared flag, never the host.
-class StopFlag final : public ProgressReporter {
- public:
-  explicit StopFlag(const std::atomic<bool>& stop) : stop_(stop) {}
-  void setProgress(int) override {}
-  void setCaption(const std::string&) override {}
-  bool checkpoint() override { return stop_.load(); }
-  bool stopPending() override { return stop_.load(); }
-
- private:
-  const std::atomic<bool>& stop_;
-};
-
-// Lowers `shown` to `now` unless another thread showed less.
-void Lower(std::atomic<int32_t>& shown, int32_t now) {
-  int32_t was = shown.load(std::memory_order_relaxed);
-  while (now < was && !shown.compare_exchange_weak(was, now)) {
-  }
-}
 
 Message NotRun(const std::string& why) {
   return Message::fixed(MessageIcon::Error, "ERROR: No se puede optimizar la reducción: " + why);
@@ -102,365 +49,219 @@ OptimiseResult Stopped(const OptimiseInputs& in) {
   return result;
 }
 
-// The chosen keys as a number-coded table, in the order of the conditioned table.
-BetTable TableOfKeys(const OptimiseInputs& in, const CoverProblem& problem,
-                     const std::vector<int32_t>& keys) {
-  std::vector<int32_t> bets;
-  for (const int32_t key : keys) bets.push_back(problem.betOfKey[key]);
-  std::sort(bets.begin(), bets.end());
-  BetTable table(in.k, BetCoding::Number);
-  table.reserve(static_cast<int32_t>(bets.size()));
-  for (const int32_t b : bets) {
-    uint8_t numbers[16];
-    for (int i = 0; i < in.k; ++i) numbers[i] = in.numberList[in.conditioned.bet(b)[i] - 1];
-    table.append(numbers);
-  }
-  return table;
-}
-
-// The keys of the reduced bets, or an empty list when one is not a conditioned bet.
+// The pass, step by step: the reduced cover without its redundant bets, starts put together
+// where the level allows one, then the searches; each step goes on from the smallest cover so
+// far (`best_`). A step returns false on a stop before the first cover is whole.
 template <typename Mask>
-std::vector<int32_t> KeysOfReduced(const OptimiseInputs& in, const KeyIndex& index) {
-  uint8_t positionOf[256] = {};
-  for (size_t p = 0; p < in.numberList.size(); ++p)
-    positionOf[in.numberList[p]] = static_cast<uint8_t>(p + 1);
-  std::vector<int32_t> keys;
-  for (int32_t r = 1; r <= in.reduced.count(); ++r) {
-    uint8_t positions[16];
-    int previous = 0;
-    for (int i = 0; i < in.k; ++i) {
-      positions[i] = positionOf[in.reduced.bet(r)[i]];
-      if (positions[i] <= previous) return {};
-      previous = positions[i];
+class OptimisePass {
+ public:
+  explicit OptimisePass(const OptimiseInputs& in)
+      : in_(in),
+        swaps_(std::clamp<int>(in.level, 0, std::min(4, in.k - 1))),
+        budget_{Clock::now(), Clock::time_point::max(), in.seconds, in.moves},
+        result_(Unchanged(in)) {
+    // the time asked for counts from here: the first step is part of it
+    if (in.seconds > 0) budget_.deadline = budget_.start + Seconds(in.seconds);
+  }
+
+  OptimiseResult run() {
+    switch (
+        index_.build<Mask>(in_.conditioned, in_.count, in_.v, in_.k, KeyIndexKind::Automatic, in_.progress)) {
+      case KeyIndexBuild::OutOfMemory:
+        return Unchanged(in_, NotRun("no hay memoria suficiente"));
+      case KeyIndexBuild::Stopped:
+        return Stopped(in_);
+      case KeyIndexBuild::Built:
+        break;
     }
-    const int32_t key = index.find(ColexRank(MaskOfBet<Mask>(positions, in.k)));
-    if (key == KeyIndex::kAbsent) return {};
-    keys.push_back(key);
-  }
-  return keys;
-}
-
-// Bets of a start put together (positions 0..v−1) as a number-coded table.
-BetTable TableOfPositions(const OptimiseInputs& in, std::vector<std::vector<int>> bets) {
-  for (std::vector<int>& bet : bets) std::sort(bet.begin(), bet.end());
-  std::sort(bets.begin(), bets.end());
-  BetTable table(in.k, BetCoding::Number);
-  table.reserve(static_cast<int32_t>(bets.size()));
-  for (const std::vector<int>& bet : bets) {
-    uint8_t numbers[16];
-    for (int i = 0; i < in.k; ++i)
-      numbers[i] = in.numberList[static_cast<size_t>(bet[static_cast<size_t>(i)])];
-    table.append(numbers);
-  }
-  return table;
-}
-
-// The keys of a built start's bets (positions 0..v−1), without repeats, or an empty list when
-// the filters removed one of them.
-template <typename Mask>
-std::vector<int32_t> KeysOfStart(const KeyIndex& index, const std::vector<std::vector<int>>& bets) {
-  std::vector<int32_t> keys;
-  for (const std::vector<int>& bet : bets) {
-    Mask m = 0;
-    for (const int p : bet) m |= Mask{1} << p;
-    const int32_t key = index.find(ColexRank(m));
-    if (key == KeyIndex::kAbsent) return {};
-    keys.push_back(key);
-  }
-  std::sort(keys.begin(), keys.end());
-  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-  return keys;
-}
-
-// Makes `state` hold `keys` without their redundant bets. False on a stop.
-template <typename Mask>
-bool Hold(AnnealingSearch<Mask>& state, const std::vector<int32_t>& keys, ProgressReporter& progress) {
-  if (!state.start(progress)) return false;
-  for (size_t i = 0; i < keys.size(); ++i) {
-    if (i % kBetsPerLook == 0 && progress.stopPending()) return false;
-    state.choose(keys[i]);
-  }
-  return state.dropRedundant(progress);
-}
-
-template <typename Mask>
-OptimiseResult Optimise(const OptimiseInputs& in) {
-  // the time asked for counts from here: the first step is part of it
-  using Clock = std::chrono::steady_clock;
-  const auto start = Clock::now();
-  const auto Elapsed = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
-  const Clock::time_point deadline =
-      in.seconds > 0
-          ? start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(in.seconds))
-          : Clock::time_point::max();
-  OptimiseResult result = Unchanged(in);
-  KeyIndex index;
-  switch (index.build<Mask>(in.conditioned, in.count, in.v, in.k, KeyIndexKind::Automatic, in.progress)) {
-    case KeyIndexBuild::OutOfMemory:
-      return Unchanged(in, NotRun("no hay memoria suficiente"));
-    case KeyIndexBuild::Stopped:
-      return Stopped(in);
-    case KeyIndexBuild::Built:
-      break;
-  }
-  const std::vector<int32_t> reducedKeys = KeysOfReduced<Mask>(in, index);
-  if (reducedKeys.empty())
-    return Unchanged(in, NotRun("la reducción tiene apuestas que no están condicionadas"));
-
-  const int swaps = std::clamp<int>(in.level, 0, std::min(4, in.k - 1));
-  if (reduction_detail::PartitionStartFits(in.v, in.k, swaps) &&
-      reduction_detail::NeighbourhoodSize(in.v, in.k, swaps) > kMostNeighboursSearched) {
-    // A move there walks millions of bets (2.1 M at 6/49 n-4): no search improves on the start
-    // in the time a player gives, so it is the result when it beats the reduction.
-    const std::vector<std::vector<int>> bets = reduction_detail::BuildPartitionStart(
-        in.v, in.k, swaps, in.seed, [&] { return in.progress.stopPending(); });
-    if (in.progress.stopPending()) return Stopped(in);
-    const std::vector<int32_t> keys = KeysOfStart<Mask>(index, bets);
-    if (!keys.empty() && keys.size() == bets.size() && keys.size() < reducedKeys.size()) {
-      result.optimised = TableOfPositions(in, bets);
-      result.count = result.built = result.optimised.count();
-      in.progress.setBetCount(result.count);
-      return result;
+    const std::vector<int32_t> reducedKeys = KeysOfTable<Mask>(in_.reduced, in_.numberList, in_.k, index_);
+    if (reducedKeys.empty())
+      return Unchanged(in_, NotRun("la reducción tiene apuestas que no están condicionadas"));
+    if (PartitionStartFits(in_.v, in_.k, swaps_) &&
+        NeighbourhoodSize(in_.v, in_.k, swaps_) > kMostNeighboursSearched) {
+      if (std::optional<OptimiseResult> alone = partitionStartAlone(reducedKeys.size())) return *alone;
     }
+    if (!FitsInMemory(problemBytes())) return Unchanged(in_, NotRun("no hay memoria suficiente"));
+    if (!setUpProblem() || !holdWithoutRedundant(reducedKeys) || !goOnFromPartitionStart() ||
+        !goOnFromTripleSplitStart())
+      return Stopped(in_);
+    const size_t fewest = fewestPossible();
+    const bool searching = in_.seconds > 0 || in_.moves > 0;
+    if (searching && !searchSplitCovers() && !result_.stopped) searchSideBySide(fewest);
+    BetTable table = TableOfKeys(problem_, in_.numberList, best_);
+    result_.optimised.swap(table);
+    result_.count = result_.optimised.count();
+    in_.progress.setBetCount(result_.count);
+    return result_;
   }
-  // per key and search: four counts, the uncovered list and a few bits; a bet per key; and
-  // the counts per subset of numbers while a start is built
-  const auto keys = static_cast<uint64_t>(index.keySpace());
-  if (!FitsInMemory(keys * 4 + 2 * keys * (6 * 4 + 3) +
-                    reduction_detail::CoverCounts<Mask>::ExactGainsBytes(in.v, in.k, swaps)))
-    return Unchanged(in, NotRun("no hay memoria suficiente"));
-  CoverProblem problem{index, {}, in.conditioned, in.v, in.k, swaps, in.count, 0};
-  // the first copy of each bet carries its key
-  if (!FillInStretches(problem.betOfKey, static_cast<size_t>(index.keySpace()), 0, in.progress) ||
-      !ForEachInStretches(0, in.count, in.progress, [&](int64_t i) {
-        const auto b = static_cast<int32_t>(in.count - i);
-        problem.betOfKey[index.keyOfBet(b)] = b;
-      }))
-    return Stopped(in);
-  CoverRows rows;
-  if (CoverRows::Affordable(index.keySpace())) {
+
+ private:
+  static Clock::duration Seconds(double s) {
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s));
+  }
+
+  // At two matches of K on large systems a move walks millions of bets (2.1 M at 6/49 n-4): no
+  // search improves on the start in the time a player gives, so it is the result when it beats
+  // the reduction (nothing otherwise: the pass goes on).
+  std::optional<OptimiseResult> partitionStartAlone(size_t reducedBets) {
+    const std::vector<std::vector<int>> bets =
+        BuildPartitionStart(in_.v, in_.k, swaps_, in_.seed, [&] { return in_.progress.stopPending(); });
+    if (in_.progress.stopPending()) return Stopped(in_);
+    const std::vector<int32_t> keys = KeysOfStart<Mask>(index_, bets);
+    if (keys.empty() || keys.size() != bets.size() || keys.size() >= reducedBets) return std::nullopt;
+    result_.optimised = TableOfPositions(bets, in_.numberList, in_.k);
+    result_.count = result_.built = result_.optimised.count();
+    in_.progress.setBetCount(result_.count);
+    return result_;
+  }
+
+  // Per key and search: four counts, the uncovered list and a few bits; a bet per key; and the
+  // counts per subset of numbers while a start is built.
+  uint64_t problemBytes() const {
+    const auto keys = static_cast<uint64_t>(index_.keySpace());
+    return keys * 4 + 2 * keys * (6 * 4 + 3) + CoverCounts<Mask>::ExactGainsBytes(in_.v, in_.k, swaps_);
+  }
+
+  bool setUpProblem() {
+    // the first copy of each bet carries its key
+    if (!FillInStretches(problem_.betOfKey, static_cast<size_t>(index_.keySpace()), 0, in_.progress) ||
+        !ForEachInStretches(0, in_.count, in_.progress, [&](int64_t i) {
+          const auto b = static_cast<int32_t>(in_.count - i);
+          problem_.betOfKey[index_.keyOfBet(b)] = b;
+        }))
+      return false;
+    if (!CoverRows::Affordable(index_.keySpace())) return true;
     auto maskOf = [&](int32_t key) {
-      return MaskOfBet<Mask>(in.conditioned.bet(problem.betOfKey[key]), in.k);
+      return MaskOfBet<Mask>(in_.conditioned.bet(problem_.betOfKey[key]), in_.k);
     };
-    if (!rows.build<Mask>(index, in.v, swaps, maskOf, in.progress)) return Stopped(in);
-    problem.rows = &rows;
+    if (!rows_.build<Mask>(index_, in_.v, swaps_, maskOf, in_.progress)) return false;
+    problem_.rows = &rows_;
+    return true;
   }
 
-  AnnealingSearch<Mask> first(problem, in.seed);
-  if (!first.start(in.progress)) return Stopped(in);
-  for (size_t i = 0; i < reducedKeys.size(); ++i) {
-    if (i % kBetsPerLook == 0 && in.progress.stopPending()) return Stopped(in);
-    first.choose(reducedKeys[i]);
+  // The reduced cover, then what must stay covered (what the reduction covered, or the
+  // percentage asked for when that is less), then the cover without its redundant bets.
+  bool holdWithoutRedundant(const std::vector<int32_t>& reducedKeys) {
+    if (!first_.start(in_.progress)) return false;
+    for (size_t i = 0; i < reducedKeys.size(); ++i) {
+      if (i % twin_search::kBetsPerLook == 0 && in_.progress.stopPending()) return false;
+      first_.choose(reducedKeys[i]);
+    }
+    required_ = first_.coveredWeight();
+    const int pct =
+        in_.options.percentage <= 0 || in_.options.percentage > 100 ? 100 : in_.options.percentage;
+    if (!in_.options.betsMode) required_ = std::min(required_, (int64_t{pct} * in_.count + 99) / 100);
+    problem_.allowed = in_.count - required_;
+    if (!first_.dropRedundant(in_.progress)) return false;
+    best_ = first_.chosen();
+    result_.afterRedundant = static_cast<int32_t>(best_.size());
+    in_.progress.setBetCount(result_.afterRedundant);
+    return true;
   }
-  // What must stay covered: what the reduction covered, or the percentage asked for when that
-  // is less.
-  const int64_t coveredBefore = first.coveredWeight();
-  int64_t required = coveredBefore;
-  const int pct = in.options.percentage <= 0 || in.options.percentage > 100 ? 100 : in.options.percentage;
-  if (!in.options.betsMode) required = std::min(required, (int64_t{pct} * in.count + 99) / 100);
-  problem.allowed = in.count - required;
 
-  if (!first.dropRedundant(in.progress)) return Stopped(in);
-  std::vector<int32_t> best = first.chosen();
-  result.afterRedundant = static_cast<int32_t>(best.size());
-  in.progress.setBetCount(result.afterRedundant);
+  // Makes `first_` hold `keys` without their redundant bets. False on a stop.
+  bool hold(const std::vector<int32_t>& keys, ProgressReporter& looks) {
+    if (!first_.start(looks)) return false;
+    for (size_t i = 0; i < keys.size(); ++i) {
+      if (i % twin_search::kBetsPerLook == 0 && looks.stopPending()) return false;
+      first_.choose(keys[i]);
+    }
+    return first_.dropRedundant(looks);
+  }
 
-  // Starts put together rather than searched for, when the level allows one and the filters
-  // left every bet of it: the searches go on from one when it is smaller. Makes `first` hold
-  // `built` then; false on a stop seen through `looks`.
-  const auto goOnFrom = [&](const std::vector<int32_t>& built, ProgressReporter& looks) {
-    if (built.empty() || built.size() >= best.size()) return true;
-    if (!Hold(first, built, looks)) return false;
+  // A start put together rather than searched for, when the filters left every bet of it:
+  // the searches go on from it when it is smaller. False on a stop seen through `looks`.
+  bool goOnFrom(const std::vector<int32_t>& built, ProgressReporter& looks) {
+    if (built.empty() || built.size() >= best_.size()) return true;
+    if (!hold(built, looks)) return false;
     // it covers every bet of K numbers, so every conditioned bet; checked all the same
-    if (first.goodEnough() && first.chosen().size() < best.size()) {
-      best = first.chosen();
-      result.built = static_cast<int32_t>(best.size());
-      in.progress.setBetCount(result.built);
+    if (first_.goodEnough() && first_.chosen().size() < best_.size()) {
+      best_ = first_.chosen();
+      result_.built = static_cast<int32_t>(best_.size());
+      in_.progress.setBetCount(result_.built);
       return true;
     }
-    return Hold(first, best, looks);
-  };
-  if (reduction_detail::PartitionStartFits(in.v, in.k, swaps)) {
-    const std::vector<int32_t> built =
-        KeysOfStart<Mask>(index, reduction_detail::BuildPartitionStart(
-                                     in.v, in.k, swaps, in.seed, [&] { return in.progress.stopPending(); }));
-    if (in.progress.stopPending() || !goOnFrom(built, in.progress)) return Stopped(in);
+    return hold(best_, looks);
   }
-  const bool searching = in.seconds > 0 || in.moves > 0;
-  if (searching && reduction_detail::TripleSplitStartFits(in.v, in.k, swaps)) {
-    // its covers are searched for during half the time, or for the moves asked for
+
+  bool goOnFromPartitionStart() {
+    if (!PartitionStartFits(in_.v, in_.k, swaps_)) return true;
+    const std::vector<int32_t> built = KeysOfStart<Mask>(
+        index_,
+        BuildPartitionStart(in_.v, in_.k, swaps_, in_.seed, [&] { return in_.progress.stopPending(); }));
+    return !in_.progress.stopPending() && goOnFrom(built, in_.progress);
+  }
+
+  // Its covers are searched for during half the time, or for the moves asked for.
+  bool goOnFromTripleSplitStart() {
+    if ((in_.seconds <= 0 && in_.moves <= 0) || !TripleSplitStartFits(in_.v, in_.k, swaps_)) return true;
     const Clock::time_point piecesEnd =
-        in.seconds > 0 ? start + std::chrono::duration_cast<Clock::duration>(
-                                     std::chrono::duration<double>(in.seconds * kShareOfPieces))
-                       : Clock::time_point::max();
+        in_.seconds > 0 ? budget_.start + Seconds(in_.seconds * kShareOfPieces) : Clock::time_point::max();
     const auto stopRequested = [&] {
       if (Clock::now() >= piecesEnd) return true;
-      if (in.seconds > 0)
-        in.progress.setProgress(std::min(100, static_cast<int>(100 * Elapsed() / in.seconds)));
-      result.stopped = result.stopped || in.progress.checkpoint();
-      return result.stopped;
+      if (in_.seconds > 0) in_.progress.setProgress(budget_.percentOfTime());
+      result_.stopped = result_.stopped || in_.progress.checkpoint();
+      return result_.stopped;
     };
-    const reduction_detail::TripleSplitStart split =
-        reduction_detail::BuildTripleSplitStart(in.v, in.seed, in.moves, best.size(), stopRequested);
-    result.moves += split.moves;
+    const TripleSplitStart split =
+        BuildTripleSplitStart(in_.v, in_.seed, in_.moves, best_.size(), stopRequested);
+    result_.moves += split.moves;
     // after a stop the start is still taken: it is a whole cover
     NullProgress unstoppable;
-    if (!goOnFrom(KeysOfStart<Mask>(index, split.bets), result.stopped ? unstoppable : in.progress))
-      return Stopped(in);
+    return goOnFrom(KeysOfStart<Mask>(index_, split.bets), result_.stopped ? unstoppable : in_.progress);
   }
-  // No system that covers everything has fewer bets: the searches end there.
-  const size_t fewest =
-      required < in.count
-          ? 1
-          : static_cast<size_t>(std::max<int64_t>(1, CoverLowerBound({.v = in.v,
-                                                                      .k = in.k,
-                                                                      .level = swaps,
-                                                                      .percentage = 100,
-                                                                      .count = in.count,
-                                                                      .distinct = index.distinctCount()})));
 
-  bool splitStands = false;
-  if (searching && reduction_detail::SplitSearchFits(problem)) {
+  // No system that covers everything has fewer bets: the searches end there.
+  size_t fewestPossible() const {
+    if (required_ < in_.count) return 1;
+    return static_cast<size_t>(std::max<int64_t>(1, CoverLowerBound({.v = in_.v,
+                                                                     .k = in_.k,
+                                                                     .level = swaps_,
+                                                                     .percentage = 100,
+                                                                     .count = in_.count,
+                                                                     .distinct = index_.distinctCount()})));
+  }
+
+  // On full systems of six at n-2, the search for the small covers of the split start; true
+  // when its start stands.
+  bool searchSplitCovers() {
+    if (!SplitSearchFits(problem_)) return false;
     const auto stopRequested = [&] {
-      if (in.seconds > 0)
-        in.progress.setProgress(std::min(100, static_cast<int>(100 * Elapsed() / in.seconds)));
-      return in.progress.checkpoint();
+      if (in_.seconds > 0) in_.progress.setProgress(budget_.percentOfTime());
+      return in_.progress.checkpoint();
     };
     const auto onSmaller = [&](size_t bets) {
-      in.progress.setBetCount(static_cast<int32_t>(std::min(bets, best.size())));
+      in_.progress.setBetCount(static_cast<int32_t>(std::min(bets, best_.size())));
     };
-    reduction_detail::SplitOutcome split = reduction_detail::SplitSearch<Mask>(
-        problem, in.seed, in.moves, deadline, stopRequested, onSmaller, in.progress);
-    result.moves = split.moves;
-    result.stopped = split.stopped;
-    result.built = static_cast<int32_t>(split.keys.size());
-    splitStands = !split.keys.empty() && split.keys.size() < best.size();
-    if (splitStands) best.swap(split.keys);
-  }
-  if (searching && !splitStands && !result.stopped) {
-    std::atomic<bool> stop{false};
-    std::atomic<bool> helperDone{false};
-    std::atomic<int32_t> bestSoFar{static_cast<int32_t>(best.size())};
-    const int64_t movesPerLook = MovesPerLook(problem.rows != nullptr, in.v, in.k, swaps);
-    const int64_t picksPerLook =
-        PicksPerLook(problem.rows != nullptr ? static_cast<int64_t>(rows.words()) : 0, in.v, in.k, swaps);
-    const bool fromScratch = GreedyStart<Mask>::Affordable(problem);
-    auto takeStop = [&] {
-      stop.store(true);
-      result.stopped = true;
-    };
-    // Builds a start from nothing in `state` (`built`: its bets) and makes it the state to
-    // search from when it is smaller than `own`, the reduction's cover; otherwise the state
-    // goes back to that cover. Returns false when there is nothing to search from: out of
-    // time, or stopped (a stop seen through `looks` is everyone's stop).
-    auto buildStart = [&](bool reporting, AnnealingSearch<Mask>& state, uint64_t seed,
-                          ProgressReporter& looks, std::vector<int32_t>& own, int32_t& built) {
-      const auto stopped = [&] {
-        if (reporting) takeStop();
-        return false;
-      };
-      if (!state.start(looks) || !state.trackExactGains(looks)) return stopped();
-      GreedyStart<Mask> greedy(problem, state, seed);
-      for (int64_t picks = 1; !greedy.done(); ++picks) {
-        if (stop.load(std::memory_order_relaxed) || Clock::now() >= deadline) return false;
-        greedy.pick();
-        if (reporting && picks % picksPerLook == 0) {
-          if (in.seconds > 0)
-            in.progress.setProgress(std::min(100, static_cast<int>(100 * Elapsed() / in.seconds)));
-          if (in.progress.checkpoint()) return stopped();
-        }
-      }
-      state.stopExactGains();
-      if (!state.dropRedundant(looks)) return stopped();
-      built = static_cast<int32_t>(state.chosen().size());
-      if (state.chosen().size() < own.size()) {
-        own = state.chosen();
-        Lower(bestSoFar, built);
-        return true;
-      }
-      if (!state.start(looks)) return stopped();
-      for (size_t i = 0; i < own.size(); ++i) {
-        if (i % kBetsPerLook == 0 && looks.stopPending()) return stopped();
-        state.choose(own[i]);
-      }
-      return true;
-    };
-    // Runs one search to its budget; `own` ends as the smallest good enough cover it met.
-    // `looks` answers stop requests; only the calling thread talks to the reporter.
-    auto search = [&](bool reporting, bool fromNothing, AnnealingSearch<Mask>& state, uint64_t seed,
-                      ProgressReporter& looks, std::vector<int32_t>& own, int64_t& made, int32_t& built) {
-      own = best;
-      auto look = [&] {
-        if (!reporting) return;
-        in.progress.setBetCount(bestSoFar.load(std::memory_order_relaxed));
-        const double share =
-            in.moves > 0 ? static_cast<double>(made) / static_cast<double>(in.moves) : Elapsed() / in.seconds;
-        in.progress.setProgress(std::min(100, static_cast<int>(share * 100)));
-        if (in.progress.checkpoint()) takeStop();
-      };
-      if (fromNothing) {
-        if (!buildStart(reporting, state, seed, looks, own, built)) return;
-        look();
-      }
-      state.reseed(seed);
-      while (own.size() > fewest && !stop.load(std::memory_order_relaxed)) {
-        if (state.goodEnough()) {
-          if (state.chosen().size() < own.size()) own = state.chosen();
-          Lower(bestSoFar, static_cast<int32_t>(own.size()));
-          if (own.size() <= fewest) break;
-          state.dropCheapest();
-          continue;
-        }
-        if (in.moves > 0 && made >= in.moves) break;
-        state.move();
-        ++made;
-        if (made % movesPerLook != 0) continue;
-        if (Clock::now() >= deadline) break;
-        look();
-      }
-    };
-    // Two searches side by side (both cores), each with its own seed, the first from the
-    // redundancy-free cover, the second from a start built from nothing when that is
-    // affordable and turns out smaller (otherwise from the same cover). Building the start
-    // takes about two minutes on 6/49 at n-2: with a shorter time the first search still makes
-    // the table smaller. For a given seed and move budget each ends the same way.
-    AnnealingSearch<Mask> second(problem, in.seed + 1);
-    if (!fromScratch && !stop.load() && !second.copyFrom(first, in.progress)) takeStop();
-    StopFlag helperLooks(stop);
-    std::vector<int32_t> found[2];
-    int64_t made[2] = {0, 0};
-    int32_t built[2] = {0, 0};
-    std::thread helper;
-    try {
-      helper = std::thread([&] {
-        search(false, fromScratch, second, in.seed + 1, helperLooks, found[1], made[1], built[1]);
-        helperDone.store(true);
-      });
-    } catch (const std::system_error&) {
-      // no second thread to be had: the second search runs first on this one, same result
-      search(true, fromScratch, second, in.seed + 1, in.progress, found[1], made[1], built[1]);
-      helperDone.store(true);
-    }
-    search(true, false, first, in.seed, in.progress, found[0], made[0], built[0]);
-    // the helper may still be searching: the stop button must still work
-    while (!helperDone.load()) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      if (!stop.load() && in.progress.checkpoint()) takeStop();
-    }
-    if (helper.joinable()) helper.join();
-    for (int s = 0; s < 2; ++s) {
-      result.moves += made[s];
-      if (built[s] > 0 && (result.built == 0 || built[s] < result.built)) result.built = built[s];
-      if (found[s].size() < best.size()) best = found[s];
-    }
+    SplitOutcome split = SplitSearch<Mask>(problem_, in_.seed, in_.moves, budget_.deadline, stopRequested,
+                                           onSmaller, in_.progress);
+    result_.moves = split.moves;
+    result_.stopped = split.stopped;
+    result_.built = static_cast<int32_t>(split.keys.size());
+    const bool stands = !split.keys.empty() && split.keys.size() < best_.size();
+    if (stands) best_.swap(split.keys);
+    return stands;
   }
 
-  BetTable table = TableOfKeys(in, problem, best);
-  result.optimised.swap(table);
-  result.count = result.optimised.count();
-  in.progress.setBetCount(result.count);
-  return result;
-}
+  void searchSideBySide(size_t fewest) {
+    const TwinOutcome twin =
+        TwinSearch<Mask>(problem_, first_, in_.progress, budget_, fewest).run(best_, in_.seed);
+    result_.moves += twin.moves;
+    result_.stopped = result_.stopped || twin.stopped;
+    if (twin.built > 0 && (result_.built == 0 || twin.built < result_.built)) result_.built = twin.built;
+  }
+
+  const OptimiseInputs& in_;
+  const int swaps_;
+  SearchBudget budget_;
+  OptimiseResult result_;
+  KeyIndex index_;
+  CoverProblem problem_{index_, {}, in_.conditioned, in_.v, in_.k, swaps_, in_.count, 0};
+  CoverRows rows_;
+  AnnealingSearch<Mask> first_{problem_, in_.seed};
+  int64_t required_ = 0;
+  std::vector<int32_t> best_;
+};
 
 }  // namespace
 
@@ -481,7 +282,7 @@ OptimiseResult OptimiseReduction(const OptimiseInputs& in) {
   });
   if (!checked) return Stopped(in);
   if (!valid) return Unchanged(in, NotRun("una apuesta condicionada no es válida"));
-  return in.v <= 64 ? Optimise<uint64_t>(in) : Optimise<Mask128>(in);
+  return in.v <= 64 ? OptimisePass<uint64_t>(in).run() : OptimisePass<Mask128>(in).run();
 }
 
 }  // namespace brontevaskil

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "reduction/cover_run.h"
-#include "reduction/set_up_stop.h"
+#include "reduction/core/set_up_stop.h"
+#include "reduction/cover/cover_run.h"
 
 namespace brontevaskil {
 

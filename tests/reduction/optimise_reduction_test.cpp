@@ -10,9 +10,9 @@
 #include <random>
 #include <set>
 
-#include "reduction/cover_rows.h"
-#include "reduction/greedy_start.h"
-#include "reduction/split_start.h"
+#include "reduction/search/cover_rows.h"
+#include "reduction/search/greedy_start.h"
+#include "reduction/starts/split_start.h"
 #include "support/reduction_fixtures.h"
 
 namespace brontevaskil {

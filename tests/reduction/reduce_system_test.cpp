@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <set>
 
-#include "reduction/cover_run.h"
+#include "reduction/cover/cover_run.h"
 #include "support/literal_reduction.h"
 #include "support/param_names.h"
 #include "support/reduction_fixtures.h"

@@ -8,7 +8,7 @@
 
 #include <random>
 
-#include "reduction/cover_run.h"
+#include "reduction/cover/cover_run.h"
 #include "support/literal_reduction.h"
 #include "support/reduction_fixtures.h"
 

@@ -14,9 +14,9 @@
 #include <bit>
 #include <string>
 
-#include "reduction/candidate_gains.h"
-#include "reduction/cover_run.h"
-#include "reduction/set_up_stop.h"
+#include "reduction/core/set_up_stop.h"
+#include "reduction/cover/candidate_gains.h"
+#include "reduction/cover/cover_run.h"
 
 namespace brontevaskil::reduction_detail {
 

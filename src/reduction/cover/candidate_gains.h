@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "reduction/bet_mask.h"
-#include "reduction/cover_run.h"
-#include "reduction/neighbour_ranks.h"
-#include "reduction/set_up_stop.h"
-#include "reduction/subset_counts.h"
+#include "reduction/core/bet_mask.h"
+#include "reduction/core/neighbour_ranks.h"
+#include "reduction/core/set_up_stop.h"
+#include "reduction/cover/cover_run.h"
+#include "reduction/cover/subset_counts.h"
 
 namespace brontevaskil::reduction_detail {
 

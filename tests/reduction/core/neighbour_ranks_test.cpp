@@ -1,6 +1,6 @@
 // The ranks of the bets around a bet, worked out incrementally, against building every
 // neighbour and ranking it, on bets that touch both ends of the base and on random ones.
-#include "reduction/neighbour_ranks.h"
+#include "reduction/core/neighbour_ranks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The pieces of the split start of the optimising pass, checked by brute force: small
 // coverings cover every required subset, and the start leaves uncovered only draws whose six
 // numbers lie on one side, as its construction allows.
-#include "reduction/split_start.h"
+#include "reduction/starts/split_start.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <bit>
 #include <set>
 
-#include "reduction/small_covering.h"
+#include "reduction/starts/small_covering.h"
 
 namespace brontevaskil::reduction_detail {
 namespace {

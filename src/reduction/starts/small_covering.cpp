@@ -1,11 +1,11 @@
-#include "reduction/small_covering.h"
+#include "reduction/starts/small_covering.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <random>
 
-#include "reduction/bet_mask.h"
+#include "reduction/core/bet_mask.h"
 
 namespace brontevaskil::reduction_detail {
 namespace {

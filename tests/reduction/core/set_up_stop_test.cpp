@@ -10,8 +10,8 @@
 
 #include <vector>
 
-#include "reduction/cover_run.h"
-#include "reduction/set_up_stop.h"
+#include "reduction/core/set_up_stop.h"
+#include "reduction/cover/cover_run.h"
 #include "support/reduction_fixtures.h"
 
 namespace brontevaskil {

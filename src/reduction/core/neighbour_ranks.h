@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "reduction/bet_mask.h"
+#include "reduction/core/bet_mask.h"
 
 namespace brontevaskil::reduction_detail {
 

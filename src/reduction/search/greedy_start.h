@@ -15,10 +15,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <random>
 #include <vector>
 
-#include "reduction/cover_search.h"
+#include "reduction/search/cover_search.h"
 
 namespace brontevaskil::reduction_detail {
 
@@ -53,10 +52,11 @@ class GreedyStart {
     // near two targets is weighed twice, harmlessly.)
     candidates_.clear();
     for (int t = 0; t < kTargets; ++t) {
-      const int32_t target = uncovered[random_() % uncovered.size()];
+      const int32_t target = uncovered[random_.pick(uncovered.size())];
       ForEachNeighbour(counts.maskOf(target), p_.v, p_.swaps, [&](Mask w) {
         const int32_t key = p_.index.find(ColexRank(w));
-        if (key != KeyIndex::kAbsent) candidates_.push_back({key, static_cast<uint32_t>(random_()), w, 0});
+        if (key != KeyIndex::kAbsent)
+          candidates_.push_back({key, static_cast<uint32_t>(random_.next()), w, 0});
       });
     }
     const bool exact = counts.exactGainsTracked();
@@ -92,7 +92,7 @@ class GreedyStart {
 
   const CoverProblem& p_;
   AnnealingSearch<Mask>& state_;
-  std::mt19937_64 random_;
+  RandomPicks random_;
   std::vector<Candidate> candidates_;
 };
 

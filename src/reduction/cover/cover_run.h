@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "reduction/bet_mask.h"
-#include "reduction/key_index.h"
+#include "reduction/core/bet_mask.h"
+#include "reduction/core/key_index.h"
 #include "reduction/reduce_system.h"
 
 namespace brontevaskil::reduction_detail {

@@ -9,8 +9,8 @@
 
 #include "model/memory_budget.h"
 #include "model/progress_reporter.h"
-#include "reduction/bet_mask.h"
-#include "reduction/key_index.h"
+#include "reduction/core/bet_mask.h"
+#include "reduction/core/key_index.h"
 
 namespace brontevaskil::reduction_detail {
 

@@ -19,10 +19,11 @@
 
 #include "model/bet_table.h"
 #include "model/progress_reporter.h"
-#include "reduction/bet_mask.h"
-#include "reduction/cover_rows.h"
-#include "reduction/key_index.h"
-#include "reduction/set_up_stop.h"
+#include "reduction/core/bet_mask.h"
+#include "reduction/core/key_index.h"
+#include "reduction/core/present_neighbours.h"
+#include "reduction/core/set_up_stop.h"
+#include "reduction/search/cover_rows.h"
 
 namespace brontevaskil::reduction_detail {
 
@@ -339,33 +340,14 @@ class CoverCounts {
     return weight;
   }
 
-  // Calls f(key, mask) for the present bets around m. The neighbours of a bet lie all over
-  // the key space, so on large systems nearly every count read misses the cache: they are
-  // taken in batches, the index and then the counts asked for ahead of use, so that the
-  // misses of a batch overlap.
+  // Calls f(key, mask) for the present bets around m. On large systems nearly every count
+  // read misses the cache: the counts of a batch are asked for ahead of use, with the index.
   template <typename F>
   void forEachPresentAround(Mask m, F&& f, bool writing = false, int swaps = -1) const {
-    int n = 0;
-    auto flush = [&] {
-      for (int i = 0; i < n; ++i) {
-        ranks_[i] = ColexRank(batch_[i]);
-        p_.index.prefetch(ranks_[i]);
-      }
-      for (int i = 0; i < n; ++i) {
-        keys_[i] = p_.index.find(ranks_[i]);
-        if (keys_[i] == KeyIndex::kAbsent) continue;
-        __builtin_prefetch(cover_.data() + keys_[i]);
-        if (writing) __builtin_prefetch(xor_.data() + keys_[i]);
-      }
-      for (int i = 0; i < n; ++i)
-        if (keys_[i] != KeyIndex::kAbsent) f(keys_[i], batch_[i]);
-      n = 0;
-    };
-    ForEachNeighbour(m, p_.v, swaps < 0 ? p_.swaps : swaps, [&](Mask w) {
-      batch_[n++] = w;
-      if (n == kBatch) flush();
+    ForEachPresentNeighbour<kBatch>(p_.index, m, p_.v, swaps < 0 ? p_.swaps : swaps, f, [&](int32_t key) {
+      __builtin_prefetch(cover_.data() + key);
+      if (writing) __builtin_prefetch(xor_.data() + key);
     });
-    flush();
   }
 
   template <typename F>
@@ -423,9 +405,6 @@ class CoverCounts {
   static constexpr size_t kFewUncovered = 256;
 
   const CoverProblem& p_;
-  mutable Mask batch_[kBatch];
-  mutable uint64_t ranks_[kBatch];
-  mutable int32_t keys_[kBatch];
   std::vector<int32_t> cover_;      // per key: chosen bets covering it
   std::vector<int32_t> xor_;        // per key: XOR of the keys of the chosen bets covering it
   std::vector<int32_t> only_;       // per chosen key: weight it alone covers

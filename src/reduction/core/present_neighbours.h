@@ -6,17 +6,16 @@
 #include <cstdint>
 #include <utility>
 
-#include "reduction/bet_mask.h"
-#include "reduction/key_index.h"
+#include "reduction/core/bet_mask.h"
+#include "reduction/core/key_index.h"
 
 namespace brontevaskil::reduction_detail {
 
-// Calls f(key, mask) for every present bet within `swaps` swaps of m (m included).
-// `touch(key)` is called for the whole batch before f, so that f's own data can be
-// prefetched as well.
-template <typename Mask, typename F, typename Touch>
+// Calls f(key, mask) for every present bet within `swaps` swaps of m (m included), in the
+// order of ForEachNeighbour. `touch(key)` is called for the whole batch before f, so that f's
+// own data can be prefetched as well.
+template <int kBatch = 64, typename Mask, typename F, typename Touch>
 void ForEachPresentNeighbour(const KeyIndex& index, Mask m, int v, int swaps, F&& f, Touch&& touch) {
-  constexpr int kBatch = 64;
   uint64_t ranks[kBatch];
   Mask masks[kBatch];
   int32_t keys[kBatch];
@@ -42,7 +41,7 @@ void ForEachPresentNeighbour(const KeyIndex& index, Mask m, int v, int swaps, F&
 
 template <typename Mask, typename F>
 void ForEachPresentNeighbour(const KeyIndex& index, Mask m, int v, int swaps, F&& f) {
-  ForEachPresentNeighbour(index, m, v, swaps, std::forward<F>(f), [](int32_t) {});
+  ForEachPresentNeighbour<64>(index, m, v, swaps, std::forward<F>(f), [](int32_t) {});
 }
 
 }  // namespace brontevaskil::reduction_detail

@@ -2,7 +2,7 @@
 // cover of B: the Steiner system holds every triple of 22 points once, the start covers every
 // draw (checked over all of them) with at most the smallest known number of bets, and the
 // optimising pass goes on from it without growing it, with conditioned bets only.
-#include "reduction/triple_split_start.h"
+#include "reduction/starts/triple_split_start.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <set>
 
 #include "reduction/optimise_reduction.h"
-#include "reduction/steiner_system.h"
+#include "reduction/starts/steiner_system.h"
 #include "support/reduction_fixtures.h"
 
 namespace brontevaskil {

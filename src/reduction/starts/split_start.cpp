@@ -1,11 +1,9 @@
-#include "reduction/split_start.h"
+#include "reduction/starts/split_start.h"
 
 #include <atomic>
-#include <chrono>
-#include <system_error>
-#include <thread>
 
-#include "reduction/small_covering.h"
+#include "reduction/core/beside_helper.h"
+#include "reduction/starts/small_covering.h"
 
 namespace brontevaskil::reduction_detail {
 namespace {
@@ -59,24 +57,9 @@ SplitStart BuildSplitStart(int v, uint64_t seed, int64_t movesPerSide,
         FindSmallCovering({sizes[side], 6, 4, pairs[side], seed + static_cast<uint64_t>(side), movesPerSide},
                           stopHere, [&](size_t blocks) { sixes[side].store(blocks); });
   };
-  std::atomic<bool> helperDone{false};
-  std::thread helper;
-  try {
-    helper = std::thread([&] {
-      search(1, [&] { return stop.load(); });
-      helperDone.store(true);
-    });
-  } catch (const std::system_error&) {
-    // no second thread to be had: one side after the other
-    search(1, look);
-    helperDone.store(true);
-  }
-  search(0, look);
-  while (!helperDone.load()) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    look();
-  }
-  if (helper.joinable()) helper.join();
+  RunBesideHelper(
+      [&](bool onItsOwnThread) { search(1, onItsOwnThread ? [&] { return stop.load(); } : look); },
+      [&] { search(0, look); }, [&] { look(); });
 
   SplitStart start;
   start.moves = found[0].moves + found[1].moves;

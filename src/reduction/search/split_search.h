@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "model/progress_reporter.h"
-#include "reduction/cover_counts.h"
-#include "reduction/set_up_stop.h"
-#include "reduction/split_start.h"
+#include "reduction/core/set_up_stop.h"
+#include "reduction/search/cover_counts.h"
+#include "reduction/starts/split_start.h"
 
 namespace brontevaskil::reduction_detail {
 

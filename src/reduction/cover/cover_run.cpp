@@ -1,9 +1,9 @@
-#include "reduction/cover_run.h"
+#include "reduction/cover/cover_run.h"
 
 #include <numeric>
 #include <string>
 
-#include "reduction/set_up_stop.h"
+#include "reduction/core/set_up_stop.h"
 
 namespace brontevaskil::reduction_detail {
 

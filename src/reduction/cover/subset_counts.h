@@ -18,8 +18,8 @@
 
 #include "model/memory_budget.h"
 #include "model/progress_reporter.h"
-#include "reduction/bet_mask.h"
-#include "reduction/set_up_stop.h"
+#include "reduction/core/bet_mask.h"
+#include "reduction/core/set_up_stop.h"
 
 namespace brontevaskil::reduction_detail {
 

@@ -1,4 +1,4 @@
-#include "reduction/steiner_system.h"
+#include "reduction/starts/steiner_system.h"
 
 #include <bit>
 

@@ -1,9 +1,9 @@
-#include "reduction/partition_start.h"
+#include "reduction/starts/partition_start.h"
 
 #include <bit>
 #include <map>
 
-#include "reduction/small_covering.h"
+#include "reduction/starts/small_covering.h"
 
 namespace brontevaskil::reduction_detail {
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "reduction/bet_mask.h"
-#include "reduction/cover_run.h"
-#include "reduction/present_neighbours.h"
-#include "reduction/set_up_stop.h"
+#include "reduction/core/bet_mask.h"
+#include "reduction/core/present_neighbours.h"
+#include "reduction/core/set_up_stop.h"
+#include "reduction/cover/cover_run.h"
 
 namespace brontevaskil::reduction_detail {
 

@@ -1,4 +1,4 @@
-#include "reduction/triple_split_start.h"
+#include "reduction/starts/triple_split_start.h"
 
 #include <algorithm>
 #include <atomic>
@@ -7,8 +7,8 @@
 #include <system_error>
 #include <thread>
 
-#include "reduction/small_covering.h"
-#include "reduction/steiner_system.h"
+#include "reduction/starts/small_covering.h"
+#include "reduction/starts/steiner_system.h"
 
 namespace brontevaskil::reduction_detail {
 namespace {

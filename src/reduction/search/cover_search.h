@@ -23,7 +23,8 @@
 #include <random>
 #include <vector>
 
-#include "reduction/cover_counts.h"
+#include "reduction/core/annealing.h"
+#include "reduction/search/cover_counts.h"
 
 namespace brontevaskil::reduction_detail {
 
@@ -71,7 +72,7 @@ class AnnealingSearch {
   bool goodEnough() const { return counts_.uncoveredWeight() <= p_.allowed; }
   int64_t coveredWeight() const { return p_.total - counts_.uncoveredWeight(); }
   // Starts the search's own random sequence.
-  void reseed(uint64_t seed) { random_.seed(seed); }
+  void reseed(uint64_t seed) { random_.reseed(seed); }
   const std::vector<int32_t>& chosen() const { return chosen_; }
   const CoverCounts<Mask>& counts() const { return counts_; }
 
@@ -101,15 +102,14 @@ class AnnealingSearch {
       }
     }
     if (valid(m)) {
-      if (delta <= 0 || unit() < std::exp(-static_cast<double>(delta) / temperature_)) {
+      if (cycle_.accepts(delta, random_)) {
         counts_.remove(chosen_[m.slot]);
         counts_.add(m.incoming);
         chosen_[m.slot] = m.incoming;
         masks_[m.slot] = m.mask;
       }
     }
-    temperature_ *= cooling_;
-    if (++cycleMoves_ >= cycleLength_) reheat();
+    if (cycle_.cool()) reheat();
   }
 
  private:
@@ -143,9 +143,7 @@ class AnnealingSearch {
     return counts_.loss(chosen_[m.slot], m.incoming, m.mask) - counts_.gain(m.incoming);
   }
 
-  size_t pick(size_t n) { return static_cast<size_t>(random_() % n); }
-  // The same numbers from the same seed with any standard library.
-  double unit() { return static_cast<double>(random_() >> 11) * 0x1.0p-53; }
+  size_t pick(size_t n) { return random_.pick(n); }
 
   void drop(size_t i) {
     counts_.remove(chosen_[i]);
@@ -154,12 +152,10 @@ class AnnealingSearch {
   }
 
   void reheat() {
-    temperature_ = start_;
-    cycleMoves_ = 0;
     const int64_t neighbours = static_cast<int64_t>(chosen_.size()) * p_.k * (p_.v - p_.k);
-    cycleLength_ =
-        p_.rows == nullptr ? kWalkingCycle : std::max<int64_t>(1000, kCyclePerNeighbour * neighbours);
-    cooling_ = std::pow(kEndShare, 1.0 / static_cast<double>(cycleLength_));
+    cycle_.reheat(
+        start_, kEndShare,
+        p_.rows == nullptr ? kWalkingCycle : std::max<int64_t>(1000, kCyclePerNeighbour * neighbours));
   }
 
   // Sets the start temperature from the losses of a few proposed moves, made on the first
@@ -197,7 +193,7 @@ class AnnealingSearch {
         if (counts_.only(chosen_[other]) < counts_.only(chosen_[m.slot])) m.slot = other;
       }
       const Mask from = masks_[m.slot];
-      m.mask = from ^ randomBit(from & ~t) ^ randomBit(t & ~from);
+      m.mask = from ^ random_.bit(from & ~t) ^ random_.bit(t & ~from);
       m.incoming = p_.index.find(ColexRank(m.mask));
       if (m.incoming != KeyIndex::kAbsent) return m;
     }
@@ -208,12 +204,6 @@ class AnnealingSearch {
     const size_t b = pick(chosen_.size());
     m.slot = counts_.only(chosen_[b]) < counts_.only(chosen_[a]) ? b : a;
     return m;
-  }
-
-  // One of the set bits of `m` (not 0), at random.
-  Mask randomBit(Mask m) {
-    for (auto skip = pick(static_cast<size_t>(PopCount(m))); skip > 0; --skip) m &= m - 1;
-    return m & (~m + 1);
   }
 
   // A present bet within the level of `target`: a random one when a few tries find one,
@@ -231,7 +221,7 @@ class AnnealingSearch {
       for (int s = 0; s < swaps; ++s) {
         Mask out = inside[pick(static_cast<size_t>(nIn))];
         if (!(w & out)) continue;  // already swapped out
-        w = (w & ~out) | randomBit(~w & LowBits(p_.v));
+        w = (w & ~out) | random_.bit(~w & LowBits(p_.v));
       }
       const int32_t key = p_.index.find(ColexRank(w));
       if (key != KeyIndex::kAbsent) return key;
@@ -245,15 +235,12 @@ class AnnealingSearch {
 
   const CoverProblem& p_;
   CoverCounts<Mask> counts_;
-  std::mt19937_64 random_;
+  RandomPicks random_;
   std::vector<int32_t> chosen_;  // keys
   std::vector<Mask> masks_;      // their bets
   std::vector<size_t> near_;     // scratch of propose()
   double start_ = 0;             // 0: not measured yet
-  double temperature_ = 1;
-  double cooling_ = 1;
-  int64_t cycleMoves_ = 0;
-  int64_t cycleLength_ = 1;
+  CoolingCycle cycle_;
 };
 
 }  // namespace brontevaskil::reduction_detail

@@ -1,10 +1,10 @@
-#include "reduction/key_index.h"
+#include "reduction/core/key_index.h"
 
 #include <bit>
 
 #include "model/memory_budget.h"
-#include "reduction/bet_mask.h"
-#include "reduction/set_up_stop.h"
+#include "reduction/core/bet_mask.h"
+#include "reduction/core/set_up_stop.h"
 
 namespace brontevaskil::reduction_detail {
 

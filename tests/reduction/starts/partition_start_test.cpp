@@ -2,7 +2,7 @@
 // every draw (checked over all of them), reaches the smallest known sizes, and the optimising
 // pass goes on from it without growing it, with conditioned bets only, on full systems and on
 // filtered ones that keep or lose bets of it.
-#include "reduction/partition_start.h"
+#include "reduction/starts/partition_start.h"
 
 #include <gtest/gtest.h>
 
