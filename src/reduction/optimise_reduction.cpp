@@ -6,12 +6,11 @@
 
 #include "model/memory_budget.h"
 #include "reduction/lower_bound.h"
+#include "reduction/search/built_starts.h"
 #include "reduction/search/cover_keys.h"
 #include "reduction/search/cover_search.h"
 #include "reduction/search/split_search.h"
 #include "reduction/search/twin_search.h"
-#include "reduction/starts/partition_start.h"
-#include "reduction/starts/triple_split_start.h"
 
 namespace brontevaskil {
 
@@ -23,10 +22,6 @@ using Clock = std::chrono::steady_clock;
 // Beyond this many bets around a bet, a search over the whole system makes a few moves a
 // second: a start put together is then the result.
 constexpr uint64_t kMostNeighboursSearched = uint64_t{1} << 20;
-
-// The share of the time in which the pieces of a start put together from small covers are
-// searched for; the searches over the whole system go on from it for the rest.
-constexpr double kShareOfPieces = 0.5;
 
 Message NotRun(const std::string& why) {
   return Message::fixed(MessageIcon::Error, "ERROR: No se puede optimizar la reducción: " + why);
@@ -58,11 +53,8 @@ class OptimisePass {
   explicit OptimisePass(const OptimiseInputs& in)
       : in_(in),
         swaps_(std::clamp<int>(in.level, 0, std::min(4, in.k - 1))),
-        budget_{Clock::now(), Clock::time_point::max(), in.seconds, in.moves},
-        result_(Unchanged(in)) {
-    // the time asked for counts from here: the first step is part of it
-    if (in.seconds > 0) budget_.deadline = budget_.start + Seconds(in.seconds);
-  }
+        budget_(BudgetFromNow(in)),
+        result_(Unchanged(in)) {}
 
   OptimiseResult run() {
     switch (
@@ -82,9 +74,7 @@ class OptimisePass {
       if (std::optional<OptimiseResult> alone = partitionStartAlone(reducedKeys.size())) return *alone;
     }
     if (!FitsInMemory(problemBytes())) return Unchanged(in_, NotRun("no hay memoria suficiente"));
-    if (!setUpProblem() || !holdWithoutRedundant(reducedKeys) || !goOnFromPartitionStart() ||
-        !goOnFromTripleSplitStart())
-      return Stopped(in_);
+    if (!setUpProblem() || !holdWithoutRedundant(reducedKeys) || !goOnFromBuiltStarts()) return Stopped(in_);
     const size_t fewest = fewestPossible();
     const bool searching = in_.seconds > 0 || in_.moves > 0;
     if (searching && !searchSplitCovers() && !result_.stopped) searchSideBySide(fewest);
@@ -96,16 +86,18 @@ class OptimisePass {
   }
 
  private:
-  static Clock::duration Seconds(double s) {
-    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s));
+  // The time asked for counts from here: the first step is part of it.
+  static SearchBudget BudgetFromNow(const OptimiseInputs& in) {
+    const Clock::time_point now = Clock::now();
+    const auto time = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(in.seconds));
+    return {now, in.seconds > 0 ? now + time : Clock::time_point::max(), in.seconds, in.moves};
   }
 
   // At two matches of K on large systems a move walks millions of bets (2.1 M at 6/49 n-4): no
   // search improves on the start in the time a player gives, so it is the result when it beats
   // the reduction (nothing otherwise: the pass goes on).
   std::optional<OptimiseResult> partitionStartAlone(size_t reducedBets) {
-    const std::vector<std::vector<int>> bets =
-        BuildPartitionStart(in_.v, in_.k, swaps_, in_.seed, [&] { return in_.progress.stopPending(); });
+    const std::vector<std::vector<int>> bets = builtStarts_.partition();
     if (in_.progress.stopPending()) return Stopped(in_);
     const std::vector<int32_t> keys = KeysOfStart<Mask>(index_, bets);
     if (keys.empty() || keys.size() != bets.size() || keys.size() >= reducedBets) return std::nullopt;
@@ -159,56 +151,12 @@ class OptimisePass {
     return true;
   }
 
-  // Makes `first_` hold `keys` without their redundant bets. False on a stop.
-  bool hold(const std::vector<int32_t>& keys, ProgressReporter& looks) {
-    if (!first_.start(looks)) return false;
-    for (size_t i = 0; i < keys.size(); ++i) {
-      if (i % twin_search::kBetsPerLook == 0 && looks.stopPending()) return false;
-      first_.choose(keys[i]);
-    }
-    return first_.dropRedundant(looks);
-  }
-
-  // A start put together rather than searched for, when the filters left every bet of it:
-  // the searches go on from it when it is smaller. False on a stop seen through `looks`.
-  bool goOnFrom(const std::vector<int32_t>& built, ProgressReporter& looks) {
-    if (built.empty() || built.size() >= best_.size()) return true;
-    if (!hold(built, looks)) return false;
-    // it covers every bet of K numbers, so every conditioned bet; checked all the same
-    if (first_.goodEnough() && first_.chosen().size() < best_.size()) {
-      best_ = first_.chosen();
-      result_.built = static_cast<int32_t>(best_.size());
-      in_.progress.setBetCount(result_.built);
-      return true;
-    }
-    return hold(best_, looks);
-  }
-
-  bool goOnFromPartitionStart() {
-    if (!PartitionStartFits(in_.v, in_.k, swaps_)) return true;
-    const std::vector<int32_t> built = KeysOfStart<Mask>(
-        index_,
-        BuildPartitionStart(in_.v, in_.k, swaps_, in_.seed, [&] { return in_.progress.stopPending(); }));
-    return !in_.progress.stopPending() && goOnFrom(built, in_.progress);
-  }
-
-  // Its covers are searched for during half the time, or for the moves asked for.
-  bool goOnFromTripleSplitStart() {
-    if ((in_.seconds <= 0 && in_.moves <= 0) || !TripleSplitStartFits(in_.v, in_.k, swaps_)) return true;
-    const Clock::time_point piecesEnd =
-        in_.seconds > 0 ? budget_.start + Seconds(in_.seconds * kShareOfPieces) : Clock::time_point::max();
-    const auto stopRequested = [&] {
-      if (Clock::now() >= piecesEnd) return true;
-      if (in_.seconds > 0) in_.progress.setProgress(budget_.percentOfTime());
-      result_.stopped = result_.stopped || in_.progress.checkpoint();
-      return result_.stopped;
-    };
-    const TripleSplitStart split =
-        BuildTripleSplitStart(in_.v, in_.seed, in_.moves, best_.size(), stopRequested);
-    result_.moves += split.moves;
-    // after a stop the start is still taken: it is a whole cover
-    NullProgress unstoppable;
-    return goOnFrom(KeysOfStart<Mask>(index_, split.bets), result_.stopped ? unstoppable : in_.progress);
+  bool goOnFromBuiltStarts() {
+    const bool whole = builtStarts_.tryAll();
+    result_.built = builtStarts_.built;
+    result_.moves += builtStarts_.moves;
+    result_.stopped = builtStarts_.stopped;
+    return whole;
   }
 
   // No system that covers everything has fewer bets: the searches end there.
@@ -253,7 +201,7 @@ class OptimisePass {
 
   const OptimiseInputs& in_;
   const int swaps_;
-  SearchBudget budget_;
+  const SearchBudget budget_;
   OptimiseResult result_;
   KeyIndex index_;
   CoverProblem problem_{index_, {}, in_.conditioned, in_.v, in_.k, swaps_, in_.count, 0};
@@ -261,6 +209,8 @@ class OptimisePass {
   AnnealingSearch<Mask> first_{problem_, in_.seed};
   int64_t required_ = 0;
   std::vector<int32_t> best_;
+  BuiltStarts<Mask> builtStarts_{
+      {in_.v, in_.k, swaps_, in_.seed, budget_}, index_, first_, best_, in_.progress};
 };
 
 }  // namespace

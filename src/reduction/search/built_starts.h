@@ -1,0 +1,111 @@
+// The starts of the optimising pass put together rather than searched for (reduction/starts/):
+// the pair-cover partition at two matches of K and the A/B split at n-3. One is taken when the
+// filters left every bet of it and it is smaller than the cover so far; the searches then go
+// on from it. Internal to OptimiseReduction.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+#include "model/progress_reporter.h"
+#include "reduction/search/cover_keys.h"
+#include "reduction/search/cover_search.h"
+#include "reduction/search/twin_search.h"
+#include "reduction/starts/partition_start.h"
+#include "reduction/starts/triple_split_start.h"
+
+namespace brontevaskil::reduction_detail {
+
+struct BuiltStartsRequest {
+  int v;
+  int k;
+  int swaps;
+  uint64_t seed;
+  SearchBudget budget;
+};
+
+template <typename Mask>
+class BuiltStarts {
+ public:
+  // The share of the time in which the pieces of the split start are searched for; the
+  // searches over the whole system go on from it for the rest.
+  static constexpr double kShareOfPieces = 0.5;
+
+  // `state` holds `best`, the smallest cover so far, and is left holding it.
+  BuiltStarts(const BuiltStartsRequest& request, const KeyIndex& index, AnnealingSearch<Mask>& state,
+              std::vector<int32_t>& best, ProgressReporter& progress)
+      : r_(request), index_(index), state_(state), best_(best), progress_(progress) {}
+
+  int32_t built = 0;     // bets of the start taken (0: none)
+  int64_t moves = 0;     // of the searches for the split start's pieces
+  bool stopped = false;  // a stop came while those pieces were searched for
+
+  // The partition's bets, positions 0..v−1: the same for the same seed.
+  std::vector<std::vector<int>> partition() const {
+    return BuildPartitionStart(r_.v, r_.k, r_.swaps, r_.seed, [&] { return progress_.stopPending(); });
+  }
+
+  // Both starts where the level allows them. False on a stop before a cover is whole.
+  bool tryAll() { return tryPartition() && trySplit(); }
+
+ private:
+  bool tryPartition() {
+    if (!PartitionStartFits(r_.v, r_.k, r_.swaps)) return true;
+    const std::vector<int32_t> keys = KeysOfStart<Mask>(index_, partition());
+    return !progress_.stopPending() && goOnFrom(keys, progress_);
+  }
+
+  // Its covers are searched for during part of the time, or for the moves asked for.
+  bool trySplit() {
+    const SearchBudget& b = r_.budget;
+    if ((b.seconds <= 0 && b.moves <= 0) || !TripleSplitStartFits(r_.v, r_.k, r_.swaps)) return true;
+    const auto piecesEnd = b.seconds > 0
+                               ? b.start + std::chrono::duration_cast<SearchBudget::Clock::duration>(
+                                               std::chrono::duration<double>(b.seconds * kShareOfPieces))
+                               : SearchBudget::Clock::time_point::max();
+    const auto stopRequested = [&] {
+      if (SearchBudget::Clock::now() >= piecesEnd) return true;
+      if (b.seconds > 0) progress_.setProgress(b.percentOfTime());
+      stopped = stopped || progress_.checkpoint();
+      return stopped;
+    };
+    const TripleSplitStart split = BuildTripleSplitStart(r_.v, r_.seed, b.moves, best_.size(), stopRequested);
+    moves += split.moves;
+    // after a stop the start is still taken: it is a whole cover
+    NullProgress unstoppable;
+    return goOnFrom(KeysOfStart<Mask>(index_, split.bets), stopped ? unstoppable : progress_);
+  }
+
+  // False on a stop seen through `looks`.
+  bool goOnFrom(const std::vector<int32_t>& keys, ProgressReporter& looks) {
+    if (keys.empty() || keys.size() >= best_.size()) return true;
+    if (!hold(keys, looks)) return false;
+    // it covers every bet of K numbers, so every conditioned bet; checked all the same
+    if (state_.goodEnough() && state_.chosen().size() < best_.size()) {
+      best_ = state_.chosen();
+      built = static_cast<int32_t>(best_.size());
+      progress_.setBetCount(built);
+      return true;
+    }
+    return hold(best_, looks);
+  }
+
+  // Makes the state hold `keys` without their redundant bets. False on a stop.
+  bool hold(const std::vector<int32_t>& keys, ProgressReporter& looks) {
+    if (!state_.start(looks)) return false;
+    for (size_t i = 0; i < keys.size(); ++i) {
+      if (i % twin_search::kBetsPerLook == 0 && looks.stopPending()) return false;
+      state_.choose(keys[i]);
+    }
+    return state_.dropRedundant(looks);
+  }
+
+  const BuiltStartsRequest r_;
+  const KeyIndex& index_;
+  AnnealingSearch<Mask>& state_;
+  std::vector<int32_t>& best_;
+  ProgressReporter& progress_;
+};
+
+}  // namespace brontevaskil::reduction_detail
