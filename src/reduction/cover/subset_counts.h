@@ -10,7 +10,7 @@
 // sharing K−1 in K−1 of them and u in C(K,2); subtracting K−2 times the level n-1 count of
 // the bets sharing K−1 numbers leaves every bet counted once. A gain then costs K (or
 // K + C(K,2)) reads of a table of a few MB instead of hundreds of lookups, and covering a
-// bet updates as many counters.
+// bet updates as many counters. The inclusion and exclusion itself is core/shared_weight.h.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +20,7 @@
 #include "model/progress_reporter.h"
 #include "reduction/core/bet_mask.h"
 #include "reduction/core/set_up_stop.h"
+#include "reduction/core/shared_weight.h"
 
 namespace brontevaskil::reduction_detail {
 
@@ -86,17 +87,16 @@ class SubsetCounts {
   int64_t gain(const int* p, int32_t own) const {
     if (swaps_ == 0) return own;
     Ranks ranks(p, k_);
-    int64_t sharingK1 = 0;  // bets sharing at least K−1 numbers, u counted K times
+    int64_t held[BinomialTable::kMaxR + 1] = {};
+    held[k_] = own;
     if (narrow_)
-      for (int i = 0; i < k_; ++i) sharingK1 += narrowK1_[ranks.withoutOne(i)];
+      for (int i = 0; i < k_; ++i) held[k_ - 1] += narrowK1_[ranks.withoutOne(i)];
     else
-      for (int i = 0; i < k_; ++i) sharingK1 += ofK1_[ranks.withoutOne(i)];
-    if (swaps_ < 2) return sharingK1 - int64_t{k_ - 1} * own;
-    int64_t sharingK2 = 0;
-    for (int i = 0; i < k_; ++i)
-      for (int j = i + 1; j < k_; ++j) sharingK2 += ofK2_[ranks.withoutTwo(i, j)];
-    const int64_t pairs = int64_t{k_} * (k_ - 1) / 2;
-    return sharingK2 - int64_t{k_ - 2} * (sharingK1 - int64_t{k_} * own) - (pairs - 1) * own;
+      for (int i = 0; i < k_; ++i) held[k_ - 1] += ofK1_[ranks.withoutOne(i)];
+    if (swaps_ >= 2)
+      for (int i = 0; i < k_; ++i)
+        for (int j = i + 1; j < k_; ++j) held[k_ - 2] += ofK2_[ranks.withoutTwo(i, j)];
+    return WeightSharingAtLeast(held, k_, k_ - swaps_);
   }
 
   static uint64_t Entries(int v, int k, int swaps) {

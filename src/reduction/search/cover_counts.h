@@ -23,6 +23,7 @@
 #include "reduction/core/key_index.h"
 #include "reduction/core/present_neighbours.h"
 #include "reduction/core/set_up_stop.h"
+#include "reduction/core/shared_weight.h"
 #include "reduction/search/cover_rows.h"
 
 namespace brontevaskil::reduction_detail {
@@ -130,16 +131,7 @@ class CoverCounts {
     forEachUpper(m, [&](size_t level, uint64_t rank) {
       held[low + 1 + static_cast<int>(level)] += upper_[level][rank];
     });
-    // shared[j]: the uncovered weight sharing exactly j numbers with m
-    int64_t shared[BinomialTable::kMaxR + 1] = {};
-    int64_t gained = 0;
-    for (int j = k; j >= low; --j) {
-      shared[j] = held[j];
-      for (int above = j + 1; above <= k; ++above)
-        shared[j] -= static_cast<int64_t>(kBinomial.value[above][j]) * shared[above];
-      gained += shared[j];
-    }
-    return gained;
+    return WeightSharingAtLeast(held, k, low);
   }
 
   // A copy of `other`, made a stretch at a time. Returns false when a stop is pending.
