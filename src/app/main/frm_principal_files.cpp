@@ -6,10 +6,11 @@
 #include <QStatusBar>
 #include "i18n/number_format.h"
 
-#include "app/common/background_run.h"
 #include "app/common/dialogs.h"
 #include "app/main/frm_principal.h"
+#include "app/main/principal_jobs.h"
 #include "app/main/principal_messages.h"
+#include "app/main/run_controller.h"
 #include "files/base_file.h"
 #include "files/file_dialog_filters.h"
 #include "files/text_report.h"
@@ -93,8 +94,7 @@ void frmPrincipal::importBets() {
   setControlsEnabled(false);
 
   // 4. read on the worker; the initial count shows the progress
-  currentImport_ = job;
-  run_->start([job](ProgressReporter& progress) {
+  runs_->start(job, [job](ProgressReporter& progress) {
     job->result = ImportBetsFromText(job->path, job->options, progress);
   });
 }
