@@ -190,6 +190,8 @@ class frmPrincipal : public QMainWindow {
 
   // Hover frames of the toolbar and of "Calcular".
   void hideHighlights();
+  // Whether the marking commands may change the marks now.
+  bool mayMark() const;
 
   AppEdition edition_;
   Dialogs& dialogs_;

@@ -65,7 +65,7 @@ void frmPrincipal::showMessages(const std::vector<Message>& messages) {
 }
 
 void frmPrincipal::computeSystem() {
-  if (doc_->isBusy() || !toolbar_[0]->isEnabled()) return;
+  if (!doc_->mayRun(BaseDocument::Command::Compute)) return;
   if (doc_->generateToDisk()) return computeToDisk();
 
   // the checks made before anything changes; the document is busy from here
