@@ -19,7 +19,6 @@ namespace {
 class FirstCycleOnly final : public ProgressReporter {
  public:
   void setProgress(int) override {}
-  void setCaption(const std::string&) override {}
   void setCycle(int64_t finished) override { cycleDone_ = finished >= 1; }
   bool checkpoint() override { return cycleDone_; }
 

@@ -11,8 +11,7 @@
 
 namespace brontevaskil {
 
-void RunComputeJob(ComputeJob& job, RandomSource& random, ProgressReporter& progress,
-                   const CaptionRenderer& renderCaption) {
+void RunComputeJob(ComputeJob& job, RandomSource& random, ProgressReporter& progress) {
   const ComputeRequest request{.base = job.base,
                                .filters = job.filters,
                                .options = job.options,
@@ -20,7 +19,6 @@ void RunComputeJob(ComputeJob& job, RandomSource& random, ProgressReporter& prog
                                .generateToDisk = job.generateToDisk,
                                .random = random,
                                .progress = progress,
-                               .renderCaption = renderCaption,
                                .optimiseSeed = job.optimiseSeed,
                                .optimiseMoves = job.optimiseMoves};
   job.result = ComputeSystem(request);

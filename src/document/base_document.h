@@ -64,8 +64,7 @@ struct ComputeJob {
 };
 
 // Runs a job prepared by BaseDocument::prepareCompute(); any thread.
-void RunComputeJob(ComputeJob& job, RandomSource& random, ProgressReporter& progress,
-                   const CaptionRenderer& renderCaption = {});
+void RunComputeJob(ComputeJob& job, RandomSource& random, ProgressReporter& progress);
 
 class BaseDocument : public QObject {
   Q_OBJECT

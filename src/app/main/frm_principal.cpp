@@ -71,7 +71,6 @@ frmPrincipal::frmPrincipal(const AppEdition& edition, Dialogs& dialogs, Opener& 
   picVentanaEspera_->setFixedSize(460, 80);
   picVentanaEspera_->hide();
   connect(picVentanaEspera_, &ProgressPanel::stopRequested, this, &frmPrincipal::stopRun);
-  connect(runs_, &RunController::captionChanged, this, &frmPrincipal::onRunCaption);
   connect(runs_, &RunController::statusChanged, this, &frmPrincipal::onRunStatus);
   connect(runs_, &RunController::importCountChanged, this, &frmPrincipal::onImportProgress);
   connect(runs_, &RunController::failed, this,

@@ -177,7 +177,7 @@ class frmPrincipal : public QMainWindow {
   void showMessages(const std::vector<Message>& messages);
 
   // A computation or an import on the worker.
-  void onRunCaption(const QString& text);
+  void showFilterCaption(const RunStatus& status);
   void onRunStatus(const RunStatus& status);
   void onImportProgress(int count);
   frmVentanaProceso* ensureReductionWindow(const ComputeJob& job, int32_t conditioned);

@@ -12,6 +12,7 @@
 #include "app/common/click_image.h"
 #include "app/common/progress_panel.h"
 #include "app/common/toolbar_image.h"
+#include "app/main/filter_progress_caption.h"
 #include "app/main/frm_principal.h"
 #include "app/main/principal_jobs.h"
 #include "app/main/principal_messages.h"
@@ -84,29 +85,30 @@ void frmPrincipal::computeSystem() {
   // nothing that could start another run stays enabled
   setControlsEnabled(false);
 
-  runs_->start(job, [job](ProgressReporter& progress) {
-    RunComputeJob(*job, RandomSource::instance(), progress,
-                  [](const Message& m) { return RenderMessage(m).toStdString(); });
-  });
+  runs_->start(
+      job, [job](ProgressReporter& progress) { RunComputeJob(*job, RandomSource::instance(), progress); });
 }
 
 void frmPrincipal::onImportProgress(int count) {
   if (runs_->current<ImportJob>() != nullptr) showCount(txtApuestasIniciales_, count);
 }
 
-void frmPrincipal::onRunCaption(const QString& text) {
+void frmPrincipal::showFilterCaption(const RunStatus& status) {
   // the panel keeps its last caption until the run ends; the reduction window shows its own
-  if (text.isEmpty() || reductionWindow_ != nullptr) return;
-  picVentanaEspera_->setCaption(text);
+  const QString caption = FilterProgressCaption(status.filter);
+  if (caption.isEmpty() || reductionWindow_ != nullptr) return;
+  picVentanaEspera_->setCaption(caption);
 }
 
 void frmPrincipal::onRunStatus(const RunStatus& status) {
   if (runs_->current<StreamJob>() != nullptr || runs_->current<BetWriteJob>() != nullptr) {
+    showFilterCaption(status);
     picVentanaEspera_->setPercent(status.percent);
     return;
   }
   const ComputeJob* job = runs_->current<ComputeJob>();
   if (job == nullptr) return;  // an import shows its count instead
+  showFilterCaption(status);
   switch (status.phase) {
     case RunPhase::Filtered:
       // the conditioned count is known as soon as the filters end

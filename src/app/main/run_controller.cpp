@@ -9,7 +9,6 @@ RunController::RunController(QObject* parent) : QObject(parent), run_(new Backgr
     status_ = status;
     emit statusChanged(status);
   });
-  connect(run_, &BackgroundRun::captionChanged, this, &RunController::captionChanged);
   connect(run_, &BackgroundRun::importCountChanged, this, &RunController::importCountChanged);
   connect(run_, &BackgroundRun::failed, this, &RunController::failed);
   connect(run_, &BackgroundRun::finished, this, &RunController::finished);

@@ -55,7 +55,6 @@ class RunController : public QObject {
 
  signals:
   void statusChanged(const brontevaskil::RunStatus& status);
-  void captionChanged(const QString& text);
   void importCountChanged(int count);
   void failed(const QString& description);
   // The job has ended and every report it sent was delivered; takeFinished() gives it back.
