@@ -24,7 +24,6 @@ class PassLimit final : public ProgressReporter {
  public:
   explicit PassLimit(int64_t passes) : passes_(passes) {}
   void setProgress(int) override {}
-  void setCaption(const std::string&) override {}
   void setCycle(int64_t finished) override { finished_ = finished; }
   bool checkpoint() override { return finished_ >= passes_; }
   bool stopPending() override { return finished_ >= passes_; }
@@ -84,7 +83,6 @@ void BM_Optimise(benchmark::State& state) {
 class LookTimer final : public ProgressReporter {
  public:
   void setProgress(int) override {}
-  void setCaption(const std::string&) override {}
   bool checkpoint() override {
     mark();
     return false;

@@ -77,7 +77,6 @@ void BM_GreedyOnePass_n1(benchmark::State& state) {
 class LookTimer final : public ProgressReporter {
  public:
   void setProgress(int) override {}
-  void setCaption(const std::string&) override {}
   bool checkpoint() override { return look(); }
   bool stopPending() override { return look(); }
 

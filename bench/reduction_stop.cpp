@@ -29,7 +29,6 @@ class FlagReporter final : public ProgressReporter {
  public:
   explicit FlagReporter(const std::atomic<bool>& stop) : stop_(stop) {}
   void setProgress(int) override {}
-  void setCaption(const std::string&) override {}
   bool checkpoint() override { return stop_.load(std::memory_order_relaxed); }
   bool stopPending() override { return stop_.load(std::memory_order_relaxed); }
 
@@ -97,7 +96,6 @@ void BM_StopDuringSetUp_6of49_n1(benchmark::State& state) {
 class LookTimer final : public ProgressReporter {
  public:
   void setProgress(int) override {}
-  void setCaption(const std::string&) override {}
   bool checkpoint() override {
     times.push_back(Clock::now());
     return true;

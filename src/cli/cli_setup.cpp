@@ -93,7 +93,7 @@ ComputeResult ComputeLoaded(LoadedBase& loaded, ProgressReporter& progress, cons
     }
     job->optimiseSeed = tuning.seed;
     job->optimiseMoves = tuning.moves;
-    RunComputeJob(*job, RandomSource::instance(), progress, [](const Message& m) { return MessageText(m); });
+    RunComputeJob(*job, RandomSource::instance(), progress);
     // the tool reads the tables itself; the document only ends its run
     result = std::move(job->result);
     job->result = ComputeResult{};

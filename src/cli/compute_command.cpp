@@ -56,7 +56,6 @@ class LimitedReduction final : public ProgressReporter {
   LimitedReduction(long long cycles, double seconds) : maxCycles_(cycles), maxSeconds_(seconds) {}
 
   void setProgress(int) override {}
-  void setCaption(const std::string&) override {}
   void setPhase(RunPhase phase) override {
     if (phase == RunPhase::Reducing && !reducing_) {
       reducing_ = true;

@@ -19,7 +19,6 @@ namespace {
 class FirstCycleOnly final : public ProgressReporter {
  public:
   void setProgress(int) override {}
-  void setCaption(const std::string&) override {}
   void setCycle(int64_t finished) override { cycleDone_ = finished >= 1; }
   bool checkpoint() override { return cycleDone_; }
 
@@ -78,9 +77,8 @@ bool PrepareExtras(System& s, std::vector<uint8_t>& extras, bool& attached) {
   const BaseCombination& base = s.loaded.setup.base;
   attached = base.extrasInUse();
   if (!attached) return true;
-  const auto type = s.loaded.catalogue.find(base.gameType);
-  const std::string caption = type ? type->extrasCaption : kDefaultExtrasCaption;
-  ExtraCheckResult check = CheckExtraNumbers(base, s.evaluated.count(), caption, RandomSource::instance());
+  ExtraCheckResult check = CheckExtraNumbers(base, s.evaluated.count(), s.loaded.document.extrasCaption(),
+                                             RandomSource::instance());
   if (!check.ok) {
     s.messages.push_back(check.message);
     PrintMessages(s.messages);

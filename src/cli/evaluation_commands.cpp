@@ -179,12 +179,10 @@ int RunAnalysis(const QStringList& args) {
   report.decimalSeparator = DecimalSeparator();
   report.highestNumber = base.highestNumber;
   if (attached) {
-    const auto type = s.loaded.catalogue.find(base.gameType);
     report.showExtras = true;
-    report.extrasTitle = type ? type->extrasCaption : kDefaultExtrasCaption;
-    if (type && type->hasExtras)
-      for (int d = type->extrasFirst; d <= type->extrasLast && d < kAnalysisExtras; ++d)
-        report.extraShown[d] = true;
+    report.extrasTitle = s.loaded.document.extrasCaption();
+    const auto shown = s.loaded.document.extrasShown();
+    for (int d = 0; d < kAnalysisExtras; ++d) report.extraShown[d] = shown[static_cast<size_t>(d)];
   }
   return Finish(AnalysisReportText(report), s.messages);
 }

@@ -194,7 +194,6 @@ int PrepareBacktest(const Arguments& a, Backtested& b, const char* usage) {
 class FirstCycle final : public ProgressReporter {
  public:
   void setProgress(int) override {}
-  void setCaption(const std::string&) override {}
   void setCycle(int64_t finished) override { done_ = finished >= 1; }
   bool checkpoint() override { return done_; }
 

@@ -11,8 +11,7 @@
 
 namespace brontevaskil {
 
-void RunComputeJob(ComputeJob& job, RandomSource& random, ProgressReporter& progress,
-                   const CaptionRenderer& renderCaption) {
+void RunComputeJob(ComputeJob& job, RandomSource& random, ProgressReporter& progress) {
   const ComputeRequest request{.base = job.base,
                                .filters = job.filters,
                                .options = job.options,
@@ -20,7 +19,6 @@ void RunComputeJob(ComputeJob& job, RandomSource& random, ProgressReporter& prog
                                .generateToDisk = job.generateToDisk,
                                .random = random,
                                .progress = progress,
-                               .renderCaption = renderCaption,
                                .optimiseSeed = job.optimiseSeed,
                                .optimiseMoves = job.optimiseMoves};
   job.result = ComputeSystem(request);
@@ -51,6 +49,42 @@ std::optional<GameType> BaseDocument::gameType() const {
 std::string BaseDocument::extrasCaption() const {
   const std::optional<GameType> type = gameType();
   return type ? type->extrasCaption : kDefaultExtrasCaption;
+}
+
+std::string BaseDocument::gameTypeText() const {
+  const std::optional<GameType> type = gameType();
+  return type ? type->listText : std::string();
+}
+
+std::string BaseDocument::levelText() const {
+  return GuaranteeLevelText(base_.k, base_.guaranteeLevel);
+}
+
+std::array<bool, kMaxExtra + 1> BaseDocument::extrasShown() const {
+  std::array<bool, kMaxExtra + 1> shown{};
+  const std::optional<GameType> type = gameType();
+  if (!type || !type->hasExtras) return shown;
+  for (int d = std::max(0, static_cast<int>(type->extrasFirst));
+       d <= std::min(kMaxExtra, static_cast<int>(type->extrasLast)); ++d)
+    shown[static_cast<size_t>(d)] = true;
+  return shown;
+}
+
+BaseDocumentTexts BaseDocument::texts() const {
+  return {gameTypeText(), levelText()};
+}
+
+bool BaseDocument::mayRun(Command command) const {
+  if (isBusy()) return false;
+  switch (command) {
+    case Command::Compute:
+      return true;
+    case Command::Mark:
+      return !fromFile();
+    case Command::ReductionOptions:
+      return !generateToDisk_;
+  }
+  return false;
 }
 
 NotationTexts BaseDocument::notation() const {
@@ -352,9 +386,9 @@ BaseFileOpenResult BaseDocument::openBase(const QString& path) {
   return result;
 }
 
-BaseFileSaveResult BaseDocument::saveBase(const QString& chosen, const BaseDocumentTexts& texts) {
+BaseFileSaveResult BaseDocument::saveBase(const QString& chosen) {
   BaseSetup setup = this->setup();
-  BaseFileSaveResult saved = SaveBaseFile(setup, texts, chosen);
+  BaseFileSaveResult saved = SaveBaseFile(setup, texts(), chosen);
   if (!saved.saved) return saved;
   base_.baseFileName = setup.base.baseFileName;
   base_.baseFilePath = setup.base.baseFilePath;

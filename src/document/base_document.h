@@ -26,6 +26,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,8 +64,7 @@ struct ComputeJob {
 };
 
 // Runs a job prepared by BaseDocument::prepareCompute(); any thread.
-void RunComputeJob(ComputeJob& job, RandomSource& random, ProgressReporter& progress,
-                   const CaptionRenderer& renderCaption = {});
+void RunComputeJob(ComputeJob& job, RandomSource& random, ProgressReporter& progress);
 
 class BaseDocument : public QObject {
   Q_OBJECT
@@ -103,6 +103,25 @@ class BaseDocument : public QObject {
   std::optional<GameType> gameType() const;
   // The caption of the extra numbers ("Reintegros", "Estrellas", "Números Extras").
   std::string extrasCaption() const;
+  // The game type as the game list shows it ("08: Primitiva con Reintegro"); empty when the
+  // list has no such type.
+  std::string gameTypeText() const;
+  // The guarantee level as the level list shows it ("5 (n-1)").
+  std::string levelText() const;
+  // The extras the game type offers (entry d for extra d): those its panel and reports show.
+  std::array<bool, kMaxExtra + 1> extrasShown() const;
+  // The texts a base file carries beside the values.
+  BaseDocumentTexts texts() const;
+
+  // --- what may run now ------------------------------------------------------------------------
+  enum class Command : uint8_t {
+    Compute,           // "Calcular", to memory or to disk
+    Mark,              // marking numbers and extras, by click, row, column or at random
+    ReductionOptions,  // the reduction options window
+  };
+  // Nothing runs while the document is busy; marks belong to a base from scratch (a base from
+  // a file takes its numbers from its bets); generate-to-disk does not reduce.
+  bool mayRun(Command command) const;
 
   // --- reading ---------------------------------------------------------------------------------
   const BaseCombination& base() const { return base_; }
@@ -168,9 +187,9 @@ class BaseDocument : public QObject {
   // the previous base are dropped and the document ends saved. When it did not open nothing
   // changes.
   BaseFileOpenResult openBase(const QString& path);
-  // "Guardar Base": writes the set-up; on success the base file name is the written one and
-  // the document ends saved.
-  BaseFileSaveResult saveBase(const QString& chosen, const BaseDocumentTexts& texts);
+  // "Guardar Base": writes the set-up with texts(); on success the base file name is the
+  // written one and the document ends saved.
+  BaseFileSaveResult saveBase(const QString& chosen);
 
   // --- records edited in their own windows -----------------------------------------------------
   void setFilters(const FilterSettings& filters);

@@ -17,7 +17,7 @@ class StopWatcher final : public ProgressReporter {
  public:
   explicit StopWatcher(ProgressReporter& inner) : inner_(inner) {}
   void setProgress(int percent) override { inner_.setProgress(percent); }
-  void setCaption(const std::string& text) override { inner_.setCaption(text); }
+  void setFilter(int filter) override { inner_.setFilter(filter); }
   bool checkpoint() override {
     if (!stopRequested_ && inner_.checkpoint()) stopRequested_ = true;
     return stopRequested_;

@@ -17,19 +17,7 @@ constexpr std::array<Rule, kFilterCount> kRules = {
     RuleGruposRelacionados, RuleParesImpares, RuleSeguidos,   RuleSumas,
     RuleTerminaciones,      RulePosiciones,   RuleHomologos,  RuleGruposDeApuestas};
 
-constexpr std::array<const char*, kFilterCount> kCaptions = {
-    "Filtrando ... Bajos y Altos",     "Filtrando ... Decenas",
-    "Filtrando ... Distancias",        "Filtrando ... Grupos de números",
-    "Filtrando ... Gru. Relacionados", "Filtrando ... Pares e Impares",
-    "Filtrando ... Seguidos",          "Filtrando ... Sumas",
-    "Filtrando ... Terminaciones",     "Filtrando ... Posiciones",
-    "Filtrando ... Homólogos",         "Filtrando ... Gru. de Apuestas"};
-
 }  // namespace
-
-const char* FilterProgressCaption(FilterId id) {
-  return kCaptions[FilterIndex(id)];
-}
 
 ApplyFiltersResult ApplyFilters(const ApplyFiltersInput& in) {
   ApplyFiltersResult result;
@@ -80,7 +68,7 @@ ApplyFiltersResult ApplyFilters(const ApplyFiltersInput& in) {
       result.stopped = true;
       break;
     }
-    if (n > 1) in.progress.setCaption(FilterProgressCaption(id));
+    if (n > 1) in.progress.setFilter(static_cast<int>(id));
     result.counts[id] += kRules[FilterIndex(id)](ctx, in.settings);
     if (ctx.stopped) {
       result.stopped = true;

@@ -30,9 +30,6 @@ struct EliminationCounts {
   bool operator==(const EliminationCounts&) const = default;
 };
 
-// The progress caption of each filter ("Filtrando ... Bajos y Altos", ...).
-const char* FilterProgressCaption(FilterId id);
-
 struct ApplyFiltersInput {
   // The initial system. Index-coded tables hold positions 1..V of `numbers`; a number-coded
   // table holds the numbers themselves. Its width is K.

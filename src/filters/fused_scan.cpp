@@ -250,7 +250,7 @@ FusedRunResult RunFusedFilters(RuleContext& ctx, const FilterSettings& settings,
   for (; first < run.size(); ++first) {
     const FilterId id = run[first];
     if (progress.checkpoint()) return {true};
-    if (ctx.n > 1) progress.setCaption(FilterProgressCaption(id));
+    if (ctx.n > 1) progress.setFilter(static_cast<int>(id));
     if (scans[static_cast<int>(id)]) break;
   }
   if (first == run.size()) return result;
@@ -271,14 +271,14 @@ FusedRunResult RunFusedFilters(RuleContext& ctx, const FilterSettings& settings,
   }
   uint8_t* marks = ctx.marks;
 
-  // The later filters' own checkpoints and captions, in the order separate scans make them.
+  // The later filters' own checkpoints and reports, in the order separate scans make them.
   for (size_t i = first + 1; i < run.size(); ++i) {
     const int id = static_cast<int>(run[i]);
     if (progress.checkpoint()) {
       Resolve(ctx, id, 0, counts);
       return {true};
     }
-    if (ctx.n > 1) progress.setCaption(FilterProgressCaption(run[i]));
+    if (ctx.n > 1) progress.setFilter(id);
     if (!scans[id]) continue;
     for (int32_t at = kFilterCheckpointInterval; at <= ctx.n; at += kFilterCheckpointInterval) {
       if (progress.checkpoint()) {

@@ -1,5 +1,6 @@
-// The one interface of a long run: progress bar, status caption, and the checkpoint where
-// the run yields to its host and learns whether a stop was requested.
+// The one interface of a long run: progress, the run's state as data, and the checkpoint where
+// the run yields to its host and learns whether a stop was requested. Hosts render their own
+// texts from the data.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +30,7 @@ struct RunStatus {
   int64_t bestCycle = 0;  // the cycle that found it
   int percent = 0;
   int32_t lowerBound = 0;  // the fewest bets possible at the guarantee asked for; 0: unknown
+  int filter = 0;          // the filter that runs (its FilterId value, 1..12); 0: none yet
   bool operator==(const RunStatus&) const = default;
 };
 
@@ -37,7 +39,6 @@ class ProgressReporter {
   virtual ~ProgressReporter() = default;
   // Percentage 0..100 for the progress bar.
   virtual void setProgress(int percent) = 0;
-  virtual void setCaption(const std::string& text) = 0;
   // Called at the fixed intervals of each run; returns true when a stop was requested.
   // Implementations keep it cheap: it is called from hot loops.
   virtual bool checkpoint() = 0;
@@ -64,6 +65,8 @@ class ProgressReporter {
   virtual void setBestFound(int32_t /*count*/, int64_t /*cycle*/) {}
   // The fewest bets any system can have at the guarantee asked for, known before a reduction.
   virtual void setLowerBound(int32_t /*bets*/) {}
+  // The filter that starts now (its FilterId value), when more than one bet is filtered.
+  virtual void setFilter(int /*filter*/) {}
   // The number of bets read so far by an import, shown in the initial count while it runs.
   virtual void showBetCount(int32_t /*count*/) {}
 };
@@ -72,7 +75,6 @@ class ProgressReporter {
 class NullProgress final : public ProgressReporter {
  public:
   void setProgress(int) override {}
-  void setCaption(const std::string&) override {}
   bool checkpoint() override { return false; }
 };
 

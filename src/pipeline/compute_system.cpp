@@ -14,10 +14,6 @@ namespace brontevaskil {
 
 namespace {
 
-std::string Caption(const ComputeRequest& request, const Message& message) {
-  return request.renderCaption ? request.renderCaption(message) : message.defaultText();
-}
-
 Message Failure(const std::string& description) {
   return Message::fixed(MessageIcon::Error, "ERROR: " + description);
 }
@@ -243,8 +239,6 @@ ComputeResult ComputeSystem(const ComputeRequest& request) {
   }
   result.conditioned = BetTable(k, BetCoding::Index);
   result.reduced = BetTable(k, BetCoding::Number);
-  request.progress.setCaption(
-      Caption(request, Message::catalog(MessageIcon::None, "FPRINCIPAL0028", "Analizando ...")));
   result.numberList = request.base.numberList();
 
   BetTable initial(k, BetCoding::Index);

@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,10 +21,6 @@
 
 namespace brontevaskil {
 
-// Turns a message into the text shown (a language file may replace the defaults). Captions
-// of the wait panel go through it; without one the default texts are used.
-using CaptionRenderer = std::function<std::string(const Message&)>;
-
 struct ComputeRequest {
   const BaseCombination& base;  // V, K and the origin; its number list is built here
   // The filters. The run switches off a bet-group filter without bets, and the filters that
@@ -39,7 +34,6 @@ struct ComputeRequest {
   bool generateToDisk = false;  // only count the full system
   RandomSource& random;
   ProgressReporter& progress;
-  CaptionRenderer renderCaption;
   // The optimising pass, when the options ask for it: its seed, and the moves that end it
   // before its seconds are up (0: only the seconds), which make a run repeatable.
   uint64_t optimiseSeed = 1;

@@ -22,7 +22,7 @@ class SliceProgress final : public ProgressReporter {
   SliceProgress(ProgressReporter& outer, int slice, int slices)
       : outer_(outer), slice_(slice), slices_(slices) {}
   void setProgress(int percent) override { outer_.setProgress((slice_ * 100 + percent) / slices_); }
-  void setCaption(const std::string& text) override { outer_.setCaption(text); }
+  void setFilter(int filter) override { outer_.setFilter(filter); }
   bool checkpoint() override { return outer_.checkpoint(); }
   bool stopPending() override { return outer_.stopPending(); }
 

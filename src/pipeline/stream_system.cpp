@@ -26,7 +26,6 @@ class WorkerProgress final : public ProgressReporter {
  public:
   explicit WorkerProgress(const std::atomic<bool>& stop) : stop_(stop) {}
   void setProgress(int) override {}
-  void setCaption(const std::string&) override {}
   bool checkpoint() override { return stop_.load(std::memory_order_relaxed); }
   bool stopPending() override { return checkpoint(); }
 
@@ -40,7 +39,6 @@ class CallerProgress final : public ProgressReporter {
  public:
   CallerProgress(ProgressReporter& outer, std::atomic<bool>& stop) : outer_(outer), stop_(stop) {}
   void setProgress(int) override {}
-  void setCaption(const std::string&) override {}
   bool checkpoint() override {
     if (!outer_.checkpoint()) return stop_.load(std::memory_order_relaxed);
     stop_.store(true, std::memory_order_relaxed);
@@ -237,7 +235,7 @@ bool RunThreaded(const StreamPlan& plan, int workers, const StreamRequest& reque
   if (pipeline.started() == 0) return false;
   for (FilterId id : kAllFilters) {
     if (IsEnabled(plan.filters, id)) {
-      request.progress.setCaption(FilterProgressCaption(id));
+      request.progress.setFilter(static_cast<int>(id));
       break;
     }
   }

@@ -188,7 +188,7 @@ TEST_P(StaleCounts, AreClearedWithTheSystemTheyBelongTo) {
   BaseDocument doc;
   MarkNumbers(doc, {1, 2, 3, 4, 5, 6, 7, 8});
   const QString saved = dir.filePath(QStringLiteral("base"));
-  ASSERT_TRUE(doc.saveBase(saved, {"08: Primitiva con Reintegro", "6 (n)"}).saved);
+  ASSERT_TRUE(doc.saveBase(saved).saved);
   FinishRunWithEliminations(doc, 146);
   ASSERT_EQ(doc.reducedCount(), 28);
   ASSERT_FALSE(doc.reduced().empty());
@@ -347,8 +347,14 @@ TEST(BaseFile, SavedAndOpenedAgainGivesTheSameSetUp) {
   ReductionOptions options = doc.reductionOptions();
   options.Porcentaje = 85;
   doc.setReductionOptions(options);
-  const BaseFileSaveResult saved = doc.saveBase(dir.filePath(QStringLiteral("mine.XML")), {"08", "5 (n-1)"});
+  const BaseFileSaveResult saved = doc.saveBase(dir.filePath(QStringLiteral("mine.XML")));
   ASSERT_TRUE(saved.saved);
+  // the file names the game type and the level as the lists show them
+  QFile written(saved.path);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  const QByteArray xml = written.readAll();
+  EXPECT_TRUE(xml.contains("descripcion=\"08: Primitiva con Reintegro\"")) << xml.constData();
+  EXPECT_TRUE(xml.contains("descripcion=\"5 (n-1)\"")) << xml.constData();
   EXPECT_TRUE(doc.isSaved());
   EXPECT_EQ(doc.base().baseFileName, "mine.xml");
 
@@ -379,6 +385,113 @@ TEST(BaseFile, AFileThatDoesNotOpenChangesNothing) {
   EXPECT_FALSE(doc.isSaved());
   EXPECT_EQ(doc.base().markedCount(), 6);
 }
+
+// --- what the windows, reports and the tool show ---------------------------------------------------
+
+struct ShownCase {
+  const char* name;
+  std::function<void(BaseDocument&)> setUp;
+  std::string gameTypeText;
+  std::string levelText;
+  int firstExtra;  // -1: the game type has no extras
+  int lastExtra;
+};
+
+void PrintTo(const ShownCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class Shown : public ::testing::TestWithParam<ShownCase> {};
+
+TEST_P(Shown, GameTypeLevelAndExtrasComeFromTheBase) {
+  const ShownCase& c = GetParam();
+  BaseDocument doc;
+  c.setUp(doc);
+  EXPECT_EQ(doc.gameTypeText(), c.gameTypeText);
+  EXPECT_EQ(doc.levelText(), c.levelText);
+  const BaseDocumentTexts texts = doc.texts();
+  EXPECT_EQ(texts.gameTypeText, c.gameTypeText);
+  EXPECT_EQ(texts.levelText, c.levelText);
+  const std::array<bool, kMaxExtra + 1> shown = doc.extrasShown();
+  for (int d = 0; d <= kMaxExtra; ++d)
+    EXPECT_EQ(shown[static_cast<size_t>(d)], d >= c.firstExtra && d <= c.lastExtra && c.firstExtra >= 0)
+        << "extra " << d;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bases, Shown,
+    ::testing::Values(
+        ShownCase{"Primitiva", [](BaseDocument&) {}, "08: Primitiva con Reintegro", "6 (n)", 0, 9},
+        ShownCase{"StarsAtLevelNMinus1",
+                  [](BaseDocument& d) {
+                    d.applyGameType(1);
+                    d.setLevel(1);
+                  },
+                  "02: 5/50 + 2/12", "4 (n-1)", 1, 12},
+        ShownCase{"NoExtras", [](BaseDocument& d) { d.applyGameType(3); }, "04: 6/49", "6 (n)", -1, -1},
+        ShownCase{"FreeGameSevenNumbers",
+                  [](BaseDocument& d) {
+                    d.applyGameType(0);
+                    d.setK(7);
+                    d.setLevel(2);
+                  },
+                  "01: Juego Libre/Free Game", "5 (n-2)", 0, 19},
+        ShownCase{"CustomTypeWithThreeExtras",
+                  [](BaseDocument& d) {
+                    GameCatalogue catalogue;
+                    catalogue.setCustomEntries({CatalogueEntry{"Mia", 40, 5, 3}});
+                    d.setCatalogue(catalogue);
+                    d.applyGameType(8);
+                  },
+                  CustomListText(1, "Mia"), "5 (n)", 0, 2}),
+    [](const ::testing::TestParamInfo<ShownCase>& info) { return std::string(info.param.name); });
+
+struct CommandCase {
+  const char* name;
+  std::function<void(BaseDocument&)> setUp;
+  bool compute;
+  bool mark;
+  bool reductionOptions;
+};
+
+void PrintTo(const CommandCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class Commands : public ::testing::TestWithParam<CommandCase> {};
+
+TEST_P(Commands, MayRunFollowsTheBaseAndTheBusyFlag) {
+  const CommandCase& c = GetParam();
+  BaseDocument doc;
+  c.setUp(doc);
+  using Command = BaseDocument::Command;
+  EXPECT_EQ(doc.mayRun(Command::Compute), c.compute);
+  EXPECT_EQ(doc.mayRun(Command::Mark), c.mark);
+  EXPECT_EQ(doc.mayRun(Command::ReductionOptions), c.reductionOptions);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, Commands,
+    ::testing::Values(CommandCase{"FromScratch", [](BaseDocument&) {}, true, true, true},
+                      CommandCase{"FromAFile", [](BaseDocument& d) { d.setBaseOrigin(BaseOrigin::FromFile); },
+                                  true, false, true},
+                      CommandCase{"GenerateToDisk", [](BaseDocument& d) { d.setGenerateToDisk(true); }, true,
+                                  true, false},
+                      CommandCase{"Busy", [](BaseDocument& d) { d.setBusy(true); }, false, false, false},
+                      CommandCase{"ComputationPrepared",
+                                  [](BaseDocument& d) {
+                                    MarkNumbers(d, {1, 2, 3, 4, 5, 6, 7});
+                                    std::vector<Message> messages;
+                                    ASSERT_NE(d.prepareCompute(messages), nullptr);
+                                  },
+                                  false, false, false},
+                      CommandCase{"BackFromBusy",
+                                  [](BaseDocument& d) {
+                                    d.setBusy(true);
+                                    d.setBusy(false);
+                                  },
+                                  true, true, true}),
+    [](const ::testing::TestParamInfo<CommandCase>& info) { return std::string(info.param.name); });
 
 // --- computation -----------------------------------------------------------------------------------------
 

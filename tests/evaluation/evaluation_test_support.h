@@ -43,7 +43,6 @@ class ScriptedProgress final : public ProgressReporter {
  public:
   explicit ScriptedProgress(int stopAt = 0) : stopAt_(stopAt) {}
   void setProgress(int percent) override { lastPercent = percent; }
-  void setCaption(const std::string&) override {}
   bool checkpoint() override {
     ++checkpoints;
     return stopAt_ > 0 && checkpoints >= stopAt_;

@@ -23,7 +23,6 @@ BetTable NumberTable(const std::vector<std::vector<uint8_t>>& bets) {
 struct StopAt : ProgressReporter {
   explicit StopAt(int n) : at(n) {}
   void setProgress(int) override {}
-  void setCaption(const std::string&) override {}
   bool checkpoint() override { return ++seen == at; }
   int at;
   int seen = 0;

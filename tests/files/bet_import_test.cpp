@@ -22,7 +22,6 @@ const std::string kNoBets =
 class RecordingProgress : public ProgressReporter {
  public:
   void setProgress(int) override {}
-  void setCaption(const std::string&) override {}
   bool checkpoint() override {
     ++checkpoints;
     return stopAfter > 0 && checkpoints >= stopAfter;

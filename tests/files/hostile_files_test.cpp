@@ -263,7 +263,6 @@ INSTANTIATE_TEST_SUITE_P(Files, HostileXmlFile, ::testing::ValuesIn(kHostileCase
 class NullProgress final : public ProgressReporter {
  public:
   void setProgress(int) override {}
-  void setCaption(const std::string&) override {}
   bool checkpoint() override { return false; }
 };
 

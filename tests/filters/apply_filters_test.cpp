@@ -26,13 +26,13 @@ struct FullSystem {
   }
 };
 
-TEST(ApplyFilters, AllFiltersOffEliminateNothingAndShowNoCaption) {
+TEST(ApplyFilters, AllFiltersOffEliminateNothingAndReportNoFilter) {
   auto s = testing_support::Fresh();
   CountingProgress progress;
   const auto r = testing_support::Run(*s, 6, {{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}}, progress);
   EXPECT_EQ(r.eliminated, 0);
   EXPECT_EQ(r.counts, EliminationCounts{});
-  EXPECT_TRUE(progress.captions.empty());
+  EXPECT_TRUE(progress.filters.empty());
   EXPECT_FALSE(r.stopped);
   EXPECT_EQ(r.marks, (EliminatedMarks{0, 0}));
 }
@@ -53,17 +53,16 @@ TEST(ApplyFilters, FirstRejectingFilterCountsTheBet) {
   EXPECT_EQ(r.counts[FilterId::SUMAS], 1);
   EXPECT_EQ(r.eliminated, 2);
   EXPECT_EQ(r.marks, (EliminatedMarks{1, 1, 0}));
-  EXPECT_EQ(progress.captions,
-            (std::vector<std::string>{"Filtrando ... Bajos y Altos", "Filtrando ... Sumas"}));
+  EXPECT_EQ(progress.filters, (std::vector<FilterId>{FilterId::ALTOSBAJOS, FilterId::SUMAS}));
 }
 
-TEST(ApplyFilters, OneBetShowsNoCaptionButStillFilters) {
+TEST(ApplyFilters, OneBetReportsNoFilterButStillFilters) {
   auto s = testing_support::Fresh();
   SetEnabled(*s, FilterId::PARESIMPARES, true);
   s->ParesActivos.flags[0] = 1;
   CountingProgress progress;
   const auto r = testing_support::Run(*s, 6, {{1, 2, 3, 4, 5, 6}}, progress);
-  EXPECT_TRUE(progress.captions.empty());
+  EXPECT_TRUE(progress.filters.empty());
   EXPECT_EQ(r.counts[FilterId::PARESIMPARES], 1);
 }
 
@@ -167,7 +166,8 @@ TEST(ApplyFilters, StopInsideGruposKeepsItsMarksButNotItsCountAndSkipsTheRest) {
   for (uint8_t m : r.marks) marked += m;
   // (the C(12,6) bets avoiding 1..4 come last, after the fifth scan stopped at bet 3000)
   EXPECT_EQ(marked, 8008 - 924);
-  EXPECT_EQ(progress.captions.back(), "Filtrando ... Grupos de números");
+  ASSERT_FALSE(progress.filters.empty());
+  EXPECT_EQ(progress.filters.back(), FilterId::GRUPOS);
 }
 
 TEST(ApplyFilters, CountsAddUpAcrossGroupScans) {

@@ -22,10 +22,10 @@ class CountingProgress : public ProgressReporter {
  public:
   explicit CountingProgress(int stopAt = 0) : stopAt_(stopAt) {}
   void setProgress(int) override {}
-  void setCaption(const std::string& text) override { captions.push_back(text); }
+  void setFilter(int filter) override { filters.push_back(static_cast<FilterId>(filter)); }
   bool checkpoint() override { return ++checkpoints == stopAt_ || (stopAt_ > 0 && checkpoints > stopAt_); }
   int checkpoints = 0;
-  std::vector<std::string> captions;
+  std::vector<FilterId> filters;  // the filters reported, in order
 
  private:
   int stopAt_;

@@ -37,7 +37,7 @@ ApplyFiltersResult SeparateScans(const BetTable& table, const std::vector<uint8_
       result.stopped = true;
       break;
     }
-    progress.setCaption(FilterProgressCaption(id));
+    progress.setFilter(static_cast<int>(id));
     result.counts[id] += kRules[FilterIndex(id)](ctx, s);
     if (ctx.stopped) {
       result.stopped = true;
@@ -74,7 +74,7 @@ TEST_F(FusedScanTest, SameMarksCountsAndCheckpointsAsSeparateScans) {
     ASSERT_EQ(fused.counts, separate.counts) << "round " << round;
     ASSERT_EQ(fused.marks, separate.marks) << "round " << round;
     ASSERT_EQ(fusedProgress.checkpoints, separateProgress.checkpoints) << "round " << round;
-    ASSERT_EQ(fusedProgress.captions, separateProgress.captions) << "round " << round;
+    ASSERT_EQ(fusedProgress.filters, separateProgress.filters) << "round " << round;
     if (fused.eliminated > 0 && fused.eliminated < table_.count()) ++partlyFiltered;
 
     // a stop at every checkpoint of the run leaves the same marks and counts

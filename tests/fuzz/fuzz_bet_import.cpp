@@ -13,7 +13,6 @@ namespace {
 class NoProgress final : public ProgressReporter {
  public:
   void setProgress(int) override {}
-  void setCaption(const std::string&) override {}
   bool checkpoint() override { return false; }
 };
 

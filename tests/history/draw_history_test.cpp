@@ -93,7 +93,6 @@ TEST_F(DrawHistoryTest, AStoppedImportKeepsNothing) {
 class KillingProgress final : public ProgressReporter {
  public:
   void setProgress(int) override {}
-  void setCaption(const std::string&) override {}
   bool checkpoint() override {
     if (++calls_ == 4) raise(SIGKILL);
     return false;

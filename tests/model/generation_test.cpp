@@ -89,7 +89,6 @@ class CountingProgress : public ProgressReporter {
  public:
   int checkpoints = 0;
   void setProgress(int) override {}
-  void setCaption(const std::string&) override {}
   bool checkpoint() override {
     ++checkpoints;
     return true;  // a stop request does not cut generation short

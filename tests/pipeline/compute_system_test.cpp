@@ -15,11 +15,9 @@ class StopAfter : public ProgressReporter {
  public:
   explicit StopAfter(int calls) : calls_(calls) {}
   void setProgress(int) override {}
-  void setCaption(const std::string& text) override { captions.push_back(text); }
   bool checkpoint() override { return calls_ >= 0 && ++seen_ > calls_; }
   void setPhase(RunPhase phase) override { phases.push_back(phase); }
   void setBetCount(int32_t count) override { betCounts.push_back(count); }
-  std::vector<std::string> captions;
   std::vector<RunPhase> phases;
   std::vector<int32_t> betCounts;
 
@@ -71,7 +69,7 @@ TEST(ComputeSystem, TooFewNumbersChangesNothing) {
   EXPECT_FALSE(r.replacesTables());
   EXPECT_EQ(Texts(r), "AVISO : DEBE SELECCIONAR MINIMO 6 NUMEROS|");
   EXPECT_EQ(r.messages[0].icon, MessageIcon::Warning);
-  EXPECT_TRUE(run.progress.captions.empty());
+  EXPECT_TRUE(run.progress.phases.empty());
 }
 
 TEST(ComputeSystem, LevelNAtFullPercentageIsNotReduced) {
@@ -92,7 +90,8 @@ TEST(ComputeSystem, LevelNAtFullPercentageIsNotReduced) {
   EXPECT_TRUE(std::equal(first, first + 6, r.reduced.bet(1)));
   EXPECT_TRUE(std::equal(last, last + 6, r.reduced.bet(28)));
   EXPECT_EQ(r.conditioned.at(1, 1), 1);
-  EXPECT_EQ(run.progress.captions.front(), "Analizando ...");
+  ASSERT_FALSE(run.progress.phases.empty());
+  EXPECT_EQ(run.progress.phases.front(), RunPhase::Generating);
 }
 
 TEST(ComputeSystem, LowerPercentageOrLevelAsksForReduction) {

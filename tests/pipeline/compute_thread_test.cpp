@@ -14,7 +14,6 @@ class AtomicStop final : public ProgressReporter {
  public:
   explicit AtomicStop(std::atomic<bool>& stop) : stop_(stop) {}
   void setProgress(int) override {}
-  void setCaption(const std::string&) override {}
   bool checkpoint() override {
     checkpoints.fetch_add(1);
     return stop_.load(std::memory_order_relaxed);

@@ -55,7 +55,6 @@ TEST(OddsBudget, AStopKeepsTheLevelsDone) {
   class AlwaysStop final : public ProgressReporter {
    public:
     void setProgress(int) override {}
-    void setCaption(const std::string&) override {}
     bool checkpoint() override { return true; }
     bool stopPending() override { return true; }
   } progress;

@@ -25,7 +25,6 @@ struct CollectingSink : BetSink {
 struct StopAfter : ProgressReporter {
   explicit StopAfter(int n) : limit(n) {}
   void setProgress(int percent) override { last = percent; }
-  void setCaption(const std::string&) override {}
   bool checkpoint() override { return ++seen >= limit && limit > 0; }
   int limit;
   int seen = 0;

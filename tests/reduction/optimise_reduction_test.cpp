@@ -179,7 +179,6 @@ class StopAt final : public ProgressReporter {
  public:
   explicit StopAt(int64_t n) : n_(n) {}
   void setProgress(int) override {}
-  void setCaption(const std::string&) override {}
   bool checkpoint() override { return ++seen >= n_; }
   void setBetCount(int32_t count) override { shown.push_back(count); }
   int64_t seen = 0;

@@ -195,7 +195,6 @@ class StopAfterImprovements final : public ProgressReporter {
  public:
   explicit StopAfterImprovements(int improvements) : wanted_(improvements) {}
   void setProgress(int) override {}
-  void setCaption(const std::string&) override {}
   bool checkpoint() override { return seen_ >= wanted_; }
   void setBestFound(int32_t count, int64_t) override {
     ++seen_;

@@ -39,10 +39,12 @@ std::vector<PastDraw> GenerateHistory(const DrawShape& shape, int count, uint64_
       const int r = t + static_cast<int>(random.draw() * (shape.highest - t));
       std::swap(pool[t], pool[r]);
     }
+    // sorted in the pool, not in the draw: GCC 12 cannot bound K there and warns falsely
+    // (-Warray-bounds) about a sort over part of the draw's fixed array
+    std::sort(pool.begin(), pool.begin() + shape.k);
     PastDraw d;
     d.date = date;
     std::copy(pool.begin(), pool.begin() + shape.k, d.numbers.begin());
-    std::sort(d.numbers.begin(), d.numbers.begin() + shape.k);
     if (shape.complementary) d.complementary = pool[shape.k];
     for (int e = 0; e < shape.extraCount && e < kMaxDrawExtras; ++e)
       d.extras[e] = static_cast<uint8_t>(

@@ -21,7 +21,6 @@ class RecordingProgress final : public ProgressReporter {
  public:
   explicit RecordingProgress(int64_t stopAt = 0) : stopAt_(stopAt) {}
   void setProgress(int percent) override { lastPercent = percent; }
-  void setCaption(const std::string& text) override { captions.push_back(text); }
   bool checkpoint() override { return ++checkpoints == stopAt_; }
   // The cycle display as the reduction window renders it.
   void setCycle(int64_t cycles) override { cycleTexts.push_back(std::to_string(cycles)); }
@@ -36,7 +35,6 @@ class RecordingProgress final : public ProgressReporter {
 
   int64_t checkpoints = 0;
   int lastPercent = -1;
-  std::vector<std::string> captions;
   std::vector<std::string> cycleTexts;
   std::vector<int32_t> betCounts;
   std::vector<int32_t> bestCounts;

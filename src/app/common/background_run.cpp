@@ -22,10 +22,6 @@ class BackgroundRun::Reporter final : public ProgressReporter {
     status_.percent = percent;
     postStatus(false);
   }
-  void setCaption(const std::string& text) override {
-    const QString caption = QString::fromStdString(text);
-    post([caption](BackgroundRun* o) { emit o->captionChanged(caption); });
-  }
   bool checkpoint() override { return stop_.load(std::memory_order_relaxed); }
   bool stopPending() override { return stop_.load(std::memory_order_relaxed); }
   void acknowledgeStop() override { stop_.store(false, std::memory_order_relaxed); }
@@ -47,6 +43,11 @@ class BackgroundRun::Reporter final : public ProgressReporter {
     status_.bestCount = count;
     status_.bestCycle = cycle;
     postStatus(false);
+  }
+  void setFilter(int filter) override {
+    // every filter reaches the window, however short its scan
+    status_.filter = filter;
+    postStatus(true);
   }
   void setLowerBound(int32_t bets) override {
     status_.lowerBound = bets;

@@ -38,10 +38,9 @@ class BackgroundRun : public QObject {
   static constexpr int kStatusInterval = 50;
 
  signals:
-  // The run's state as data; a new phase arrives at once, other changes at most every
-  // kStatusInterval ms, and the last state always arrives before finished().
+  // The run's state as data; a new phase or filter arrives at once, other changes at most
+  // every kStatusInterval ms, and the last state always arrives before finished().
   void statusChanged(const brontevaskil::RunStatus& status);
-  void captionChanged(const QString& text);
   void importCountChanged(int count);
   // A job that threw: its description for the command's catch-all, just before finished().
   void failed(const QString& description);

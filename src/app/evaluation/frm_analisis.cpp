@@ -77,9 +77,8 @@ frmAnalisis::frmAnalisis(const EvaluationInputs& inputs, Dialogs& dialogs, Opene
   if (showExtras_) {
     lblTitReintegros_->setText(in_.extrasCaption);
     for (int d = 0; d < kAnalysisExtras; ++d) {
-      const bool shown = d <= kMaxExtra && in_.extraShown[d];
-      lblReintegro_[d]->setVisible(shown);
-      lblR_[d]->setVisible(shown);
+      lblReintegro_[d]->setVisible(extraShown(d));
+      lblR_[d]->setVisible(extraShown(d));
     }
   }
   chart_->setCounts(counts_, highest);
@@ -169,6 +168,10 @@ void frmAnalisis::showValues() {
   chart_->setView(view_);
 }
 
+bool frmAnalisis::extraShown(int d) const {
+  return showExtras_ && d >= 0 && d <= kMaxExtra && in_.extraShown[static_cast<size_t>(d)];
+}
+
 void frmAnalisis::switchView() {
   view_ = view_ == AnalysisView::Counts ? AnalysisView::Percentages : AnalysisView::Counts;
   showValues();
@@ -183,7 +186,7 @@ void frmAnalisis::showReport() {
   report.numbersHeading = lblNumeros_->text().toStdString();
   report.showExtras = showExtras_;
   report.extrasTitle = lblTitReintegros_->text().toStdString();
-  for (int d = 0; d < kAnalysisExtras; ++d) report.extraShown[d] = showExtras_ && !lblR_[d]->isHidden();
+  for (int d = 0; d < kAnalysisExtras; ++d) report.extraShown[d] = extraShown(d);
   const QString folder = in_.reportFolder.isEmpty() ? ReportFolder() : in_.reportFolder;
   if (const auto failure = WriteAnalysisReport(folder, report, opener_)) ShowMessage(dialogs_, *failure);
 }

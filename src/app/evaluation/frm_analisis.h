@@ -30,6 +30,8 @@ class frmAnalisis : public QDialog {
   AnalysisView view() const { return view_; }
   const AnalysisCounts& counts() const { return counts_; }
   bool extrasShown() const { return showExtras_; }
+  // Whether extra `d` has its count shown (and reported).
+  bool extraShown(int d) const;
 
   // Commands, as the controls run them.
   void switchView();  // cmdSwitch

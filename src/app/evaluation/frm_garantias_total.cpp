@@ -294,13 +294,16 @@ void frmGarantiasTOTAL::fillTitles() {
   };
   // C(V,K) as the 64-bit float it is: large bases overflow a 32-bit count.
   append(lblTitulo_[0], CombinationCount(in_.base.markedCount(), in_.base.k));
-  const bool fromFile = in_.base.origin == BaseOrigin::FromFile;
-  if (fromFile) {
+  if (basisOffered(1)) {
     append(lblTitulo_[1], in_.imported != nullptr ? in_.imported->count() : 0);
   } else {
     optTipoGarantias_[1]->setEnabled(false);
   }
   append(lblTitulo_[2], in_.conditionedCount);
+}
+
+bool frmGarantiasTOTAL::basisOffered(int option) const {
+  return option != 1 || in_.base.origin == BaseOrigin::FromFile;
 }
 
 int frmGarantiasTOTAL::selectedOption() const {
@@ -318,7 +321,7 @@ int frmGarantiasTOTAL::topVisibleRow() const {
 }
 
 void frmGarantiasTOTAL::chooseBasis(int option) {
-  if (isRunning() || option < 0 || option > 2 || !optTipoGarantias_[option]->isEnabled()) return;
+  if (isRunning() || option < 0 || option > 2 || !basisOffered(option)) return;
   optTipoGarantias_[option]->setChecked(true);
   for (int i = 0; i < 3; ++i) lblTitulo_[i]->setStyleSheet(i == option ? kChosenTitle : kOtherTitle);
   // Cleared first: a calculation that the level selector starts below keeps its result.

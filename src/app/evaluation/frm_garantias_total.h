@@ -64,6 +64,8 @@ class frmGarantiasTOTAL : public QDialog {
   QWidget* buildGrid();
   void fillTitles();
   int selectedOption() const;
+  // The imported bets (option 1) are a basis only for a base from a file.
+  bool basisOffered(int option) const;
   int selectedLevel() const;  // 0 = "Todas", else m
   int topVisibleRow() const;
   void onLevelChanged(int index);

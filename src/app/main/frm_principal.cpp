@@ -17,13 +17,13 @@
 #include <QVBoxLayout>
 
 #include "app/common/app_settings.h"
-#include "app/common/background_run.h"
 #include "app/common/click_image.h"
 #include "app/common/message_box.h"
 #include "app/common/number_grid.h"
 #include "app/common/progress_panel.h"
 #include "app/common/toolbar_image.h"
 #include "app/main/principal_messages.h"
+#include "app/main/run_controller.h"
 #include "app/portal/frm_configurar_portal.h"
 #include "app/reduction/frm_ventana_proceso.h"
 #include "history/draw_history.h"
@@ -36,7 +36,7 @@ frmPrincipal::frmPrincipal(const AppEdition& edition, Dialogs& dialogs, Opener& 
       dialogs_(dialogs),
       opener_(opener),
       doc_(new BaseDocument(this)),
-      run_(new BackgroundRun(this)) {
+      runs_(new RunController(this)) {
   setObjectName(QStringLiteral("frmPrincipal"));
   applyLook();
   buildMenus();
@@ -71,21 +71,24 @@ frmPrincipal::frmPrincipal(const AppEdition& edition, Dialogs& dialogs, Opener& 
   picVentanaEspera_->setFixedSize(460, 80);
   picVentanaEspera_->hide();
   connect(picVentanaEspera_, &ProgressPanel::stopRequested, this, &frmPrincipal::stopRun);
-  connect(run_, &BackgroundRun::captionChanged, this, &frmPrincipal::onRunCaption);
-  connect(run_, &BackgroundRun::statusChanged, this, &frmPrincipal::onRunStatus);
-  connect(run_, &BackgroundRun::importCountChanged, this, &frmPrincipal::onImportProgress);
-  connect(run_, &BackgroundRun::failed, this,
+  connect(runs_, &RunController::statusChanged, this, &frmPrincipal::onRunStatus);
+  connect(runs_, &RunController::importCountChanged, this, &frmPrincipal::onImportProgress);
+  connect(runs_, &RunController::failed, this,
           [this](const QString& description) { ShowCommandFailure(dialogs_, description); });
-  connect(run_, &BackgroundRun::finished, this, &frmPrincipal::onRunFinished);
+  connect(runs_, &RunController::finished, this, &frmPrincipal::onRunFinished);
   connect(doc_, &BaseDocument::changed, this, &frmPrincipal::redraw);
 
   startUp();
 }
 
 frmPrincipal::~frmPrincipal() {
-  // The worker must not outlive the tables it writes.
-  run_->requestStop();
-  run_->waitForFinished();
+  // The worker must not outlive the tables it writes: children go in the order they came.
+  runs_->stop();
+  runs_->waitForFinished();
+}
+
+BackgroundRun* frmPrincipal::backgroundRun() const {
+  return runs_->backgroundRun();
 }
 
 void frmPrincipal::startUp() {

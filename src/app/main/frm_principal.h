@@ -13,7 +13,6 @@
 #include "app/evaluation/evaluation_inputs.h"
 #include "app/main/game_list.h"
 #include "document/base_document.h"
-#include "files/bet_import.h"
 #include "model/game_type.h"
 #include "model/message.h"
 #include "model/progress_reporter.h"
@@ -39,15 +38,11 @@ class NumberGrid;
 class Opener;
 class ProgressPanel;
 class ToolbarImage;
+class RunController;
 class frmVentanaProceso;
-struct StreamJob;  // a generate-to-disk run
-
-// What one import reads on the worker.
-struct ImportJob {
-  QString path;
-  BetImportOptions options;
-  BetImportResult result;
-};
+struct BetWriteJob;
+struct ImportJob;
+struct StreamJob;
 
 struct AppEdition {
   QString versionLabel;  // "7.0Z" or "7.0Z Mini"
@@ -74,7 +69,9 @@ class frmPrincipal : public QMainWindow {
   const ReductionOptions& reductionOptions() const { return doc_->reductionOptions(); }
   const EliminationCounts& eliminationCounts() const { return doc_->eliminationCounts(); }
   bool isBusy() const { return doc_->isBusy(); }
-  BackgroundRun* backgroundRun() const { return run_; }
+  // The running job, its progress and its stop.
+  RunController* runController() const { return runs_; }
+  BackgroundRun* backgroundRun() const;
   frmVentanaProceso* reductionWindow() const { return reductionWindow_; }
   // How many reduction windows this window has opened (one per reducing computation).
   int reductionWindowsOpened() const { return reductionWindowsOpened_; }
@@ -131,7 +128,6 @@ class frmPrincipal : public QMainWindow {
   void noteExtrasOff();
   // Export and auto-save: the reduced bets written on the worker, with the wait panel's bar
   // and stop; `done` is the status text shown when the file is in place.
-  struct BetWriteJob;
   void startBetWrite(const QString& path, const std::vector<uint8_t>* extras, const QString& done,
                      bool autoSave = false);
   void finishBetWrite(BetWriteJob& job);
@@ -181,16 +177,21 @@ class frmPrincipal : public QMainWindow {
   void showMessages(const std::vector<Message>& messages);
 
   // A computation or an import on the worker.
-  void onRunCaption(const QString& text);
+  void showFilterCaption(const RunStatus& status);
   void onRunStatus(const RunStatus& status);
   void onImportProgress(int count);
-  frmVentanaProceso* ensureReductionWindow(int32_t conditioned);
+  frmVentanaProceso* ensureReductionWindow(const ComputeJob& job, int32_t conditioned);
   void onRunFinished();
+  // The end of each kind of job, once the run has ended.
+  void finishCompute(ComputeJob& job);
+  void finishImport(ImportJob& job);
   QString askFileName(bool save, const QString& title, const QString& filterText, const QString& defaultName);
   void writeReport(const char* suffix, const std::string& text);
 
   // Hover frames of the toolbar and of "Calcular".
   void hideHighlights();
+  // Whether the marking commands may change the marks now.
+  bool mayMark() const;
 
   AppEdition edition_;
   Dialogs& dialogs_;
@@ -205,11 +206,7 @@ class frmPrincipal : public QMainWindow {
   bool changeHandling_ = false;  // handlers that undo a user change switch it off first
   int rememberedGameType_ = 7;
   int highestForV_ = 90;
-  BackgroundRun* run_;
-  std::shared_ptr<ComputeJob> currentJob_;    // what the worker computes, from the document
-  std::shared_ptr<StreamJob> currentStream_;  // or what it streams to disk
-  std::shared_ptr<ImportJob> currentImport_;
-  std::shared_ptr<BetWriteJob> currentBetWrite_;
+  RunController* runs_;
   frmVentanaProceso* reductionWindow_ = nullptr;
   int reductionWindowsOpened_ = 0;
 

@@ -79,8 +79,8 @@ void frmPrincipal::showShape() {
   numbers_->setColumnTogglesShown(type ? type->gridColumns : game::kGridColumns);
   const bool hasExtras = type && type->hasExtras;
   extras_->setHighestShown(-1);
-  for (int e = 0; e <= kMaxExtra; ++e)
-    extras_->label(e)->setVisible(hasExtras && e >= type->extrasFirst && e <= type->extrasLast);
+  const std::array<bool, kMaxExtra + 1> extrasShown = doc_->extrasShown();
+  for (int e = 0; e <= kMaxExtra; ++e) extras_->label(e)->setVisible(extrasShown[static_cast<size_t>(e)]);
   lblTitReintegros_->setText(QString::fromStdString(doc_->extrasCaption()));
   lblTitReintegros_->setVisible(hasExtras);
   chkGuardarREINTEGROS_->setVisible(hasExtras);
@@ -97,7 +97,7 @@ void frmPrincipal::showLevel() {
     QSignalBlocker block(cboT_);
     cboT_->setCurrentIndex(doc_->level());
   }
-  lblTipoReduccion_->setText(cboT_->currentText());
+  lblTipoReduccion_->setText(QString::fromStdString(doc_->levelText()));
 }
 
 void frmPrincipal::showExtraSwitches() {
@@ -216,35 +216,39 @@ void frmPrincipal::onGuaranteeLevelChanged(int index) {
 
 // --- marks ---------------------------------------------------------------------------------
 
+bool frmPrincipal::mayMark() const {
+  return doc_->mayRun(BaseDocument::Command::Mark);
+}
+
 void frmPrincipal::markNumber(int number) {
-  if (picNumeros_->isEnabled()) doc_->toggleNumber(number);
+  if (mayMark()) doc_->toggleNumber(number);
 }
 
 void frmPrincipal::toggleRow(int row) {
-  if (picNumeros_->isEnabled()) doc_->toggleRow(row);
+  if (mayMark()) doc_->toggleRow(row);
 }
 
 void frmPrincipal::toggleColumn(int column) {
-  if (picNumeros_->isEnabled()) doc_->toggleColumn(column);
+  if (mayMark()) doc_->toggleColumn(column);
 }
 
 void frmPrincipal::markAll() {
-  if (picNumeros_->isEnabled()) doc_->markAll();
+  if (mayMark()) doc_->markAll();
 }
 
 void frmPrincipal::clearMarks() {
-  if (picNumeros_->isEnabled()) doc_->clearMarks();
+  if (mayMark()) doc_->clearMarks();
 }
 
 void frmPrincipal::markAtRandom() {
-  if (!cmdAlazar_->isEnabled()) return;
+  if (!mayMark()) return;
   RandomSource& random = RandomSource::instance();
   random.seedFromClock();
   doc_->markAtRandom(cboNumeros_->currentText().toInt(), random);
 }
 
 void frmPrincipal::onExtraClicked(int extra) {
-  if (picREINTEGROS_->isEnabled()) doc_->toggleExtra(extra);
+  if (mayMark()) doc_->toggleExtra(extra);
 }
 
 // --- game type -----------------------------------------------------------------------------

@@ -26,6 +26,7 @@
 #include "files/program_files.h"
 #include "history/draw_history.h"
 #include "model/extra_numbers.h"
+#include "model/guarantee_levels.h"
 #include "model/random_source.h"
 
 namespace brontevaskil {
@@ -69,9 +70,10 @@ void frmPrincipal::showAuthor() {
 }
 
 void frmPrincipal::showReductionOptions() {
-  if (doc_->isBusy() || !cmdVerOpcionesReduccion_->isEnabled()) return;
+  if (!doc_->mayRun(BaseDocument::Command::ReductionOptions)) return;
   QStringList levels;
-  for (int i = 0; i < cboT_->count(); ++i) levels << cboT_->itemText(i);
+  for (const std::string& level : GuaranteeLevelItems(doc_->base().k))
+    levels << QString::fromStdString(level);
   // the window edits a copy; the document takes it back (the level included)
   ReductionOptions options = doc_->reductionOptions();
   frmReduccion window(options, levels, doc_->base().k, this);
@@ -150,10 +152,10 @@ EvaluationInputs frmPrincipal::evaluationInputs() const {
   in.conditionedCount = doc_->conditionedCount();
   in.reductionOptions = doc_->reductionOptions();
   in.extras = &doc_->reducedExtras();
-  in.gameTypeText = cboTipoJuego_->currentText();
+  in.gameTypeText = QString::fromStdString(doc_->gameTypeText());
   in.notationText = QString::fromStdString(doc_->notation().tipologia);
   in.extrasCaption = QString::fromStdString(doc_->extrasCaption());
-  for (int d = 0; d <= kMaxExtra; ++d) in.extraShown[static_cast<size_t>(d)] = extras_->isShown(d);
+  in.extraShown = doc_->extrasShown();
   return in;
 }
 

@@ -9,16 +9,27 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/common/background_run.h"
 #include "app/common/click_image.h"
 #include "app/common/progress_panel.h"
 #include "app/common/toolbar_image.h"
+#include "app/main/filter_progress_caption.h"
 #include "app/main/frm_principal.h"
+#include "app/main/principal_jobs.h"
 #include "app/main/principal_messages.h"
+#include "app/main/run_controller.h"
 #include "app/reduction/frm_ventana_proceso.h"
+#include "document/stream_to_file.h"
 #include "model/random_source.h"
 
 namespace brontevaskil {
+
+namespace {
+// One handler per kind of job, for std::visit.
+template <typename... Handlers>
+struct Overloaded : Handlers... {
+  using Handlers::operator()...;
+};
+}  // namespace
 
 void frmPrincipal::setControlsEnabled(bool enabled) {
   for (QMenu* menu : {menuArchivo_, menuDesarrollos_, menuUtilidades_, menuAyuda_}) menu->setEnabled(enabled);
@@ -47,7 +58,7 @@ void frmPrincipal::restoreAfterRun() {
 }
 
 void frmPrincipal::stopRun() {
-  run_->requestStop();
+  runs_->stop();
 }
 
 void frmPrincipal::showMessages(const std::vector<Message>& messages) {
@@ -55,7 +66,7 @@ void frmPrincipal::showMessages(const std::vector<Message>& messages) {
 }
 
 void frmPrincipal::computeSystem() {
-  if (doc_->isBusy() || !toolbar_[0]->isEnabled()) return;
+  if (!doc_->mayRun(BaseDocument::Command::Compute)) return;
   if (doc_->generateToDisk()) return computeToDisk();
 
   // the checks made before anything changes; the document is busy from here
@@ -74,29 +85,30 @@ void frmPrincipal::computeSystem() {
   // nothing that could start another run stays enabled
   setControlsEnabled(false);
 
-  currentJob_ = job;
-  run_->start([job](ProgressReporter& progress) {
-    RunComputeJob(*job, RandomSource::instance(), progress,
-                  [](const Message& m) { return RenderMessage(m).toStdString(); });
-  });
+  runs_->start(
+      job, [job](ProgressReporter& progress) { RunComputeJob(*job, RandomSource::instance(), progress); });
 }
 
 void frmPrincipal::onImportProgress(int count) {
-  if (currentImport_ != nullptr) showCount(txtApuestasIniciales_, count);
+  if (runs_->current<ImportJob>() != nullptr) showCount(txtApuestasIniciales_, count);
 }
 
-void frmPrincipal::onRunCaption(const QString& text) {
+void frmPrincipal::showFilterCaption(const RunStatus& status) {
   // the panel keeps its last caption until the run ends; the reduction window shows its own
-  if (text.isEmpty() || reductionWindow_ != nullptr) return;
-  picVentanaEspera_->setCaption(text);
+  const QString caption = FilterProgressCaption(status.filter);
+  if (caption.isEmpty() || reductionWindow_ != nullptr) return;
+  picVentanaEspera_->setCaption(caption);
 }
 
 void frmPrincipal::onRunStatus(const RunStatus& status) {
-  if (currentStream_ != nullptr || currentBetWrite_ != nullptr) {
+  if (runs_->current<StreamJob>() != nullptr || runs_->current<BetWriteJob>() != nullptr) {
+    showFilterCaption(status);
     picVentanaEspera_->setPercent(status.percent);
     return;
   }
-  if (currentJob_ == nullptr) return;
+  const ComputeJob* job = runs_->current<ComputeJob>();
+  if (job == nullptr) return;  // an import shows its count instead
+  showFilterCaption(status);
   switch (status.phase) {
     case RunPhase::Filtered:
       // the conditioned count is known as soon as the filters end
@@ -106,7 +118,7 @@ void frmPrincipal::onRunStatus(const RunStatus& status) {
     case RunPhase::InitialGains:
     case RunPhase::Adjusting:
     case RunPhase::Optimising:
-      if (frmVentanaProceso* w = ensureReductionWindow(doc_->conditionedCount())) w->showStatus(status);
+      ensureReductionWindow(*job, doc_->conditionedCount())->showStatus(status);
       if (status.phase == RunPhase::Optimising && status.betCount > 0)
         doc_->showReducedCount(status.betCount);
       else if (status.bestCount > 0)
@@ -118,16 +130,14 @@ void frmPrincipal::onRunStatus(const RunStatus& status) {
   picVentanaEspera_->setPercent(status.percent);
 }
 
-frmVentanaProceso* frmPrincipal::ensureReductionWindow(int32_t conditioned) {
-  if (reductionWindow_ == nullptr && currentJob_ != nullptr) {
+frmVentanaProceso* frmPrincipal::ensureReductionWindow(const ComputeJob& job, int32_t conditioned) {
+  if (reductionWindow_ == nullptr) {
     // One stop image: the wait panel (and its blinking) gives way to the reduction window.
     picVentanaEspera_->stopBlinking();
     picVentanaEspera_->hide();
     reductionWindow_ = new frmVentanaProceso(this);
-    const EffectiveReductionOptions effective =
-        NormaliseReductionOptions(currentJob_->options, currentJob_->base.k);
-    reductionWindow_->start(currentJob_->base.k, effective.level, conditioned, effective.cycles,
-                            effective.optimise);
+    const EffectiveReductionOptions effective = NormaliseReductionOptions(job.options, job.base.k);
+    reductionWindow_->start(job.base.k, effective.level, conditioned, effective.cycles, effective.optimise);
     connect(reductionWindow_, &frmVentanaProceso::stopClicked, this, &frmPrincipal::stopRun);
     reductionWindow_->open();
     ++reductionWindowsOpened_;
@@ -146,22 +156,26 @@ void frmPrincipal::onRunFinished() {
     reductionWindow_->deleteLater();
     reductionWindow_ = nullptr;
   }
-  if (std::shared_ptr<StreamJob> stream = std::move(currentStream_)) return finishStream(*stream);
-  if (std::shared_ptr<BetWriteJob> written = std::move(currentBetWrite_)) return finishBetWrite(*written);
-  std::shared_ptr<ComputeJob> job = std::move(currentJob_);
-  std::shared_ptr<ImportJob> import = std::move(currentImport_);
-  std::vector<Message> messages;
-  if (job != nullptr) {
-    doc_->applyComputeResult(*job);
-    messages = job->result.messages;
-  }
-  if (import != nullptr) {
-    messages = doc_->finishImport(std::move(import->result), import->options.readExtras);
-    doc_->setBusy(false);
-  }
+  std::visit(Overloaded{[](std::monostate) {},
+                        [this](const std::shared_ptr<ComputeJob>& job) { finishCompute(*job); },
+                        [this](const std::shared_ptr<StreamJob>& job) { finishStream(*job); },
+                        [this](const std::shared_ptr<ImportJob>& job) { finishImport(*job); },
+                        [this](const std::shared_ptr<BetWriteJob>& job) { finishBetWrite(*job); }},
+             runs_->takeFinished());
+}
+
+void frmPrincipal::finishCompute(ComputeJob& job) {
+  doc_->applyComputeResult(job);
   restoreAfterRun();
   // the bets are written on the worker again, while the messages are read
-  if (job != nullptr && doc_->reductionOptions().GuardarAuto == 1) autoSaveBets();
+  if (doc_->reductionOptions().GuardarAuto == 1) autoSaveBets();
+  showMessages(job.result.messages);
+}
+
+void frmPrincipal::finishImport(ImportJob& job) {
+  const std::vector<Message> messages = doc_->finishImport(std::move(job.result), job.options.readExtras);
+  doc_->setBusy(false);
+  restoreAfterRun();
   showMessages(messages);
 }
 

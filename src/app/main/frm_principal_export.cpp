@@ -6,11 +6,12 @@
 #include <QStatusBar>
 #include <optional>
 
-#include "app/common/background_run.h"
 #include "app/common/dialogs.h"
 #include "app/common/progress_panel.h"
 #include "app/main/frm_principal.h"
+#include "app/main/principal_jobs.h"
 #include "app/main/principal_messages.h"
+#include "app/main/run_controller.h"
 #include "files/bet_file_writer.h"
 #include "files/file_dialog_filters.h"
 #include "files/program_files.h"
@@ -43,16 +44,6 @@ void frmPrincipal::noteExtrasOff() {
   statusBar()->showMessage(QStringLiteral("Sin %1 marcados: las apuestas van sin %1.").arg(caption));
 }
 
-struct frmPrincipal::BetWriteJob {
-  QString path;
-  const BetTable* bets = nullptr;  // the document's reduced table, left alone while busy
-  int32_t count = 0;
-  std::optional<std::vector<uint8_t>> extras;
-  QString done;
-  bool autoSave = false;  // the automatic save: remembered as written in this run
-  BetFileResult result;
-};
-
 void frmPrincipal::startBetWrite(const QString& path, const std::vector<uint8_t>* extras, const QString& done,
                                  bool autoSave) {
   auto job = std::make_shared<BetWriteJob>();
@@ -70,8 +61,7 @@ void frmPrincipal::startBetWrite(const QString& path, const std::vector<uint8_t>
   picVentanaEspera_->setStopVisible(true);
   picVentanaEspera_->raise();
   picVentanaEspera_->show();
-  currentBetWrite_ = job;
-  run_->start([job](ProgressReporter& progress) {
+  runs_->start(job, [job](ProgressReporter& progress) {
     job->result =
         WriteBetFile(job->path, *job->bets, job->count, job->extras ? &*job->extras : nullptr, progress);
   });

@@ -6,10 +6,11 @@
 #include <QStatusBar>
 #include "i18n/number_format.h"
 
-#include "app/common/background_run.h"
 #include "app/common/dialogs.h"
 #include "app/main/frm_principal.h"
+#include "app/main/principal_jobs.h"
 #include "app/main/principal_messages.h"
+#include "app/main/run_controller.h"
 #include "files/base_file.h"
 #include "files/file_dialog_filters.h"
 #include "files/text_report.h"
@@ -51,9 +52,7 @@ void frmPrincipal::saveBase() {
       askFileName(true, Msg("FPRINCIPAL0018", "Guardar una BASE en XML"), kBaseFileFilter, defaultName);
   if (chosen.isEmpty()) return;
   // the file carries the game type and the level as the lists show them
-  const BaseDocumentTexts texts{cboTipoJuego_->currentText().toStdString(),
-                                cboT_->currentText().toStdString()};
-  const BaseFileSaveResult saved = doc_->saveBase(chosen, texts);
+  const BaseFileSaveResult saved = doc_->saveBase(chosen);
   if (!saved.saved) showMessage(RenderMessage(saved.message), MessageIcon::Error);
 }
 
@@ -79,7 +78,7 @@ void frmPrincipal::openBase() {
 void frmPrincipal::importBets() {
   if (doc_->isBusy() || doc_->base().origin != BaseOrigin::FromFile) return;
   // 1. the file. Whatever filter is left selected, the file chosen is read.
-  QString title = QStringLiteral("Abrir Fichero Tipo Loto: ") + cboTipoJuego_->currentText();
+  QString title = QStringLiteral("Abrir Fichero Tipo Loto: ") + QString::fromStdString(doc_->gameTypeText());
   if (doc_->base().gameType == kFreeGame)
     title += QStringLiteral(" (K=") + QString::number(doc_->base().k) + QStringLiteral(")");
   const QString path = askFileName(false, title, kBetFileFilter, QString());
@@ -93,8 +92,7 @@ void frmPrincipal::importBets() {
   setControlsEnabled(false);
 
   // 4. read on the worker; the initial count shows the progress
-  currentImport_ = job;
-  run_->start([job](ProgressReporter& progress) {
+  runs_->start(job, [job](ProgressReporter& progress) {
     job->result = ImportBetsFromText(job->path, job->options, progress);
   });
 }
@@ -123,10 +121,7 @@ void frmPrincipal::showFilterSummary() {
                            kExtraModeTexts[std::clamp(static_cast<int>(base.extraMode), 0, 2)],
                            {},
                            ThousandsSeparator()};
-  const std::optional<GameType> type = doc_->gameType();
-  for (int e = 0; e <= kMaxExtra; ++e)
-    input.extraShown[static_cast<size_t>(e)] =
-        type && type->hasExtras && e >= type->extrasFirst && e <= type->extrasLast;
+  input.extraShown = doc_->extrasShown();
   writeReport(kFilterSummaryReportSuffix, WriteFilterSummaryReport(input));
 }
 

@@ -4,11 +4,11 @@
 #include <QLineEdit>
 #include <QStatusBar>
 
-#include "app/common/background_run.h"
 #include "app/common/dialogs.h"
 #include "app/common/progress_panel.h"
 #include "app/main/frm_principal.h"
 #include "app/main/principal_messages.h"
+#include "app/main/run_controller.h"
 #include "document/stream_to_file.h"
 #include "files/file_dialog_filters.h"
 #include "i18n/number_format.h"
@@ -43,8 +43,7 @@ void frmPrincipal::computeToDisk() {
   picVentanaEspera_->startBlinking();
   setControlsEnabled(false);
 
-  currentStream_ = job;
-  run_->start([job](ProgressReporter& progress) { RunStreamJob(*job, progress); });
+  runs_->start(job, [job](ProgressReporter& progress) { RunStreamJob(*job, progress); });
 }
 
 void frmPrincipal::finishStream(StreamJob& job) {

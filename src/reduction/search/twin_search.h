@@ -68,7 +68,6 @@ class StopFlag final : public ProgressReporter {
  public:
   explicit StopFlag(const std::atomic<bool>& stop) : stop_(stop) {}
   void setProgress(int) override {}
-  void setCaption(const std::string&) override {}
   bool checkpoint() override { return stop_.load(); }
   bool stopPending() override { return stop_.load(); }
 

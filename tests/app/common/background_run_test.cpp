@@ -42,5 +42,22 @@ TEST(BackgroundRun, ThinsOutStatusReportsButKeepsPhasesAndTheLastState) {
   EXPECT_EQ(last.bestCycle, kCycles);
 }
 
+TEST(BackgroundRun, EveryFilterArrivesHoweverShortItsScan) {
+  BackgroundRun run;
+  std::vector<int> filters;
+  QObject::connect(&run, &BackgroundRun::statusChanged, &run, [&](const RunStatus& s) {
+    if (filters.empty() || filters.back() != s.filter) filters.push_back(s.filter);
+  });
+  run.start([](ProgressReporter& progress) {
+    progress.setPhase(RunPhase::Filtering);
+    for (int filter : {1, 2, 5, 8, 12}) {
+      progress.setFilter(filter);
+      for (int p = 0; p <= 100; ++p) progress.setProgress(p);  // thinned out
+    }
+  });
+  run.waitForFinished();
+  EXPECT_EQ(filters, (std::vector<int>{0, 1, 2, 5, 8, 12}));
+}
+
 }  // namespace
 }  // namespace brontevaskil

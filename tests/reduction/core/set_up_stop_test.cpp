@@ -32,7 +32,6 @@ class StopFlagProgress final : public ProgressReporter {
   explicit StopFlagProgress(int64_t stopAt = 0, bool stopOnBest = false)
       : stopAt_(stopAt), stopOnBest_(stopOnBest) {}
   void setProgress(int) override {}
-  void setCaption(const std::string&) override {}
   bool checkpoint() override {
     if (checkpoints == 0) looksBeforeFirstCheckpoint = looks;
     ++checkpoints;
