@@ -8,6 +8,7 @@
 
 #include "model/memory_budget.h"
 #include "reduction/cover_search.h"
+#include "reduction/fixed_size_search.h"
 #include "reduction/greedy_start.h"
 #include "reduction/lower_bound.h"
 #include "reduction/partition_start.h"
@@ -38,8 +39,9 @@ constexpr size_t kBetsPerLook = 4;
 // second: a start put together is then the result.
 constexpr uint64_t kMostNeighboursSearched = uint64_t{1} << 20;
 
-// The share of the time in which the pieces of a start put together from small covers are
-// searched for; the searches over the whole system go on from it for the rest.
+// The share of the time left after the first step in which the pieces of a start put together
+// from small covers are searched for; the searches over the whole system go on from it for the
+// rest.
 constexpr double kShareOfPieces = 0.5;
 
 // Moves between two looks at the clock, the stop request and the progress display: a move
@@ -288,10 +290,11 @@ OptimiseResult Optimise(const OptimiseInputs& in) {
   }
   const bool searching = in.seconds > 0 || in.moves > 0;
   if (searching && reduction_detail::TripleSplitStartFits(in.v, in.k, swaps)) {
-    // its covers are searched for during half the time, or for the moves asked for
+    // its covers are searched for during a share of the time left now (the first step may have
+    // taken much of it on large systems), or for the moves asked for
     const Clock::time_point piecesEnd =
-        in.seconds > 0 ? start + std::chrono::duration_cast<Clock::duration>(
-                                     std::chrono::duration<double>(in.seconds * kShareOfPieces))
+        in.seconds > 0 ? Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                            std::chrono::duration<double>((in.seconds - Elapsed()) * kShareOfPieces))
                        : Clock::time_point::max();
     const auto stopRequested = [&] {
       if (Clock::now() >= piecesEnd) return true;
@@ -318,6 +321,30 @@ OptimiseResult Optimise(const OptimiseInputs& in) {
                                                                       .percentage = 100,
                                                                       .count = in.count,
                                                                       .distinct = index.distinctCount()})));
+
+  // Fixed-size search: a full system of a few numbers at one or two misses, covered
+  // entirely, is searched for as a whole (fixed_size_search.h) for the time or moves asked
+  // for; the searches below go on from its cover.
+  if (searching && required == in.count && reduction_detail::FixedSizeSearchFits(in.v, in.k, swaps) &&
+      static_cast<uint64_t>(in.count) == kBinomial.value[in.v][in.k] &&
+      static_cast<uint64_t>(index.distinctCount()) == kBinomial.value[in.v][in.k]) {
+    const auto stopRequested = [&] {
+      if (Clock::now() >= deadline) return true;
+      if (in.seconds > 0)
+        in.progress.setProgress(std::min(100, static_cast<int>(100 * Elapsed() / in.seconds)));
+      result.stopped = result.stopped || in.progress.checkpoint();
+      return result.stopped;
+    };
+    const reduction_detail::FixedSizeOutcome found = reduction_detail::FixedSizeSearch(
+        in.v, in.k, swaps, in.seed, in.moves, fewest, stopRequested,
+        [&](size_t bets) { in.progress.setBetCount(static_cast<int32_t>(std::min(bets, best.size()))); });
+    result.moves += found.moves;
+    // after a stop the cover is still taken: it is whole
+    NullProgress unstoppable;
+    if (!goOnFrom(KeysOfStart<Mask>(index, found.bets), result.stopped ? unstoppable : in.progress))
+      return Stopped(in);
+  }
+  // End of the fixed-size search.
 
   bool splitStands = false;
   if (searching && reduction_detail::SplitSearchFits(problem)) {

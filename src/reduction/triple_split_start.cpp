@@ -28,30 +28,6 @@ bool CutFits(int v, int a) {
   return a >= kBetSize && a <= kMostInPart && b >= 4 && b <= kMostInPart;
 }
 
-// The triples of B's b points (0..b−1, cut into three parts as equal as can be) that need no
-// bet: those with one number in each part, or two in a part and one in the part before it.
-std::vector<uint32_t> TriplesLeftOut(int b) {
-  std::vector<int> part(static_cast<size_t>(b));
-  for (int p = 0, first = 0; p < 3; ++p) {
-    const int size = b / 3 + (p < b % 3 ? 1 : 0);
-    for (int i = 0; i < size; ++i) part[static_cast<size_t>(first + i)] = p;
-    first += size;
-  }
-  std::vector<uint32_t> out;
-  for (int x = 0; x < b; ++x)
-    for (int y = x + 1; y < b; ++y)
-      for (int z = y + 1; z < b; ++z) {
-        int in[3] = {0, 0, 0};
-        ++in[part[static_cast<size_t>(x)]];
-        ++in[part[static_cast<size_t>(y)]];
-        ++in[part[static_cast<size_t>(z)]];
-        bool needed = false;
-        for (int p = 0; p < 3; ++p) needed = needed || in[p] == 3 || (in[p] == 2 && in[(p + 1) % 3] == 1);
-        if (!needed) out.push_back((uint32_t{1} << x) | (uint32_t{1} << y) | (uint32_t{1} << z));
-      }
-  return out;
-}
-
 struct Covers {
   std::vector<uint32_t> a, b;
   int64_t moves = 0;
@@ -78,7 +54,8 @@ Covers CoverOfB(int v, int a, uint64_t seed, int64_t moves, const std::function<
   if (b < kBetSize) {
     c.b.push_back((uint32_t{1} << b) - 1);  // every number of B, filled up with numbers of A
   } else {
-    const SmallCovering found = FindSmallCovering({b, kBetSize, 3, TriplesLeftOut(b), seed, moves}, stop);
+    // every four numbers of B share three with a bet
+    const SmallCovering found = FindSmallCovering({b, kBetSize, 3, {}, seed, moves, 4}, stop);
     c.b = found.blocks;
     c.moves = found.moves;
   }
