@@ -41,8 +41,8 @@ constexpr uint64_t kMostNeighboursSearched = uint64_t{1} << 20;
 
 // The share of the time left after the first step in which the pieces of a start put together
 // from small covers are searched for; the searches over the whole system go on from it for the
-// rest.
-constexpr double kShareOfPieces = 0.5;
+// rest. On 24, 30 and 49 numbers at n-3 those searches did not lower the start any more.
+constexpr double kShareOfPieces = 0.9;
 
 // Moves between two looks at the clock, the stop request and the progress display: a move
 // judged from rows costs a few hundred word operations; otherwise a move may walk the
@@ -293,9 +293,10 @@ OptimiseResult Optimise(const OptimiseInputs& in) {
     // its covers are searched for during a share of the time left now (the first step may have
     // taken much of it on large systems), or for the moves asked for
     const Clock::time_point piecesEnd =
-        in.seconds > 0 ? Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                            std::chrono::duration<double>((in.seconds - Elapsed()) * kShareOfPieces))
-                       : Clock::time_point::max();
+        in.seconds > 0
+            ? Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                 std::chrono::duration<double>((in.seconds - Elapsed()) * kShareOfPieces))
+            : Clock::time_point::max();
     const auto stopRequested = [&] {
       if (Clock::now() >= piecesEnd) return true;
       if (in.seconds > 0)

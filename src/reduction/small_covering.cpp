@@ -43,7 +43,9 @@ void ForEachPair(uint32_t inside, int t, uint32_t outside, int r, F&& f) {
 class Covering {
  public:
   explicit Covering(const SmallCoveringRequest& r)
-      : r_(r), p_(r.p == 0 ? r.t : r.p), all_(r.v == 32 ? ~uint32_t{0} : (uint32_t{1} << r.v) - 1),
+      : r_(r),
+        p_(r.p == 0 ? r.t : r.p),
+        all_(r.v == 32 ? ~uint32_t{0} : (uint32_t{1} << r.v) - 1),
         random_(r.seed) {
     const auto subsets = static_cast<uint32_t>(kBinomial.value[r.v][p_]);
     covers_.assign(subsets, 0);
@@ -254,8 +256,8 @@ class Covering {
     const Cooling& c = r_.cooling;
     temperature_ = c.start;
     cycleMoves_ = 0;
-    cycleLength_ =
-        std::max<int64_t>(1000, c.cyclePerChange * static_cast<int64_t>(blocks_.size()) * r_.k * (r_.v - r_.k));
+    cycleLength_ = std::max<int64_t>(
+        1000, c.cyclePerChange * static_cast<int64_t>(blocks_.size()) * r_.k * (r_.v - r_.k));
     cooling_ = std::pow(c.end / c.start, 1.0 / static_cast<double>(cycleLength_));
   }
 

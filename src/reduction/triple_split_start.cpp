@@ -28,6 +28,30 @@ bool CutFits(int v, int a) {
   return a >= kBetSize && a <= kMostInPart && b >= 4 && b <= kMostInPart;
 }
 
+// The triples of B's b points (0..b−1, cut into three parts as equal as can be) that need no
+// bet: those with one number in each part, or two in a part and one in the part before it.
+std::vector<uint32_t> TriplesLeftOut(int b) {
+  std::vector<int> part(static_cast<size_t>(b));
+  for (int p = 0, first = 0; p < 3; ++p) {
+    const int size = b / 3 + (p < b % 3 ? 1 : 0);
+    for (int i = 0; i < size; ++i) part[static_cast<size_t>(first + i)] = p;
+    first += size;
+  }
+  std::vector<uint32_t> out;
+  for (int x = 0; x < b; ++x)
+    for (int y = x + 1; y < b; ++y)
+      for (int z = y + 1; z < b; ++z) {
+        int in[3] = {0, 0, 0};
+        ++in[part[static_cast<size_t>(x)]];
+        ++in[part[static_cast<size_t>(y)]];
+        ++in[part[static_cast<size_t>(z)]];
+        bool needed = false;
+        for (int p = 0; p < 3; ++p) needed = needed || in[p] == 3 || (in[p] == 2 && in[(p + 1) % 3] == 1);
+        if (!needed) out.push_back((uint32_t{1} << x) | (uint32_t{1} << y) | (uint32_t{1} << z));
+      }
+  return out;
+}
+
 struct Covers {
   std::vector<uint32_t> a, b;
   int64_t moves = 0;
@@ -54,8 +78,7 @@ Covers CoverOfB(int v, int a, uint64_t seed, int64_t moves, const std::function<
   if (b < kBetSize) {
     c.b.push_back((uint32_t{1} << b) - 1);  // every number of B, filled up with numbers of A
   } else {
-    // every four numbers of B share three with a bet
-    const SmallCovering found = FindSmallCovering({b, kBetSize, 3, {}, seed, moves, 4}, stop);
+    const SmallCovering found = FindSmallCovering({b, kBetSize, 3, TriplesLeftOut(b), seed, moves}, stop);
     c.b = found.blocks;
     c.moves = found.moves;
   }
@@ -88,7 +111,8 @@ TripleSplitStart BuildTripleSplitStart(int v, uint64_t seed, int64_t moves, size
     }
   }
   // the best cut searched for longer, A here and B on a helper thread (both cores): the same
-  // seeds pass the trial's covers on the way
+  // seeds pass the trial's covers on the way. A built cover of A needs no search: B is then
+  // searched for here too, from another seed.
   if ((moves == 0 || moves > kTrialMoves) && best.size() < toBeat + toBeat / 5) {
     std::atomic<bool> stop{false};
     const std::function<bool()> look = [&] {
@@ -107,15 +131,17 @@ TripleSplitStart BuildTripleSplitStart(int v, uint64_t seed, int64_t moves, size
       longer[1] = CoverOfB(v, bestCut, seed, moves, look);  // one after the other
       helperDone.store(true);
     }
-    longer[0] = CoverOfA(bestCut, seed, moves, look);
+    longer[0] = bestCut == kSteinerPoints ? CoverOfB(v, bestCut, seed + 1, moves, look)
+                                          : CoverOfA(bestCut, seed, moves, look);
     while (!helperDone.load()) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
       look();
     }
     if (helper.joinable()) helper.join();
     start.moves += longer[0].moves + longer[1].moves;
-    if (longer[0].a.size() <= best.a.size()) best.a = std::move(longer[0].a);
-    if (longer[1].b.size() <= best.b.size()) best.b = std::move(longer[1].b);
+    if (!longer[0].a.empty() && longer[0].a.size() <= best.a.size()) best.a = std::move(longer[0].a);
+    for (Covers& c : longer)
+      if (!c.b.empty() && c.b.size() <= best.b.size()) best.b = std::move(c.b);
   }
   const auto add = [&](uint32_t block, int first, int size) {
     std::vector<int> bet;

@@ -5,9 +5,12 @@
 // The numbers are cut into A and B. A draw of six has three numbers in A or four in B.
 //   - Bets of A hold every triple of A: the Steiner system S(3,6,22) when A has 22 numbers
 //     (steiner_system.h), otherwise a searched cover (small_covering.h).
-//   - Bets of B share three numbers with every four of B (a searched cover).
-// On 24 numbers that gives 21 bets (A = 12: 15 + 6), on 30 numbers about 50, on 49 about 170
-// (22 + 27: 77 + about 93).
+//   - B is cut into three parts B0, B1, B2. Every four numbers of B hold a triple that lies in
+//     one part, or has two numbers in a part Bi and one in the next, B(i+1 mod 3) (count the
+//     four by part: 4, 3+1, 2+2, 2+1+1 all hold one). Bets of B hold every such triple
+//     (a searched cover of just those triples).
+// On 24 numbers that gives 21 bets (A = 12: 15 + 6), on 30 numbers 42 (12 + 18: 15 + 27), on
+// 49 about 180 (22 + 27: 77 + about 100).
 #pragma once
 
 #include <cstdint>

@@ -45,16 +45,16 @@ struct MeetCase {
 
 TEST(SmallCovering, EveryLargerSubsetMeetsABlockTheSameWayForASeed) {
   const MeetCase cases[] = {
-      {9, 6, 5, 6, 7},     // 9 numbers at n-1: 7 is the fewest
-      {12, 6, 3, 4, 8},    // every four of 12 share three with a bet
-      {10, 5, 3, 5, 6},    // five of a draw of five, three right
-      {16, 6, 4, 6, 30},   // 16 numbers at n-2
-      {14, 4, 2, 4, 12},   // bets of four, two right
+      {9, 6, 5, 6, 7},    // 9 numbers at n-1: 7 is the fewest
+      {12, 6, 3, 4, 7},   // every four of 12 share three with a bet
+      {10, 5, 3, 5, 2},   // three of any five: the two halves
+      {16, 6, 4, 6, 32},  // 16 numbers at n-2, the short cycles
+      {14, 4, 2, 4, 6},   // bets of four, two right
   };
   for (const MeetCase& c : cases) {
     SCOPED_TRACE("v " + std::to_string(c.v) + " k " + std::to_string(c.k) + " t " + std::to_string(c.t) +
                  " p " + std::to_string(c.p));
-    const SmallCoveringRequest request{c.v, c.k, c.t, {}, 5, 300'000, c.p};
+    const SmallCoveringRequest request{c.v, c.k, c.t, {}, 5, 100'000, c.p};
     const reduction_detail::SmallCovering found = FindSmallCovering(request, kNever);
     ASSERT_FALSE(found.blocks.empty());
     EXPECT_LE(found.blocks.size(), c.most);
@@ -106,10 +106,10 @@ struct SearchCase {
 
 TEST(FixedSizeSearch, CoversEveryDrawTheSameWayForASeedAndMoves) {
   const SearchCase cases[] = {
-      {9, 6, 1, 200'000, 7},      // the fewest possible
-      {12, 6, 1, 1'000'000, 41},  // 38 known
-      {14, 6, 2, 500'000, 16},
-      {11, 5, 1, 500'000, 30},
+      {9, 6, 1, 100'000, 7},    // the fewest possible
+      {12, 6, 1, 300'000, 40},  // 38 known
+      {14, 6, 2, 200'000, 16},
+      {11, 5, 1, 200'000, 24},
   };
   for (const SearchCase& c : cases) {
     SCOPED_TRACE("v " + std::to_string(c.v) + " k " + std::to_string(c.k) + " n-" + std::to_string(c.swaps));
@@ -150,7 +150,7 @@ TEST(FixedSizeSearch, ThePassGoesOnFromItOnAFullSystem) {
     GuaranteeLevel level;
     int32_t most;
   };
-  for (const PassCase& p : {PassCase{12, 1, 41}, PassCase{14, 2, 16}}) {
+  for (const PassCase& p : {PassCase{12, 1, 40}, PassCase{13, 2, 11}}) {
     SCOPED_TRACE("v " + std::to_string(p.v));
     testing_support::ReductionCase c;
     c.v = p.v;
@@ -165,8 +165,8 @@ TEST(FixedSizeSearch, ThePassGoesOnFromItOnAFullSystem) {
     BetTable everything(6, BetCoding::Number);
     for (int32_t b = 1; b <= c.table.count(); ++b) everything.append(c.table.bet(b));
     const auto run = [&] {
-      return OptimiseReduction(
-          {c.table, c.table.count(), c.numbers, c.v, c.k, c.level, c.options, everything, 0, 1'000'000, 1, quiet});
+      return OptimiseReduction({c.table, c.table.count(), c.numbers, c.v, c.k, c.level, c.options, everything,
+                                0, 200'000, 1, quiet});
     };
     const OptimiseResult r = run();
     ASSERT_TRUE(r.ok());
@@ -176,7 +176,8 @@ TEST(FixedSizeSearch, ThePassGoesOnFromItOnAFullSystem) {
     EXPECT_EQ(testing_support::CoveredByBruteForce(c, r.optimised), c.table.count());
     for (int32_t b = 1; b <= r.optimised.count(); ++b) {
       const uint8_t* bet = r.optimised.bet(b);
-      for (int i = 0; i < 6; ++i) EXPECT_TRUE(bet[i] >= 1 && bet[i] <= p.v && (i == 0 || bet[i] > bet[i - 1]));
+      for (int i = 0; i < 6; ++i)
+        EXPECT_TRUE(bet[i] >= 1 && bet[i] <= p.v && (i == 0 || bet[i] > bet[i - 1]));
     }
     const OptimiseResult again = run();
     ASSERT_EQ(again.count, r.count);

@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(SixNumbers, TripleSplitStart,
                          ::testing::Values(TripleCase{24, 21},     // the best known
                                            TripleCase{30, 45},     // 53 known before
                                            TripleCase{17, 12},     // B smaller than a bet
-                                           TripleCase{49, 192}));  // S(3,6,22) and 27 more numbers
+                                           TripleCase{49, 190}));  // S(3,6,22) and 27 more numbers
 
 TEST(TripleSplitStart, OnlyWhereACutFits) {
   EXPECT_FALSE(reduction_detail::TripleSplitStartFits(49, 6, 2));
