@@ -2,8 +2,8 @@
 // the bets of the whole system at a fixed number of bets, cost the draws left uncovered,
 // moves that change one number of a bet, one bet fewer after each full cover (the annealer
 // of small_covering.h with a draw as the required subset). Two seeds run side by side, one on
-// each core. On 13 numbers at n-1 it reaches 61 bets in about 10 M moves. Internal to the
-// reduction.
+// each core. Within a minute (about 40 CPU-seconds) it reaches 38 bets on 12 numbers and 61 on
+// 13 at n-1. Internal to the reduction.
 #pragma once
 
 #include <cstddef>

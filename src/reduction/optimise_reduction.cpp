@@ -41,8 +41,12 @@ constexpr uint64_t kMostNeighboursSearched = uint64_t{1} << 20;
 
 // The share of the time left after the first step in which the pieces of a start put together
 // from small covers are searched for; the searches over the whole system go on from it for the
-// rest. On 24, 30 and 49 numbers at n-3 those searches did not lower the start any more.
-constexpr double kShareOfPieces = 0.9;
+// rest. Beyond this many bets around a bet those searches make too few moves to lower the
+// start (49 numbers at n-3, 260,000 bets around each), while on 20 numbers (8,730) they take
+// it from 13 bets to 12: the pieces then get nearly all of the time.
+constexpr double kShareOfPieces = 0.5;
+constexpr double kShareOfPiecesWhenSlow = 0.9;
+constexpr uint64_t kSlowNeighbourhood = uint64_t{1} << 16;
 
 // Moves between two looks at the clock, the stop request and the progress display: a move
 // judged from rows costs a few hundred word operations; otherwise a move may walk the
@@ -292,11 +296,13 @@ OptimiseResult Optimise(const OptimiseInputs& in) {
   if (searching && reduction_detail::TripleSplitStartFits(in.v, in.k, swaps)) {
     // its covers are searched for during a share of the time left now (the first step may have
     // taken much of it on large systems), or for the moves asked for
+    const double share = reduction_detail::NeighbourhoodSize(in.v, in.k, swaps) > kSlowNeighbourhood
+                             ? kShareOfPiecesWhenSlow
+                             : kShareOfPieces;
     const Clock::time_point piecesEnd =
-        in.seconds > 0
-            ? Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                 std::chrono::duration<double>((in.seconds - Elapsed()) * kShareOfPieces))
-            : Clock::time_point::max();
+        in.seconds > 0 ? Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                            std::chrono::duration<double>((in.seconds - Elapsed()) * share))
+                       : Clock::time_point::max();
     const auto stopRequested = [&] {
       if (Clock::now() >= piecesEnd) return true;
       if (in.seconds > 0)

@@ -180,7 +180,9 @@ class Covering {
         }
         at -= holders_[parts[i]].size();
       }
-      coming = randomPoint(target & ~blocks_[j]);
+      // a lone missing point (always so when p = t) takes no random draw
+      const uint32_t missing = target & ~blocks_[j];
+      coming = std::popcount(missing) == 1 ? missing : randomPoint(missing);
       leaving = randomPoint(blocks_[j] & ~target);
     } else {
       j = pick(blocks_.size());
