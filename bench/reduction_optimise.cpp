@@ -156,9 +156,12 @@ BENCHMARK(BM_OptimiseLongestStretch_6of49_n2)
 
 // V, K, level, seconds, reduction passes: the sizes of the goals.
 BENCHMARK(BM_Optimise)
+    ->Args({9, 6, 1, 10, 200})
     ->Args({12, 6, 1, 60, 200})
+    ->Args({13, 6, 1, 60, 200})
     ->Args({16, 6, 2, 60, 200})
     ->Args({18, 6, 3, 60, 200})
+    ->Args({20, 6, 3, 60, 200})
     ->Args({49, 6, 2, 300, 1})
     // starts put together: 19 bets at n-4 at once; n-3 from two small covers
     ->Args({49, 6, 4, 5, 1})

@@ -9,6 +9,7 @@
 #include "reduction/search/built_starts.h"
 #include "reduction/search/cover_keys.h"
 #include "reduction/search/cover_search.h"
+#include "reduction/search/fixed_size_search.h"
 #include "reduction/search/split_search.h"
 #include "reduction/search/twin_search.h"
 
@@ -77,6 +78,7 @@ class OptimisePass {
     if (!setUpProblem() || !holdWithoutRedundant(reducedKeys) || !goOnFromBuiltStarts()) return Stopped(in_);
     const size_t fewest = fewestPossible();
     const bool searching = in_.seconds > 0 || in_.moves > 0;
+    if (searching && !goOnFromFixedSizeSearch(fewest)) return Stopped(in_);
     if (searching && !searchSplitCovers() && !result_.stopped) searchSideBySide(fewest);
     BetTable table = TableOfKeys(problem_, in_.numberList, best_);
     result_.optimised.swap(table);
@@ -168,6 +170,32 @@ class OptimisePass {
                                                                      .percentage = 100,
                                                                      .count = in_.count,
                                                                      .distinct = index_.distinctCount()})));
+  }
+
+  // A full system of a few numbers at one or two misses, covered entirely, is searched for as
+  // a whole at a fixed number of bets; the searches below go on from its cover. False on a
+  // stop before a cover is whole.
+  bool goOnFromFixedSizeSearch(size_t fewest) {
+    const auto full = static_cast<int64_t>(kBinomial.value[in_.v][in_.k]);
+    if (required_ != in_.count || !FixedSizeSearchFits(in_.v, in_.k, swaps_) || in_.count != full ||
+        index_.distinctCount() != full)
+      return true;
+    const auto stopRequested = [&] {
+      if (Clock::now() >= budget_.deadline) return true;
+      if (in_.seconds > 0) in_.progress.setProgress(budget_.percentOfTime());
+      result_.stopped = result_.stopped || in_.progress.checkpoint();
+      return result_.stopped;
+    };
+    const FixedSizeOutcome found = FixedSizeSearch(
+        in_.v, in_.k, swaps_, in_.seed, in_.moves, fewest, stopRequested,
+        [&](size_t bets) { in_.progress.setBetCount(static_cast<int32_t>(std::min(bets, best_.size()))); });
+    result_.moves += found.moves;
+    // after a stop the cover is still taken: it is whole
+    NullProgress unstoppable;
+    const bool whole = builtStarts_.goOnFrom(KeysOfStart<Mask>(index_, found.bets),
+                                             result_.stopped ? unstoppable : in_.progress);
+    result_.built = builtStarts_.built;
+    return whole;
   }
 
   // On full systems of six at n-2, the search for the small covers of the split start; true

@@ -32,10 +32,12 @@ struct OptimiseInputs {
   // neither it ends after the first step, which always runs to its end. On full systems of
   // six at n-2 the two searches are those for the sixes of each side of the split start. At
   // n-3 with six numbers a bet, the covers of the start put together from two pieces are
-  // searched for first, during half the time or for this many moves each
-  // (triple_split_start.h); at two matches of K the start is put together at once
-  // (partition_start.h). The searches go on from such a start when it is smaller, and end
-  // when they reach the fewest bets possible (lower_bound.h).
+  // searched for first, during most of the time left after the first step or for
+  // this many moves each (triple_split_start.h); at two matches of K the start is put
+  // together at once (partition_start.h). Full systems of up to 20 numbers at one or two
+  // misses are searched for as a whole at a fixed number of bets, on both cores, for the time
+  // or for this many moves per search (fixed_size_search.h). The searches go on from such a
+  // start when it is smaller, and end when they reach the fewest bets possible (lower_bound.h).
   double seconds = 0;
   int64_t moves = 0;
   // Two searches run side by side from seeds `seed` and `seed` + 1; for a given seed and

@@ -28,9 +28,14 @@ struct BuiltStartsRequest {
 template <typename Mask>
 class BuiltStarts {
  public:
-  // The share of the time in which the pieces of the split start are searched for; the
-  // searches over the whole system go on from it for the rest.
+  // The share of the time left in which the pieces of the split start are searched for; the
+  // searches over the whole system go on from it for the rest. Beyond this many bets around a
+  // bet those searches make too few moves to lower the start (49 numbers at n-3, 260,000 bets
+  // around each), while on 20 numbers (8,730) they take it from 13 bets to 12: the pieces then
+  // get nearly all of the time.
   static constexpr double kShareOfPieces = 0.5;
+  static constexpr double kShareOfPiecesWhenSlow = 0.9;
+  static constexpr uint64_t kSlowNeighbourhood = uint64_t{1} << 16;
 
   // `state` holds `best`, the smallest cover so far, and is left holding it.
   BuiltStarts(const BuiltStartsRequest& request, const KeyIndex& index, AnnealingSearch<Mask>& state,
@@ -49,35 +54,8 @@ class BuiltStarts {
   // Both starts where the level allows them. False on a stop before a cover is whole.
   bool tryAll() { return tryPartition() && trySplit(); }
 
- private:
-  bool tryPartition() {
-    if (!PartitionStartFits(r_.v, r_.k, r_.swaps)) return true;
-    const std::vector<int32_t> keys = KeysOfStart<Mask>(index_, partition());
-    return !progress_.stopPending() && goOnFrom(keys, progress_);
-  }
-
-  // Its covers are searched for during part of the time, or for the moves asked for.
-  bool trySplit() {
-    const SearchBudget& b = r_.budget;
-    if ((b.seconds <= 0 && b.moves <= 0) || !TripleSplitStartFits(r_.v, r_.k, r_.swaps)) return true;
-    const auto piecesEnd = b.seconds > 0
-                               ? b.start + std::chrono::duration_cast<SearchBudget::Clock::duration>(
-                                               std::chrono::duration<double>(b.seconds * kShareOfPieces))
-                               : SearchBudget::Clock::time_point::max();
-    const auto stopRequested = [&] {
-      if (SearchBudget::Clock::now() >= piecesEnd) return true;
-      if (b.seconds > 0) progress_.setProgress(b.percentOfTime());
-      stopped = stopped || progress_.checkpoint();
-      return stopped;
-    };
-    const TripleSplitStart split = BuildTripleSplitStart(r_.v, r_.seed, b.moves, best_.size(), stopRequested);
-    moves += split.moves;
-    // after a stop the start is still taken: it is a whole cover
-    NullProgress unstoppable;
-    return goOnFrom(KeysOfStart<Mask>(index_, split.bets), stopped ? unstoppable : progress_);
-  }
-
-  // False on a stop seen through `looks`.
+  // Makes `keys`, a whole cover, the cover to go on from when it is smaller. False on a stop
+  // seen through `looks`.
   bool goOnFrom(const std::vector<int32_t>& keys, ProgressReporter& looks) {
     if (keys.empty() || keys.size() >= best_.size()) return true;
     if (!hold(keys, looks)) return false;
@@ -89,6 +67,37 @@ class BuiltStarts {
       return true;
     }
     return hold(best_, looks);
+  }
+
+ private:
+  bool tryPartition() {
+    if (!PartitionStartFits(r_.v, r_.k, r_.swaps)) return true;
+    const std::vector<int32_t> keys = KeysOfStart<Mask>(index_, partition());
+    return !progress_.stopPending() && goOnFrom(keys, progress_);
+  }
+
+  // Its covers are searched for during a share of the time left now (the first step may have
+  // taken much of it on large systems), or for the moves asked for.
+  bool trySplit() {
+    const SearchBudget& b = r_.budget;
+    if ((b.seconds <= 0 && b.moves <= 0) || !TripleSplitStartFits(r_.v, r_.k, r_.swaps)) return true;
+    const double share = NeighbourhoodSize(r_.v, r_.k, r_.swaps) > kSlowNeighbourhood ? kShareOfPiecesWhenSlow
+                                                                                      : kShareOfPieces;
+    const auto left = std::chrono::duration<double>((b.seconds - b.elapsed()) * share);
+    const auto piecesEnd = b.seconds > 0 ? SearchBudget::Clock::now() +
+                                               std::chrono::duration_cast<SearchBudget::Clock::duration>(left)
+                                         : SearchBudget::Clock::time_point::max();
+    const auto stopRequested = [&] {
+      if (SearchBudget::Clock::now() >= piecesEnd) return true;
+      if (b.seconds > 0) progress_.setProgress(b.percentOfTime());
+      stopped = stopped || progress_.checkpoint();
+      return stopped;
+    };
+    const TripleSplitStart split = BuildTripleSplitStart(r_.v, r_.seed, b.moves, best_.size(), stopRequested);
+    moves += split.moves;
+    // after a stop the start is still taken: it is a whole cover
+    NullProgress unstoppable;
+    return goOnFrom(KeysOfStart<Mask>(index_, split.bets), stopped ? unstoppable : progress_);
   }
 
   // Makes the state hold `keys` without their redundant bets. False on a stop.

@@ -12,6 +12,10 @@ namespace {
 
 constexpr int kMaxPoints = 32;
 constexpr int kMaxBlock = 8;
+// required subsets counted: the counts take a few bytes each
+constexpr uint64_t kMostSubsets = uint64_t{1} << 22;
+// (t − 1)-subsets of a required subset: C(8, 4) at most
+constexpr int kMostParts = 70;
 
 // Position of a subset among all subsets of its size, ordered as numbers (colex).
 uint32_t RankOf(uint32_t mask) {
@@ -27,16 +31,29 @@ void ForEachSubset(uint32_t block, int t, F&& f) {
   neighbour_walk::XorSubsets(points, n, t, 0, uint32_t{0}, f);
 }
 
+// Calls f(s | x) for each subset s of `t` points of `inside` and x of `r` points of `outside`.
+template <typename F>
+void ForEachPair(uint32_t inside, int t, uint32_t outside, int r, F&& f) {
+  uint32_t points[kMaxPoints];
+  int n = 0;
+  for (uint32_t m = outside; m != 0; m &= m - 1) points[n++] = m & (~m + 1);
+  ForEachSubset(inside, t, [&](uint32_t s) { neighbour_walk::XorSubsets(points, n, r, 0, s, f); });
+}
+
 class Covering {
  public:
-  explicit Covering(const SmallCoveringRequest& r) : r_(r), random_(r.seed) {
-    const auto subsets = static_cast<uint32_t>(kBinomial.value[r.v][r.t]);
+  explicit Covering(const SmallCoveringRequest& r)
+      : r_(r),
+        p_(r.p == 0 ? r.t : r.p),
+        all_(r.v == 32 ? ~uint32_t{0} : (uint32_t{1} << r.v) - 1),
+        random_(r.seed) {
+    const auto subsets = static_cast<uint32_t>(kBinomial.value[r.v][p_]);
     covers_.assign(subsets, 0);
     where_.assign(subsets, -1);
     required_.assign(subsets, 1);
     masks_.resize(subsets);
-    // all subsets of t points in rank order: increasing masks with t bits
-    uint32_t m = (uint32_t{1} << r.t) - 1;
+    // all subsets of p points in rank order: increasing masks with p bits
+    uint32_t m = (uint32_t{1} << p_) - 1;
     for (uint32_t i = 0; i < subsets; ++i) {
       masks_[i] = m;
       bool exempt = false;
@@ -60,9 +77,10 @@ class Covering {
         for (int p = 0; p < r_.v; ++p) {
           const uint32_t bit = uint32_t{1} << p;
           if (block & bit) continue;
+          // the subsets the point brings to t shared points
           int gain = 0;
-          ForEachSubset(block | bit, r_.t, [&](uint32_t s) {
-            if ((s & bit) && where_[RankOf(s)] >= 0) ++gain;  // required, uncovered
+          ForEachPair(block, r_.t - 1, all_ & ~(block | bit), p_ - r_.t, [&](uint32_t s) {
+            if (where_[RankOf(s | bit)] >= 0) ++gain;  // required, uncovered
           });
           if (gain > bestGain) {
             bestGain = gain;
@@ -102,13 +120,6 @@ class Covering {
   }
 
  private:
-  // Tried on the sixes of 24 numbers (5 M moves): 0.3 to 0.1 gave 949 blocks, 0.25 to 0.05
-  // 950, 0.1 to 0.05 975, 0.5 to 0.05 981; cycles three or ten times longer, 951 and 963.
-  static constexpr double kStartTemperature = 0.3;
-  static constexpr double kEndTemperature = 0.1;
-  // moves of a cooling cycle per one-point change of the blocks
-  static constexpr int64_t kCyclePerChange = 1;
-
   size_t pick(size_t n) { return static_cast<size_t>(random_() % n); }
   double unit() { return static_cast<double>(random_() >> 11) * 0x1.0p-53; }
   uint32_t randomPoint(uint32_t m) {
@@ -127,25 +138,30 @@ class Covering {
     uncovered_.pop_back();
     where_[rank] = -1;
   }
+  // Calls f(s) for each subset s of p points that shares at least t with `block`.
+  template <typename F>
+  void forEachMet(uint32_t block, F&& f) const {
+    for (int in = r_.t; in <= p_; ++in) ForEachPair(block, in, all_ & ~block, p_ - in, f);
+  }
   void add(uint32_t block) {
-    ForEachSubset(block, r_.t, [&](uint32_t s) {
+    forEachMet(block, [&](uint32_t s) {
       const uint32_t rank = RankOf(s);
       if (covers_[rank]++ == 0 && required_[rank]) removeUncovered(rank);
     });
   }
   void remove(uint32_t block) {
-    ForEachSubset(block, r_.t, [&](uint32_t s) {
+    forEachMet(block, [&](uint32_t s) {
       const uint32_t rank = RankOf(s);
       if (--covers_[rank] == 0 && required_[rank]) addUncovered(rank);
     });
   }
 
   // A block trades one of its points outside an uncovered subset for one of that subset's:
-  // one holding all of the subset's points but one when there is such a block, so that the
-  // subset is covered, otherwise any.
+  // one sharing t − 1 of the subset's points when there is such a block, so that the subset
+  // is covered, otherwise any.
   void step() {
     const uint32_t target = masks_[uncovered_[pick(uncovered_.size())]];
-    uint32_t parts[kMaxBlock];
+    uint32_t parts[kMostParts];
     int nParts = 0;
     size_t near = 0;
     ForEachSubset(target, r_.t - 1, [&](uint32_t s) {
@@ -164,7 +180,9 @@ class Covering {
         }
         at -= holders_[parts[i]].size();
       }
-      coming = target & ~blocks_[j];  // the one point missing
+      // a lone missing point (always so when p = t) takes no random draw
+      const uint32_t missing = target & ~blocks_[j];
+      coming = std::popcount(missing) == 1 ? missing : randomPoint(missing);
       leaving = randomPoint(blocks_[j] & ~target);
     } else {
       j = pick(blocks_.size());
@@ -186,10 +204,12 @@ class Covering {
     }
   }
 
-  // The change in uncovered required subsets when `block` trades point `leaving` for `coming`.
+  // The change in uncovered required subsets when `block` trades point `leaving` for `coming`:
+  // only subsets sharing t − 1 points with the rest of the block and none with the others
+  // outside it but one of the two change.
   int64_t deltaOf(uint32_t block, uint32_t leaving, uint32_t coming) const {
     int64_t delta = 0;
-    ForEachSubset(block & ~leaving, r_.t - 1, [&](uint32_t s) {
+    ForEachPair(block & ~leaving, r_.t - 1, all_ & ~(block | coming), p_ - r_.t, [&](uint32_t s) {
       const uint32_t lost = RankOf(s | leaving);
       const uint32_t gained = RankOf(s | coming);
       delta += (required_[lost] && covers_[lost] == 1) ? 1 : 0;
@@ -220,7 +240,7 @@ class Covering {
     int fewest = -1;
     for (size_t j = 0; j < blocks_.size(); ++j) {
       int only = 0;
-      ForEachSubset(blocks_[j], r_.t, [&](uint32_t s) {
+      forEachMet(blocks_[j], [&](uint32_t s) {
         const uint32_t rank = RankOf(s);
         if (covers_[rank] == 1 && required_[rank]) ++only;
       });
@@ -235,14 +255,17 @@ class Covering {
   }
 
   void reheat() {
-    temperature_ = kStartTemperature;
+    const Cooling& c = r_.cooling;
+    temperature_ = c.start;
     cycleMoves_ = 0;
     cycleLength_ = std::max<int64_t>(
-        1000, kCyclePerChange * static_cast<int64_t>(blocks_.size()) * r_.k * (r_.v - r_.k));
-    cooling_ = std::pow(kEndTemperature / kStartTemperature, 1.0 / static_cast<double>(cycleLength_));
+        1000, c.cyclePerChange * static_cast<int64_t>(blocks_.size()) * r_.k * (r_.v - r_.k));
+    cooling_ = std::pow(c.end / c.start, 1.0 / static_cast<double>(cycleLength_));
   }
 
   const SmallCoveringRequest& r_;
+  const int p_;         // points per required subset
+  const uint32_t all_;  // every point
   std::mt19937_64 random_;
   std::vector<uint16_t> covers_;     // blocks holding each subset, by rank
   std::vector<int32_t> where_;       // place in uncovered_, −1 when covered or not required
@@ -251,7 +274,7 @@ class Covering {
   std::vector<uint32_t> uncovered_;  // ranks of required subsets no block holds
   std::vector<uint32_t> blocks_;
   std::vector<std::vector<int32_t>> holders_;  // by rank of t − 1 points: blocks holding them
-  double temperature_ = kStartTemperature;
+  double temperature_ = 1;
   double cooling_ = 1;
   int64_t cycleMoves_ = 0;
   int64_t cycleLength_ = 1;
@@ -262,8 +285,11 @@ class Covering {
 SmallCovering FindSmallCovering(const SmallCoveringRequest& request,
                                 const std::function<bool()>& stopRequested,
                                 const std::function<void(size_t)>& onSmaller) {
+  const int p = request.p == 0 ? request.t : request.p;
   if (request.v < 1 || request.v > kMaxPoints || request.t < 1 || request.k <= request.t ||
-      request.k > std::min(request.v, kMaxBlock))
+      request.k > std::min(request.v, kMaxBlock) || p < request.t || p > request.k ||
+      kBinomial.value[request.v][p] > kMostSubsets || !(request.cooling.start > 0) ||
+      !(request.cooling.end > 0) || request.cooling.cyclePerChange < 1)
     return {};
   Covering covering(request);
   covering.greedy();

@@ -1,6 +1,7 @@
 // Coverings of a few points: blocks of k of the points 0..v−1 such that every required
-// subset of t points lies inside some block. The split start of the optimising pass
-// (split_start.h) is made of such pieces. Internal to the reduction.
+// subset of p points shares at least t points with some block (with p = t: lies inside
+// one). The starts put together by the optimising pass (split_start.h,
+// triple_split_start.h) are made of such pieces. Internal to the reduction.
 //
 // A greedy cover first, then simulated annealing as for covering designs: with b blocks it
 // swaps a point of a block for a point of an uncovered subset, worse swaps accepted now and
@@ -11,18 +12,39 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace brontevaskil::reduction_detail {
 
+// The annealing's temperatures: each cycle cools from `start` to `end` over
+// `cyclePerChange` moves per one-point change of the blocks, then starts hot again.
+// Tried on the sixes of 24 numbers, four shared (5 M moves): 0.3 to 0.1 gave 949 blocks,
+// 0.25 to 0.05 950, 0.1 to 0.05 975, 0.5 to 0.05 981; cycles three or ten times longer, 951
+// and 963. Whole systems of six shared in five (fixed_size_search.h) want hotter, far longer
+// cycles.
+struct Cooling {
+  double start = 0.3;
+  double end = 0.1;
+  int64_t cyclePerChange = 1;
+};
+
 struct SmallCoveringRequest {
+  SmallCoveringRequest() = default;
+  // The fields in order; those left out keep their defaults.
+  SmallCoveringRequest(int v, int k, int t, std::vector<uint32_t> exempt = {}, uint64_t seed = 1,
+                       int64_t moves = 0, int p = 0, Cooling cooling = {})
+      : v(v), k(k), t(t), exempt(std::move(exempt)), seed(seed), moves(moves), p(p), cooling(cooling) {}
+
   int v = 0;  // points, at most 32
   int k = 0;  // points per block, t < k ≤ v
-  int t = 0;  // points per covered subset, at least 1
-  // A t-subset that holds all the points of one of these masks needs no cover.
+  int t = 0;  // points a required subset shares with its block, at least 1
+  // A required subset that holds all the points of one of these masks needs no cover.
   std::vector<uint32_t> exempt;
   uint64_t seed = 1;
   int64_t moves = 0;  // annealing moves after the greedy cover; 0: until stopped
+  int p = 0;          // points per required subset, t ≤ p ≤ k (0: t); at most 4 M subsets
+  Cooling cooling;
 };
 
 struct SmallCovering {

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
-#include <chrono>
-#include <system_error>
-#include <thread>
+#include <functional>
 
+#include "reduction/core/beside_helper.h"
 #include "reduction/starts/small_covering.h"
 #include "reduction/starts/steiner_system.h"
 
@@ -111,7 +110,8 @@ TripleSplitStart BuildTripleSplitStart(int v, uint64_t seed, int64_t moves, size
     }
   }
   // the best cut searched for longer, A here and B on a helper thread (both cores): the same
-  // seeds pass the trial's covers on the way
+  // seeds pass the trial's covers on the way. A built cover of A needs no search: B is then
+  // searched for here too, from another seed.
   if ((moves == 0 || moves > kTrialMoves) && best.size() < toBeat + toBeat / 5) {
     std::atomic<bool> stop{false};
     const std::function<bool()> look = [&] {
@@ -119,26 +119,21 @@ TripleSplitStart BuildTripleSplitStart(int v, uint64_t seed, int64_t moves, size
       return stop.load();
     };
     Covers longer[2];
-    std::atomic<bool> helperDone{false};
-    std::thread helper;
-    try {
-      helper = std::thread([&] {
-        longer[1] = CoverOfB(v, bestCut, seed, moves, [&] { return stop.load(); });
-        helperDone.store(true);
-      });
-    } catch (const std::system_error&) {
-      longer[1] = CoverOfB(v, bestCut, seed, moves, look);  // one after the other
-      helperDone.store(true);
-    }
-    longer[0] = CoverOfA(bestCut, seed, moves, look);
-    while (!helperDone.load()) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      look();
-    }
-    if (helper.joinable()) helper.join();
+    RunBesideHelper(
+        [&](bool onItsOwnThread) {
+          // one after the other when alone
+          longer[1] = CoverOfB(v, bestCut, seed, moves,
+                               onItsOwnThread ? std::function<bool()>([&] { return stop.load(); }) : look);
+        },
+        [&] {
+          longer[0] = bestCut == kSteinerPoints ? CoverOfB(v, bestCut, seed + 1, moves, look)
+                                                : CoverOfA(bestCut, seed, moves, look);
+        },
+        [&] { look(); });
     start.moves += longer[0].moves + longer[1].moves;
-    if (longer[0].a.size() <= best.a.size()) best.a = std::move(longer[0].a);
-    if (longer[1].b.size() <= best.b.size()) best.b = std::move(longer[1].b);
+    if (!longer[0].a.empty() && longer[0].a.size() <= best.a.size()) best.a = std::move(longer[0].a);
+    for (Covers& c : longer)
+      if (!c.b.empty() && c.b.size() <= best.b.size()) best.b = std::move(c.b);
   }
   const auto add = [&](uint32_t block, int first, int size) {
     std::vector<int> bet;
