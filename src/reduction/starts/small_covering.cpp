@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
-#include <random>
 
+#include "reduction/core/annealing.h"
 #include "reduction/core/bet_mask.h"
 
 namespace brontevaskil::reduction_detail {
@@ -112,20 +111,15 @@ class Covering {
         continue;
       }
       step();
-      temperature_ *= cooling_;
-      if (++cycleMoves_ >= cycleLength_) reheat();
+      if (cycle_.cool()) reheat();
     }
     if (uncovered_.empty() && blocks_.size() < best.blocks.size()) best.blocks = blocks_;
     return best;
   }
 
  private:
-  size_t pick(size_t n) { return static_cast<size_t>(random_() % n); }
-  double unit() { return static_cast<double>(random_() >> 11) * 0x1.0p-53; }
-  uint32_t randomPoint(uint32_t m) {
-    for (auto skip = pick(static_cast<size_t>(std::popcount(m))); skip > 0; --skip) m &= m - 1;
-    return m & (~m + 1);
-  }
+  size_t pick(size_t n) { return random_.pick(n); }
+  uint32_t randomPoint(uint32_t m) { return static_cast<uint32_t>(random_.bit(uint64_t{m})); }
 
   void addUncovered(uint32_t rank) {
     where_[rank] = static_cast<int32_t>(uncovered_.size());
@@ -194,7 +188,7 @@ class Covering {
     }
     const uint32_t from = blocks_[j];
     const int64_t delta = deltaOf(from, leaving, coming);
-    if (delta <= 0 || unit() < std::exp(-static_cast<double>(delta) / temperature_)) {
+    if (cycle_.accepts(delta, random_)) {
       const uint32_t to = from ^ leaving ^ coming;
       unindex(j, from);
       remove(from);
@@ -256,17 +250,15 @@ class Covering {
 
   void reheat() {
     const Cooling& c = r_.cooling;
-    temperature_ = c.start;
-    cycleMoves_ = 0;
-    cycleLength_ = std::max<int64_t>(
-        1000, c.cyclePerChange * static_cast<int64_t>(blocks_.size()) * r_.k * (r_.v - r_.k));
-    cooling_ = std::pow(c.end / c.start, 1.0 / static_cast<double>(cycleLength_));
+    cycle_.reheat(c.start, c.end / c.start,
+                  std::max<int64_t>(
+                      1000, c.cyclePerChange * static_cast<int64_t>(blocks_.size()) * r_.k * (r_.v - r_.k)));
   }
 
   const SmallCoveringRequest& r_;
   const int p_;         // points per required subset
   const uint32_t all_;  // every point
-  std::mt19937_64 random_;
+  RandomPicks random_;
   std::vector<uint16_t> covers_;     // blocks holding each subset, by rank
   std::vector<int32_t> where_;       // place in uncovered_, −1 when covered or not required
   std::vector<char> required_;       // by rank: not exempt
@@ -274,10 +266,7 @@ class Covering {
   std::vector<uint32_t> uncovered_;  // ranks of required subsets no block holds
   std::vector<uint32_t> blocks_;
   std::vector<std::vector<int32_t>> holders_;  // by rank of t − 1 points: blocks holding them
-  double temperature_ = 1;
-  double cooling_ = 1;
-  int64_t cycleMoves_ = 0;
-  int64_t cycleLength_ = 1;
+  CoolingCycle cycle_;
 };
 
 }  // namespace
