@@ -1,9 +1,11 @@
-// The starts of the optimising pass put together rather than searched for (reduction/starts/):
-// the pair-cover partition at two matches of K and the A/B split at n-3. One is taken when the
-// filters left every bet of it and it is smaller than the cover so far; the searches then go
-// on from it. Internal to OptimiseReduction.
+// The starts of the optimising pass found apart from the conditioned table: put together
+// (reduction/starts/: the pair-cover partition at two matches of K, the A/B split at n-3) or
+// searched for over the whole system at a fixed size (fixed_size_search.h). One is taken when
+// the filters left every bet of it and it is smaller than the cover so far; the searches then
+// go on from it. Internal to OptimiseReduction.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "model/progress_reporter.h"
 #include "reduction/search/cover_keys.h"
 #include "reduction/search/cover_search.h"
+#include "reduction/search/fixed_size_search.h"
 #include "reduction/search/twin_search.h"
 #include "reduction/starts/partition_start.h"
 #include "reduction/starts/triple_split_start.h"
@@ -43,8 +46,8 @@ class BuiltStarts {
       : r_(request), index_(index), state_(state), best_(best), progress_(progress) {}
 
   int32_t built = 0;     // bets of the start taken (0: none)
-  int64_t moves = 0;     // of the searches for the split start's pieces
-  bool stopped = false;  // a stop came while those pieces were searched for
+  int64_t moves = 0;     // of the searches for the split start's pieces and the fixed-size search
+  bool stopped = false;  // a stop came during one of those searches
 
   // The partition's bets, positions 0..v−1: the same for the same seed.
   std::vector<std::vector<int>> partition() const {
@@ -53,6 +56,27 @@ class BuiltStarts {
 
   // Both starts where the level allows them. False on a stop before a cover is whole.
   bool tryAll() { return tryPartition() && trySplit(); }
+
+  // A full system of a few numbers at one or two misses, covered entirely (`full`), is searched
+  // for as a whole at a fixed number of bets, until `fewest` bets at the least. False on a stop
+  // before a cover is whole.
+  bool tryFixedSize(bool full, size_t fewest) {
+    const SearchBudget& b = r_.budget;
+    if (!full || (b.seconds <= 0 && b.moves <= 0) || !FixedSizeSearchFits(r_.v, r_.k, r_.swaps)) return true;
+    const auto stopRequested = [&] {
+      if (SearchBudget::Clock::now() >= b.deadline) return true;
+      if (b.seconds > 0) progress_.setProgress(b.percentOfTime());
+      stopped = stopped || progress_.checkpoint();
+      return stopped;
+    };
+    const FixedSizeOutcome found = FixedSizeSearch(
+        r_.v, r_.k, r_.swaps, r_.seed, b.moves, fewest, stopRequested,
+        [&](size_t bets) { progress_.setBetCount(static_cast<int32_t>(std::min(bets, best_.size()))); });
+    moves += found.moves;
+    // after a stop the cover is still taken: it is whole
+    NullProgress unstoppable;
+    return goOnFrom(KeysOfStart<Mask>(index_, found.bets), stopped ? unstoppable : progress_);
+  }
 
   // Makes `keys`, a whole cover, the cover to go on from when it is smaller. False on a stop
   // seen through `looks`.
