@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "model/memory_budget.h"
@@ -15,6 +14,7 @@
 #include "reduction/search/built_starts.h"
 #include "reduction/search/cover_keys.h"
 #include "reduction/search/cover_search.h"
+#include "reduction/search/pass_result.h"
 #include "reduction/search/split_search.h"
 #include "reduction/search/twin_search.h"
 
@@ -23,27 +23,6 @@ namespace brontevaskil::reduction_detail {
 // Beyond this many bets around a bet, a search over the whole system makes a few moves a
 // second: a start put together is then the result.
 inline constexpr uint64_t kMostNeighboursSearched = uint64_t{1} << 20;
-
-inline Message NotRun(const std::string& why) {
-  return Message::fixed(MessageIcon::Error, "ERROR: No se puede optimizar la reducción: " + why);
-}
-
-// The reduced table, unchanged, as the result.
-inline OptimiseResult Unchanged(const OptimiseInputs& in, Message why = {}) {
-  OptimiseResult result;
-  result.optimised = in.reduced;
-  result.count = in.reduced.count();
-  result.before = result.afterRedundant = result.count;
-  result.error = std::move(why);
-  return result;
-}
-
-// A stop during the first step: the reduced table, unchanged, is the best table so far.
-inline OptimiseResult Stopped(const OptimiseInputs& in) {
-  OptimiseResult result = Unchanged(in);
-  result.stopped = true;
-  return result;
-}
 
 // The pass, step by step: the reduced cover without its redundant bets, starts put together
 // where the level allows one, then the searches; each step goes on from the smallest cover so
