@@ -77,6 +77,37 @@ FilterSettings BenchFilters() {
   return f;
 }
 
+// One pass of the reduction of the full system of v numbers at `level`, against `scans` plain
+// reads of the table it reduces.
+void ReductionJob(const char* job, int v, int level, int scans, const char* baselineName, uint64_t& sink) {
+  NullProgress progress;
+  BetTable conditioned;
+  GenerateFullSystem(v, 6, conditioned, progress);
+  ReductionOptions options;
+  options.Tipo = static_cast<int16_t>(level);
+  options.ActivarCiclos = 0;
+  const std::vector<uint8_t> numbers = FirstNumbers(v);
+  RandomSource random;
+  ReductionResult reduced;
+  const double seconds = Seconds([&] {
+    reduced = ReduceSystem({.conditioned = conditioned,
+                            .count = conditioned.count(),
+                            .numberList = numbers,
+                            .v = v,
+                            .k = 6,
+                            .level = static_cast<GuaranteeLevel>(level),
+                            .options = NormaliseReductionOptions(options, 6),
+                            .allPresent = true,
+                            .random = random,
+                            .progress = progress});
+  });
+  const double baseline = Seconds([&] {
+    for (int i = 0; i < scans; ++i) sink += Scan(conditioned.data(), conditioned.byteSize());
+  });
+  Report(job, seconds, baselineName, baseline, reduced.count,
+         Fnv1a(reduced.reduced.data(), reduced.reduced.byteSize()));
+}
+
 struct OptimiseOutcome {
   bool ok = false;
   double seconds = 0;
@@ -154,57 +185,12 @@ int RunBench(const QStringList& args) {
   Report("filtrar 6/49", filter, "lectura de la tabla", scan, full.count() - filtered.eliminated,
          Fnv1a(filtered.marks.data(), filtered.marks.size()));
 
-  // 3. Reduction of the full system of 16 numbers at level n-1, one pass.
-  BetTable conditioned;
-  GenerateFullSystem(16, 6, conditioned, progress);
-  ReductionOptions options;
-  options.Tipo = 1;
-  options.ActivarCiclos = 0;
-  const std::vector<uint8_t> list16 = FirstNumbers(16);
-  RandomSource random;
-  ReductionResult reduced;
-  const double reduce = Seconds([&] {
-    reduced = ReduceSystem({.conditioned = conditioned,
-                            .count = conditioned.count(),
-                            .numberList = list16,
-                            .v = 16,
-                            .k = 6,
-                            .level = 1,
-                            .options = NormaliseReductionOptions(options, 6),
-                            .allPresent = true,
-                            .random = random,
-                            .progress = progress});
-  });
-  const double scan16 = Seconds([&] {
-    for (int i = 0; i < 100; ++i) sink += Scan(conditioned.data(), conditioned.byteSize());
-  });
-  Report("reducir 16/6 n-1", reduce, "100 lecturas de tabla", scan16, reduced.count,
-         Fnv1a(reduced.reduced.data(), reduced.reduced.byteSize()));
-  // 4. The sequential reduction (the strategy of large systems): 30 numbers at n-2, one pass.
-  BetTable conditioned30;
-  GenerateFullSystem(30, 6, conditioned30, progress);
-  options.Tipo = 2;
-  const std::vector<uint8_t> list30 = FirstNumbers(30);
-  ReductionResult sequential;
-  const double reduceSequential = Seconds([&] {
-    sequential = ReduceSystem({.conditioned = conditioned30,
-                               .count = conditioned30.count(),
-                               .numberList = list30,
-                               .v = 30,
-                               .k = 6,
-                               .level = 2,
-                               .options = NormaliseReductionOptions(options, 6),
-                               .allPresent = true,
-                               .random = random,
-                               .progress = progress});
-  });
-  const double scan30 = Seconds([&] {
-    for (int i = 0; i < 10; ++i) sink += Scan(conditioned30.data(), conditioned30.byteSize());
-  });
-  Report("reducir 30/6 n-2", reduceSequential, "10 lecturas de tabla", scan30, sequential.count,
-         Fnv1a(sequential.reduced.data(), sequential.reduced.byteSize()));
+  // 3. One pass of each strategy of the reduction over a full system: the greedy (16 numbers,
+  // n-1) and the sequential one of large systems (30 numbers, n-2).
+  ReductionJob("reducir 16/6 n-1", 16, 1, 100, "100 lecturas de tabla", sink);
+  ReductionJob("reducir 30/6 n-2", 30, 2, 10, "10 lecturas de tabla", sink);
 
-  // 5. The optimising pass over a filtered system of 16 numbers at n-2, a fixed seed and
+  // 4. The optimising pass over a filtered system of 16 numbers at n-2, a fixed seed and
   // number of moves (the time allowed is far longer than they take), through the whole
   // computation; against the same computation without the pass.
   const OptimiseOutcome optimised = RunOptimiseJob();
@@ -215,7 +201,7 @@ int RunBench(const QStringList& args) {
   Report("optimizar 16/6 n-2", optimised.seconds, "la misma sin optimizar", optimised.baseline,
          optimised.reduced.count(), Fnv1a(optimised.reduced.data(), optimised.reduced.byteSize()));
 
-  // 6. Guarantees over the full 6/49 system for 1,000 of its bets, against one plain read of
+  // 5. Guarantees over the full 6/49 system for 1,000 of its bets, against one plain read of
   // the candidate table.
   BetTable evaluated(6, BetCoding::Number);
   for (int32_t b = 1; b <= full.count() && evaluated.count() < 1000; b += full.count() / 1000)

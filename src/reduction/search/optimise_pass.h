@@ -133,10 +133,13 @@ class OptimisePass {
     return true;
   }
 
-  bool goOnFromBuiltStarts() {
-    const bool whole = builtStarts_.tryAll();
+  bool goOnFromBuiltStarts() { return takeFromStarts(builtStarts_.tryAll()); }
+
+  // What the starts found apart have done so far (they are the pass's first searches); passes
+  // `whole` on.
+  bool takeFromStarts(bool whole) {
     result_.built = builtStarts_.built;
-    result_.moves += builtStarts_.moves;
+    result_.moves = builtStarts_.moves;
     result_.stopped = builtStarts_.stopped;
     return whole;
   }
@@ -155,11 +158,7 @@ class OptimisePass {
   bool goOnFromFixedSizeSearch(size_t fewest) {
     const auto all = static_cast<int64_t>(kBinomial.value[in_.v][in_.k]);
     const bool full = required_ == in_.count && in_.count == all && index_.distinctCount() == all;
-    const bool whole = builtStarts_.tryFixedSize(full, fewest);
-    result_.built = builtStarts_.built;
-    result_.moves = builtStarts_.moves;
-    result_.stopped = builtStarts_.stopped;
-    return whole;
+    return takeFromStarts(builtStarts_.tryFixedSize(full, fewest));
   }
 
   // On full systems of six at n-2, the search for the small covers of the split start; true
@@ -175,7 +174,7 @@ class OptimisePass {
     };
     SplitOutcome split = SplitSearch<Mask>(problem_, in_.seed, in_.moves, budget_.deadline, stopRequested,
                                            onSmaller, in_.progress);
-    result_.moves = split.moves;
+    result_.moves += split.moves;
     result_.stopped = split.stopped;
     result_.built = static_cast<int32_t>(split.keys.size());
     const bool stands = !split.keys.empty() && split.keys.size() < best_.size();
