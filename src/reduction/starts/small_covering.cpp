@@ -65,9 +65,15 @@ class Covering {
     }
   }
 
-  // Blocks until every required subset is covered: each starts from an uncovered subset and
-  // takes, one by one, the points that cover most uncovered subsets with it.
+  // The blocks given, then blocks until every required subset is covered: each starts from
+  // an uncovered subset and takes, one by one, the points that cover most uncovered subsets
+  // with it.
   void greedy() {
+    for (const uint32_t block : r_.start) {
+      if ((block & ~all_) != 0 || std::popcount(block) != r_.k) continue;
+      add(block);
+      blocks_.push_back(block);
+    }
     while (!uncovered_.empty()) {
       uint32_t block = masks_[uncovered_[pick(uncovered_.size())]];
       while (std::popcount(block) < r_.k) {

@@ -3,7 +3,7 @@
 // one). The starts put together by the optimising pass (split_start.h,
 // triple_split_start.h) are made of such pieces. Internal to the reduction.
 //
-// A greedy cover first, then simulated annealing as for covering designs: with b blocks it
+// A greedy cover first (from the blocks given, if any), then simulated annealing as for covering designs: with b blocks it
 // swaps a point of a block for a point of an uncovered subset, worse swaps accepted now and
 // then, and each time every required subset is covered it records the blocks and gives up
 // the block whose loss uncovers least. The result is the smallest full cover met, always a
@@ -45,6 +45,9 @@ struct SmallCoveringRequest {
   int64_t moves = 0;  // annealing moves after the greedy cover; 0: until stopped
   int p = 0;          // points per required subset, t ≤ p ≤ k (0: t); at most 4 M subsets
   Cooling cooling;
+  // Blocks the greedy cover begins with, when a construction comes near a cover; those not
+  // of k of the v points are left out.
+  std::vector<uint32_t> start;
 };
 
 struct SmallCovering {

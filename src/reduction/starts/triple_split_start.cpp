@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "reduction/core/beside_helper.h"
+#include "reduction/starts/affine_cover.h"
 #include "reduction/starts/small_covering.h"
 #include "reduction/starts/steiner_system.h"
 
@@ -18,6 +19,9 @@ constexpr int kLevel = 3;
 constexpr int kMostInPart = 32;
 // Moves per cover while the cuts are compared: enough to rank them.
 constexpr int64_t kTrialMoves = 100000;
+// The search from the affine near cover ranks only after more: on 27 numbers 99 bets after
+// 100,000 moves (the built Steiner cover has 98), 94 after a million (under 2 s).
+constexpr int64_t kAffineTrialMoves = 1000000;
 // Sizes of A tried: around a dozen the covers of A and B balance best (21 bets on 24 numbers,
 // 42 on 30); 22 takes the Steiner system.
 constexpr int kSizesOfA[] = {11, 12, 13, 14, kSteinerPoints};
@@ -51,9 +55,10 @@ std::vector<uint32_t> TriplesLeftOut(int b) {
   return out;
 }
 
-// How B is covered: its three parts searched, or the Steiner system on its first 22 numbers
-// and the rest (steiner_system.h) searched.
-enum class CoverKind { ThreeParts, SteinerAndRest };
+// How B is covered: its three parts searched, the Steiner system on its first 22 numbers and
+// the rest (steiner_system.h) searched, or every four of B searched from the affine near
+// cover (affine_cover.h).
+enum class CoverKind { ThreeParts, SteinerAndRest, FromAffine };
 
 struct Covers {
   std::vector<uint32_t> a, b;
@@ -84,12 +89,26 @@ std::vector<uint32_t> TriplesOfSteinerPart() {
   return out;
 }
 
+// The searches of B for "three of every four" run hotter than the small covers' default. The
+// bets beside the Steiner system on 27 numbers: from 0.3 to 0.1 over a cycle per change they
+// stayed at 22 (3 M moves), from 1 to 0.2 over three cycles they reached 19 in 8 to 22 s (four
+// seeds; 21 built). From the affine near cover on 27 numbers (10 M moves): 96 and 89 bets.
+constexpr Cooling kFoursCooling{1.0, 0.2, 3};
+
 // Bets beside the Steiner system on B's first 22 numbers such that every four of B share three
 // with a bet. The fours with three among the 22 need none; the others have two there and two
-// of the few numbers left, or more of those. Searched hotter than the small covers' default:
-// with 27 numbers, from 0.3 to 0.1 over a cycle per change it stayed at 22 bets (3 M moves),
-// from 1 to 0.2 over three it reached 19 in 8 to 22 s (four seeds; 21 built).
-constexpr Cooling kRestCooling{1.0, 0.2, 3};
+// of the few numbers left, or more of those.
+SmallCovering RestBesideSteiner(int b, uint64_t seed, int64_t moves, const std::function<bool()>& stop) {
+  return FindSmallCovering({b, kBetSize, 3, TriplesOfSteinerPart(), seed, moves, 4, kFoursCooling}, stop);
+}
+
+// Bets such that every four of B's b numbers share three with a bet, searched from the affine
+// near cover.
+SmallCovering FromAffineNearCover(int b, uint64_t seed, int64_t moves, const std::function<bool()>& stop) {
+  SmallCoveringRequest request{b, kBetSize, 3, {}, seed, moves, 4, kFoursCooling};
+  request.start = AffineNearCoverOfFours(b);
+  return FindSmallCovering(request, stop);
+}
 
 // The cover of B, the other v − a numbers (from 0), for one cut: its three parts or the
 // Steiner system and the rest, searched for `moves` moves.
@@ -104,9 +123,12 @@ Covers CoverOfB(int v, int a, CoverKind kind, uint64_t seed, int64_t moves,
     const SmallCovering found = FindSmallCovering({b, kBetSize, 3, TriplesLeftOut(b), seed, moves}, stop);
     c.b = found.blocks;
     c.moves = found.moves;
+  } else if (kind == CoverKind::FromAffine) {
+    const SmallCovering found = FromAffineNearCover(b, seed, moves, stop);
+    c.b = found.blocks;
+    c.moves = found.moves;
   } else {
-    const SmallCovering rest =
-        FindSmallCovering({b, kBetSize, 3, TriplesOfSteinerPart(), seed, moves, 4, kRestCooling}, stop);
+    const SmallCovering rest = RestBesideSteiner(b, seed, moves, stop);
     c.moves = rest.moves;
     c.b = SteinerSystem3622();
     c.b.insert(c.b.end(), rest.blocks.begin(), rest.blocks.end());
@@ -116,14 +138,22 @@ Covers CoverOfB(int v, int a, CoverKind kind, uint64_t seed, int64_t moves,
   return c;
 }
 
-// B's cover while the cuts are compared: the three parts with a few moves, or the built
-// Steiner cover when B has a few more than 22 numbers and that is smaller.
+// B's cover while the cuts are compared: the three parts with a few moves; when B has a few
+// more than 22 numbers, the built Steiner cover and the search from the affine near cover too,
+// the smallest taken (the first of them on a tie).
 Covers TrialCoverOfB(int v, int a, uint64_t seed, const std::function<bool()>& stop) {
   Covers c = CoverOfB(v, a, CoverKind::ThreeParts, seed, kTrialMoves, stop);
   std::vector<uint32_t> built = SteinerCoverOfFours(v - a);
-  if (!built.empty() && built.size() < c.b.size()) {
+  if (built.empty()) return c;
+  if (built.size() < c.b.size()) {
     c.b = std::move(built);
     c.kindOfB = CoverKind::SteinerAndRest;
+  }
+  Covers affine = CoverOfB(v, a, CoverKind::FromAffine, seed, kAffineTrialMoves, stop);
+  c.moves += affine.moves;
+  if (!affine.b.empty() && affine.b.size() < c.b.size()) {
+    c.b = std::move(affine.b);
+    c.kindOfB = CoverKind::FromAffine;
   }
   return c;
 }

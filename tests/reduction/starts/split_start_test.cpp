@@ -10,6 +10,7 @@
 #include <set>
 
 #include "reduction/starts/small_covering.h"
+#include "reduction/starts/steiner_system.h"
 
 namespace brontevaskil::reduction_detail {
 namespace {
@@ -84,6 +85,21 @@ TEST(SmallCovering, AStopKeepsTheSmallestFullCoverMet) {
     missed += covered ? 0 : 1;
   });
   EXPECT_EQ(missed, 0);
+}
+
+// Blocks given to begin with are kept when they already cover: the Steiner system holds every
+// triple of 22 points once, so no search finds fewer, while a greedy cover needs more. Blocks
+// not of k of the v points are left out.
+TEST(SmallCovering, BeginsWithTheBlocksGiven) {
+  const auto never = [] { return false; };
+  const std::vector<uint32_t> steiner = SteinerSystem3622();
+  SmallCoveringRequest request{22, 6, 3, {}, 1, 1000};
+  EXPECT_GT(FindSmallCovering(request, never).blocks.size(), steiner.size());
+  request.start = steiner;
+  request.start.push_back(0b11111);         // five points
+  request.start.push_back(0b111111u << 20);  // points 20 to 25, past the 22
+  const std::vector<uint32_t> blocks = FindSmallCovering(request, never).blocks;
+  EXPECT_EQ(std::set<uint32_t>(blocks.begin(), blocks.end()), std::set<uint32_t>(steiner.begin(), steiner.end()));
 }
 
 TEST(SmallCovering, ARequestOutOfRangeGivesNothing) {

@@ -113,13 +113,14 @@ INSTANTIATE_TEST_SUITE_P(SixNumbers, TripleSplitStart,
                          ::testing::Values(TripleCase{24, 21},     // the best known
                                            TripleCase{30, 45},     // 53 known before
                                            TripleCase{17, 12},     // B smaller than a bet
-                                           TripleCase{49, 175}));  // S(3,6,22) and its cover of fours of 27
+                                           TripleCase{48, 159},    // S(3,6,22) and 26 from the affine near cover
+                                           TripleCase{49, 171}));  // and 27 from it
 
-// 49 numbers: the built start is the Steiner system twice and 21 bets more; searched for a few
-// moves, the bets beside the second Steiner system come to fewer, and every draw is still held.
-TEST(TripleSplitStart, SearchesTheRestBesideTheSteinerSystem) {
-  const auto start = BuildTripleSplitStart(49, 1, 1000000, 175, kNever);
-  EXPECT_LT(start.bets.size(), 175u) << start.bets.size();
+// 49 numbers: the Steiner system and 94 bets for the fours of the other 27 after the cuts are
+// compared; searched for a few more moves, those come to fewer, and every draw is still held.
+TEST(TripleSplitStart, SearchesBFromTheAffineNearCover) {
+  const auto start = BuildTripleSplitStart(49, 1, 3000000, 171, kNever);
+  EXPECT_LT(start.bets.size(), 171u) << start.bets.size();
   EXPECT_GT(start.moves, 0);
   EXPECT_EQ(UncoveredDraws(49, start.bets), 0);
 }
