@@ -25,13 +25,16 @@ constexpr BaseBlock kBaseBlocks[] = {
     {{{0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {1, 0, 1}, {1, 1, 2}, {1, 2, 0}}},
 };
 
-int IndexOf(int x, int y, int z) { return 9 * (x % 3) + 3 * (y % 3) + z % 3; }
+int IndexOf(int x, int y, int z) {
+  return 9 * (x % 3) + 3 * (y % 3) + z % 3;
+}
 
 // The block on points 0..26 moved onto 0..b−1.
 uint32_t Folded(uint32_t block, int b) {
   const uint32_t inside = (uint32_t{1} << b) - 1;
   uint32_t folded = block & inside;
-  for (int n = std::popcount(block & ~inside); n > 0; --n) folded |= ~folded & (folded + 1);  // the lowest point not yet in
+  // each point past b becomes the lowest point not yet in
+  for (int n = std::popcount(block & ~inside); n > 0; --n) folded |= ~folded & (folded + 1);
   return folded;
 }
 

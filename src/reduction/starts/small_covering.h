@@ -3,11 +3,12 @@
 // one). The starts put together by the optimising pass (split_start.h,
 // triple_split_start.h) are made of such pieces. Internal to the reduction.
 //
-// A greedy cover first (from the blocks given, if any), then simulated annealing as for covering designs: with b blocks it
-// swaps a point of a block for a point of an uncovered subset, worse swaps accepted now and
-// then, and each time every required subset is covered it records the blocks and gives up
-// the block whose loss uncovers least. The result is the smallest full cover met, always a
-// full cover, and the same for the same request when the moves asked for end it.
+// A greedy cover first (from the blocks given, if any), then simulated annealing as for
+// covering designs: with b blocks it swaps a point of a block for a point of an uncovered
+// subset, worse swaps accepted now and then, and each time every required subset is
+// covered it records the blocks and gives up the block whose loss uncovers least. The
+// result is the smallest full cover met, always a full cover, and the same for the same
+// request when the moves asked for end it.
 #pragma once
 
 #include <cstdint>

@@ -96,10 +96,11 @@ TEST(SmallCovering, BeginsWithTheBlocksGiven) {
   SmallCoveringRequest request{22, 6, 3, {}, 1, 1000};
   EXPECT_GT(FindSmallCovering(request, never).blocks.size(), steiner.size());
   request.start = steiner;
-  request.start.push_back(0b11111);         // five points
+  request.start.push_back(0b11111);          // five points
   request.start.push_back(0b111111u << 20);  // points 20 to 25, past the 22
   const std::vector<uint32_t> blocks = FindSmallCovering(request, never).blocks;
-  EXPECT_EQ(std::set<uint32_t>(blocks.begin(), blocks.end()), std::set<uint32_t>(steiner.begin(), steiner.end()));
+  EXPECT_EQ(std::set<uint32_t>(blocks.begin(), blocks.end()),
+            std::set<uint32_t>(steiner.begin(), steiner.end()));
 }
 
 TEST(SmallCovering, ARequestOutOfRangeGivesNothing) {

@@ -110,10 +110,11 @@ TEST_P(TripleSplitStart, CoversEveryDraw) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SixNumbers, TripleSplitStart,
-                         ::testing::Values(TripleCase{24, 21},     // the best known
-                                           TripleCase{30, 45},     // 53 known before
-                                           TripleCase{17, 12},     // B smaller than a bet
-                                           TripleCase{48, 159},    // S(3,6,22) and 26 from the affine near cover
+                         ::testing::Values(TripleCase{24, 21},  // the best known
+                                           TripleCase{30, 45},  // 53 known before
+                                           TripleCase{17, 12},  // B smaller than a bet
+                                           TripleCase{48,
+                                                      159},  // S(3,6,22) and 26 from the affine near cover
                                            TripleCase{49, 171}));  // and 27 from it
 
 // 49 numbers: the Steiner system and 94 bets for the fours of the other 27 after the cuts are
