@@ -22,6 +22,8 @@ constexpr int64_t kTrialMoves = 100000;
 // The search from the affine near cover ranks only after more: on 27 numbers 99 bets after
 // 100,000 moves (the built Steiner cover has 98), 94 after a million (under 2 s).
 constexpr int64_t kAffineTrialMoves = 1000000;
+// The fewest numbers of B searched from the affine near cover (see TrialCoverOfB).
+constexpr int kLeastForAffine = 25;
 // Sizes of A tried: around a dozen the covers of A and B balance best (21 bets on 24 numbers,
 // 42 on 30); 22 takes the Steiner system.
 constexpr int kSizesOfA[] = {11, 12, 13, 14, kSteinerPoints};
@@ -138,23 +140,31 @@ Covers CoverOfB(int v, int a, CoverKind kind, uint64_t seed, int64_t moves,
   return c;
 }
 
-// B's cover while the cuts are compared: the three parts with a few moves; when B has a few
-// more than 22 numbers, the built Steiner cover and the search from the affine near cover too,
-// the smallest taken (the first of them on a tie).
+// B's cover while the cuts are compared: the three parts with a few moves. When B has a few
+// more than 22 numbers, the built Steiner cover too, and when A is the Steiner system and B
+// has 25 to 27 numbers (47 to 49 in all) the rest beside the Steiner system searched for a few
+// moves and the search from the affine near cover as well. The smallest is taken, the first
+// on a tie. Elsewhere the affine search did not pay: with A of 11 to 14 numbers it won in one
+// of five sizes tried (38 numbers: 97 bets against 98) and took up to 9 s longer; on 46
+// numbers it won the comparison of cuts (152 against 155) but searched further it ended at
+// 151 where the cut at 14 came to 149.
 Covers TrialCoverOfB(int v, int a, uint64_t seed, const std::function<bool()>& stop) {
   Covers c = CoverOfB(v, a, CoverKind::ThreeParts, seed, kTrialMoves, stop);
+  const auto takeIfSmaller = [&](Covers other) {
+    c.moves += other.moves;
+    if (!other.b.empty() && other.b.size() < c.b.size()) {
+      c.b = std::move(other.b);
+      c.kindOfB = other.kindOfB;
+    }
+  };
   std::vector<uint32_t> built = SteinerCoverOfFours(v - a);
   if (built.empty()) return c;
-  if (built.size() < c.b.size()) {
-    c.b = std::move(built);
-    c.kindOfB = CoverKind::SteinerAndRest;
+  if (a != kSteinerPoints || v - a < kLeastForAffine) {
+    takeIfSmaller({{}, std::move(built), 0, CoverKind::SteinerAndRest});
+    return c;
   }
-  Covers affine = CoverOfB(v, a, CoverKind::FromAffine, seed, kAffineTrialMoves, stop);
-  c.moves += affine.moves;
-  if (!affine.b.empty() && affine.b.size() < c.b.size()) {
-    c.b = std::move(affine.b);
-    c.kindOfB = CoverKind::FromAffine;
-  }
+  takeIfSmaller(CoverOfB(v, a, CoverKind::SteinerAndRest, seed, kTrialMoves, stop));
+  takeIfSmaller(CoverOfB(v, a, CoverKind::FromAffine, seed, kAffineTrialMoves, stop));
   return c;
 }
 

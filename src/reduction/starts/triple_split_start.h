@@ -8,10 +8,11 @@
 //   - B is cut into three parts B0, B1, B2. Every four numbers of B hold a triple that lies in
 //     one part, or has two numbers in a part Bi and one in the next, B(i+1 mod 3) (count the
 //     four by part: 4, 3+1, 2+2, 2+1+1 all hold one). Bets of B hold every such triple
-//     (a searched cover of just those triples). When B has 23 to 27 numbers, two more covers of
-//     B's fours are tried: the Steiner system on 22 of them and a few more bets
-//     (steiner_system.h), those few then searched for, and a search of all of B's fours from
-//     the affine near cover (affine_cover.h). The smallest cover of B is taken.
+//     (a searched cover of just those triples). When B has 23 to 27 numbers, the Steiner
+//     system on 22 of them and a few more bets (steiner_system.h) hold a triple of every four
+//     too; those few bets are then searched for (fewer). When A is the Steiner system and B
+//     has 25 to 27 numbers, B's fours are also searched from the affine near cover
+//     (affine_cover.h). The smallest cover of B is taken.
 // On 24 numbers that gives 21 bets (A = 12: 15 + 6), on 30 numbers 42 (12 + 18: 15 + 27), on
 // 49 171 when the cuts are compared and 166 searched (22 + 27: 77 + 94, then 89).
 #pragma once
