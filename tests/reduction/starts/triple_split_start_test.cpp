@@ -1,6 +1,7 @@
 // The start for six-number bets at n-3 put together from a cover of the triples of A and a
 // cover of B: the Steiner system holds every triple of 22 points once (and, with a few bets
-// more, three of every four of up to 27 points), the start covers every
+// more, three of every four of up to 27 points), the affine near cover leaves few fours of
+// 27 points, the start covers every
 // draw (checked over all of them) with at most the smallest known number of bets, and the
 // optimising pass goes on from it without growing it, with conditioned bets only.
 #include "reduction/starts/triple_split_start.h"
@@ -12,6 +13,7 @@
 #include <set>
 
 #include "reduction/optimise_reduction.h"
+#include "reduction/starts/affine_cover.h"
 #include "reduction/starts/steiner_system.h"
 #include "support/reduction_fixtures.h"
 
@@ -39,6 +41,21 @@ TEST(SteinerSystem, HoldsEveryTripleOfTwentyTwoPointsOnce) {
   for (const auto& [triple, n] : times) EXPECT_EQ(n, 1) << triple;
 }
 
+// The fours of the points 0..b−1 that share fewer than three points with every block.
+int UncoveredFours(int b, const std::vector<uint32_t>& blocks) {
+  int uncovered = 0;
+  for (int w = 0; w < b; ++w)
+    for (int x = w + 1; x < b; ++x)
+      for (int y = x + 1; y < b; ++y)
+        for (int z = y + 1; z < b; ++z) {
+          const uint32_t four = (1u << w) | (1u << x) | (1u << y) | (1u << z);
+          bool held = false;
+          for (size_t i = 0; i < blocks.size() && !held; ++i) held = std::popcount(blocks[i] & four) >= 3;
+          uncovered += held ? 0 : 1;
+        }
+  return uncovered;
+}
+
 // Every four of b points share three with a block, over all fours; the sizes are those of the
 // Steiner system and one bet per 6 − r of 21 points.
 TEST(SteinerSystem, CoversOfFoursHoldThreeOfEveryFour) {
@@ -47,24 +64,35 @@ TEST(SteinerSystem, CoversOfFoursHoldThreeOfEveryFour) {
     SCOPED_TRACE(b);
     const std::vector<uint32_t> blocks = reduction_detail::SteinerCoverOfFours(b);
     EXPECT_EQ(blocks.size(), size);
-    int uncovered = 0;
     for (const uint32_t block : blocks) {
       EXPECT_EQ(std::popcount(block), 6);
       EXPECT_EQ(block >> b, 0u);
     }
-    for (int w = 0; w < b; ++w)
-      for (int x = w + 1; x < b; ++x)
-        for (int y = x + 1; y < b; ++y)
-          for (int z = y + 1; z < b; ++z) {
-            const uint32_t four = (1u << w) | (1u << x) | (1u << y) | (1u << z);
-            bool held = false;
-            for (size_t i = 0; i < blocks.size() && !held; ++i) held = std::popcount(blocks[i] & four) >= 3;
-            uncovered += held ? 0 : 1;
-          }
-    EXPECT_EQ(uncovered, 0);
+    EXPECT_EQ(UncoveredFours(b, blocks), 0);
   }
   EXPECT_TRUE(reduction_detail::SteinerCoverOfFours(22).empty());
   EXPECT_TRUE(reduction_detail::SteinerCoverOfFours(28).empty());
+}
+
+// The affine near cover: on 27 points its 90 blocks leave 54 fours; moved onto fewer points,
+// the blocks stay blocks of six of them and leave no more fours of those points than before.
+TEST(AffineNearCover, LeavesFiftyFourFoursOfTwentySevenAndLosesNoneOnFewer) {
+  const std::vector<uint32_t> whole = reduction_detail::AffineNearCoverOfFours(27);
+  ASSERT_EQ(whole.size(), 90u);
+  EXPECT_EQ(UncoveredFours(27, whole), 54);
+  for (const int b : {7, 12, 23, 26, 27}) {
+    SCOPED_TRACE(b);
+    const std::vector<uint32_t> blocks = reduction_detail::AffineNearCoverOfFours(b);
+    ASSERT_FALSE(blocks.empty());
+    EXPECT_LE(blocks.size(), whole.size());
+    for (const uint32_t block : blocks) {
+      EXPECT_EQ(std::popcount(block), 6);
+      EXPECT_EQ(block >> b, 0u);
+    }
+    EXPECT_LE(UncoveredFours(b, blocks), UncoveredFours(b, whole));
+  }
+  EXPECT_TRUE(reduction_detail::AffineNearCoverOfFours(6).empty());
+  EXPECT_TRUE(reduction_detail::AffineNearCoverOfFours(28).empty());
 }
 
 // The draws of six of v numbers that share fewer than three numbers with every bet.
