@@ -112,8 +112,8 @@ SmallCovering FromAffineNearCover(int b, uint64_t seed, int64_t moves, const std
   return FindSmallCovering(request, stop);
 }
 
-// The cover of B, the other v − a numbers (from 0), for one cut: its three parts or the
-// Steiner system and the rest, searched for `moves` moves.
+// The cover of B, the other v − a numbers (from 0), for one cut, of the kind asked for,
+// searched for `moves` moves.
 Covers CoverOfB(int v, int a, CoverKind kind, uint64_t seed, int64_t moves,
                 const std::function<bool()>& stop) {
   Covers c;

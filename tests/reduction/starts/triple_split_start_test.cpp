@@ -1,9 +1,9 @@
 // The start for six-number bets at n-3 put together from a cover of the triples of A and a
 // cover of B: the Steiner system holds every triple of 22 points once (and, with a few bets
 // more, three of every four of up to 27 points), the affine near cover leaves few fours of
-// 27 points, the start covers every
-// draw (checked over all of them) with at most the smallest known number of bets, and the
-// optimising pass goes on from it without growing it, with conditioned bets only.
+// 27 points, the start covers every draw (checked over all of them) with at most the smallest
+// known number of bets, and the optimising pass goes on from it without growing it, with
+// conditioned bets only.
 #include "reduction/starts/triple_split_start.h"
 
 #include <gtest/gtest.h>
@@ -137,13 +137,13 @@ TEST_P(TripleSplitStart, CoversEveryDraw) {
   EXPECT_EQ(BuildTripleSplitStart(p.v, 1, 1, 0, kNever).bets, start.bets);
 }
 
+// 48 and 49 numbers: S(3,6,22) and B's fours (26 and 27 numbers) from the affine near cover.
 INSTANTIATE_TEST_SUITE_P(SixNumbers, TripleSplitStart,
-                         ::testing::Values(TripleCase{24, 21},  // the best known
-                                           TripleCase{30, 45},  // 53 known before
-                                           TripleCase{17, 12},  // B smaller than a bet
-                                           TripleCase{48,
-                                                      159},  // S(3,6,22) and 26 from the affine near cover
-                                           TripleCase{49, 171}));  // and 27 from it
+                         ::testing::Values(TripleCase{24, 21},   // the best known
+                                           TripleCase{30, 45},   // 53 known before
+                                           TripleCase{17, 12},   // B smaller than a bet
+                                           TripleCase{48, 159},  // 165 before the affine cover
+                                           TripleCase{49, 171}));
 
 // 49 numbers: the Steiner system and 94 bets for the fours of the other 27 after the cuts are
 // compared; searched for a few more moves, those come to fewer, and every draw is still held.
