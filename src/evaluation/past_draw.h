@@ -11,6 +11,9 @@
 namespace brontevaskil {
 
 inline constexpr int kMaxDrawExtras = 2;
+// A complementario or an extra the draw's source did not give: unknown, never 0 (a reintegro
+// of 0 is a real one).
+inline constexpr uint8_t kUnknownNumber = 0xFF;
 
 // What one draw of a game holds.
 struct DrawShape {

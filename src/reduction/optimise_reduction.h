@@ -44,6 +44,11 @@ struct OptimiseInputs {
   // number of moves the result is always the same.
   uint64_t seed = 1;
   ProgressReporter& progress;
+  // A system known to hold the guarantee over the whole full system of v numbers (from the
+  // library of systems), index-coded 1..v, or null. The pass starts from its bets that are
+  // conditioned plus the fewest bets that restore the guarantee, when that start is smaller.
+  const BetTable* knownSystem = nullptr;
+  int32_t knownCount = 0;
 };
 
 struct OptimiseResult {
