@@ -24,22 +24,10 @@
 #include "reduction/core/present_neighbours.h"
 #include "reduction/core/set_up_stop.h"
 #include "reduction/core/shared_weight.h"
+#include "reduction/search/cover_problem.h"
 #include "reduction/search/cover_rows.h"
 
 namespace brontevaskil::reduction_detail {
-
-// What every search reads and no search writes.
-struct CoverProblem {
-  const KeyIndex& index;
-  std::vector<int32_t> betOfKey;  // a conditioned bet (1-based) carrying each key
-  const BetTable& conditioned;
-  int v;
-  int k;
-  int swaps;
-  int64_t total;                    // conditioned bets, copies included
-  int64_t allowed;                  // weight that may stay uncovered
-  const CoverRows* rows = nullptr;  // when affordable
-};
 
 template <typename Mask>
 class CoverCounts {

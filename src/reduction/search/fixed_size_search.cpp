@@ -15,9 +15,7 @@ namespace {
 constexpr int kMostNumbers = 20;
 constexpr int kMostPerBet = 8;
 
-// Tried on 12 and 13 numbers at n-1 (10 M and 20 M moves): 0.3 to 0.1 in short cycles gave
-// 40 and 71 bets, 0.6 to 0.2 over 100 times longer cycles 39 and 61, 1.0 to 0.3 38 and 61;
-// 16 numbers at n-2: 28 with either of the last two.
+// Hot and long cycles: whole systems want them (bench/NOTES.md).
 constexpr Cooling kCooling{1.0, 0.3, 100};
 
 }  // namespace

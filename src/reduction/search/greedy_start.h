@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "reduction/search/cover_search.h"
+#include "reduction/search/annealing_search.h"
 
 namespace brontevaskil::reduction_detail {
 
@@ -25,8 +25,8 @@ template <typename Mask>
 class GreedyStart {
  public:
   // Uncovered bets whose neighbours are weighed per pick: the more, the closer each pick to
-  // the best of all bets, and the longer a pick takes. On 6/35 at n-2, 1, 2 and 4 of them
-  // gave starts of 1,147, 1,135 and 1,126 bets; on 6/49 four take about two minutes.
+  // the best of all bets, and the longer a pick takes (bench/NOTES.md); on 6/49 four take
+  // about two minutes.
   static constexpr int kTargets = 4;
   // A pick weighs every neighbour of its targets, and weighing one without rows or cores
   // walks a whole neighbourhood: the start is only built where picks stay cheap (6/49 at n-2:

@@ -11,12 +11,12 @@
 #include "model/memory_budget.h"
 #include "reduction/lower_bound.h"
 #include "reduction/optimise_reduction.h"
-#include "reduction/search/built_starts.h"
+#include "reduction/search/annealing_search.h"
 #include "reduction/search/cover_keys.h"
-#include "reduction/search/cover_search.h"
 #include "reduction/search/pass_result.h"
 #include "reduction/search/split_search.h"
 #include "reduction/search/twin_search.h"
+#include "reduction/starts/built_starts.h"
 
 namespace brontevaskil::reduction_detail {
 

@@ -8,29 +8,16 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <vector>
 
 #include "model/progress_reporter.h"
 #include "reduction/core/beside_helper.h"
-#include "reduction/search/cover_search.h"
+#include "reduction/search/annealing_search.h"
 #include "reduction/search/greedy_start.h"
+#include "reduction/search/search_budget.h"
 
 namespace brontevaskil::reduction_detail {
-
-// When the pass began and when it must end, and the moves each search may make (0: no limit).
-struct SearchBudget {
-  using Clock = std::chrono::steady_clock;
-  Clock::time_point start;
-  Clock::time_point deadline;  // time_point::max(): no limit
-  double seconds = 0;          // the time asked for (0: none)
-  int64_t moves = 0;
-
-  double elapsed() const { return std::chrono::duration<double>(Clock::now() - start).count(); }
-  // The share of the time asked for gone by, as a percentage for the progress bar.
-  int percentOfTime() const { return std::min(100, static_cast<int>(100 * elapsed() / seconds)); }
-};
 
 struct TwinOutcome {
   int64_t moves = 0;  // of both searches

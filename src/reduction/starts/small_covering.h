@@ -19,11 +19,9 @@
 namespace brontevaskil::reduction_detail {
 
 // The annealing's temperatures: each cycle cools from `start` to `end` over
-// `cyclePerChange` moves per one-point change of the blocks, then starts hot again.
-// Tried on the sixes of 24 numbers, four shared (5 M moves): 0.3 to 0.1 gave 949 blocks,
-// 0.25 to 0.05 950, 0.1 to 0.05 975, 0.5 to 0.05 981; cycles three or ten times longer, 951
-// and 963. Whole systems of six shared in five (fixed_size_search.h) want hotter, far longer
-// cycles.
+// `cyclePerChange` moves per one-point change of the blocks, then starts hot again. The
+// defaults suit pieces of a few dozen numbers; whole systems of six shared in five
+// (fixed_size_search.h) want hotter, far longer cycles (bench/NOTES.md).
 struct Cooling {
   double start = 0.3;
   double end = 0.1;

@@ -144,10 +144,7 @@ Covers CoverOfB(int v, int a, CoverKind kind, uint64_t seed, int64_t moves,
 // more than 22 numbers, the built Steiner cover too, and when A is the Steiner system and B
 // has 25 to 27 numbers (47 to 49 in all) the rest beside the Steiner system searched for a few
 // moves and the search from the affine near cover as well. The smallest is taken, the first
-// on a tie. Elsewhere the affine search did not pay: with A of 11 to 14 numbers it won in one
-// of five sizes tried (38 numbers: 97 bets against 98) and took up to 9 s longer; on 46
-// numbers it won the comparison of cuts (152 against 155) but searched further it ended at
-// 151 where the cut at 14 came to 149.
+// on a tie. Elsewhere the affine search did not pay (bench/NOTES.md).
 Covers TrialCoverOfB(int v, int a, uint64_t seed, const std::function<bool()>& stop) {
   Covers c = CoverOfB(v, a, CoverKind::ThreeParts, seed, kTrialMoves, stop);
   const auto takeIfSmaller = [&](Covers other) {

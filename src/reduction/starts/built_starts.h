@@ -1,6 +1,6 @@
 // The starts of the optimising pass found apart from the conditioned table: put together
 // (reduction/starts/: the pair-cover partition at two matches of K, the A/B split at n-3) or
-// searched for over the whole system at a fixed size (fixed_size_search.h). One is taken when
+// searched for over the whole system at a fixed size (search/fixed_size_search.h). One is taken when
 // the filters left every bet of it and it is smaller than the cover so far; the searches then
 // go on from it. Internal to OptimiseReduction.
 #pragma once
@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "model/progress_reporter.h"
+#include "reduction/search/annealing_search.h"
 #include "reduction/search/cover_keys.h"
-#include "reduction/search/cover_search.h"
 #include "reduction/search/fixed_size_search.h"
+#include "reduction/search/search_budget.h"
 #include "reduction/search/twin_search.h"
 #include "reduction/starts/partition_start.h"
 #include "reduction/starts/triple_split_start.h"
