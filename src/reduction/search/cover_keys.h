@@ -70,6 +70,38 @@ inline BetTable TableOfKeys(const CoverProblem& problem, const std::vector<uint8
   return table;
 }
 
+// The bets of a known system (index-coded positions 1..v, `count` of them) as positions
+// 0..v−1, or none when one of them is not K ascending positions of the v numbers.
+inline std::vector<std::vector<int>> PositionsOfKnown(const BetTable& known, int32_t count, int v, int k) {
+  std::vector<std::vector<int>> bets;
+  if (known.width() != k || count < 0 || count > known.count()) return bets;
+  for (int32_t b = 1; b <= count; ++b) {
+    std::vector<int> bet;
+    for (int i = 0; i < k; ++i) {
+      const int position = known.bet(b)[i];
+      if (position < 1 || position > v || (!bet.empty() && position - 1 <= bet.back())) return {};
+      bet.push_back(position - 1);
+    }
+    bets.push_back(std::move(bet));
+  }
+  return bets;
+}
+
+// The keys of those of `bets` (positions 0..v−1) that are conditioned, without repeats.
+template <typename Mask>
+std::vector<int32_t> KeysOfConditioned(const KeyIndex& index, const std::vector<std::vector<int>>& bets) {
+  std::vector<int32_t> keys;
+  for (const std::vector<int>& bet : bets) {
+    Mask m = 0;
+    for (const int p : bet) m |= Mask{1} << p;
+    const int32_t key = index.find(ColexRank(m));
+    if (key != KeyIndex::kAbsent) keys.push_back(key);
+  }
+  std::sort(keys.begin(), keys.end());
+  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+  return keys;
+}
+
 // Bets of a start put together (positions 0..v−1) as a number-coded table.
 inline BetTable TableOfPositions(std::vector<std::vector<int>> bets, const std::vector<uint8_t>& numberList,
                                  int k) {

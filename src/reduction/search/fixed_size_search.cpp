@@ -26,7 +26,8 @@ bool FixedSizeSearchFits(int v, int k, int swaps) {
 
 FixedSizeOutcome FixedSizeSearch(int v, int k, int swaps, uint64_t seed, int64_t moves, size_t fewest,
                                  const std::function<bool()>& stopRequested,
-                                 const std::function<void(size_t)>& onSmaller) {
+                                 const std::function<void(size_t)>& onSmaller,
+                                 const std::vector<uint32_t>& start) {
   FixedSizeOutcome outcome;
   if (!FixedSizeSearchFits(v, k, swaps)) return outcome;
   std::atomic<bool> stop{false};
@@ -46,6 +47,7 @@ FixedSizeOutcome FixedSizeSearch(int v, int k, int swaps, uint64_t seed, int64_t
   const auto request = [&](int s) {
     SmallCoveringRequest r{v, k, k - swaps, {}, seed + static_cast<uint64_t>(s), moves, k};
     r.cooling = kCooling;
+    r.start = start;
     return r;
   };
   size_t shown = SIZE_MAX;

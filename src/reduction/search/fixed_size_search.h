@@ -23,10 +23,12 @@ struct FixedSizeOutcome {
 
 // `moves` per search (0: until `stopRequested`, asked every few thousand moves on the calling
 // thread, answers true); both searches also end when one reaches `fewest` bets. `onSmaller`
-// hears, on the calling thread, of the bets of each smaller cover. The smaller of the two
-// covers; the same for the same seed and moves.
+// hears, on the calling thread, of the bets of each smaller cover. Both searches begin with
+// the bets of `start` (masks of positions 0..v−1, a full cover found apart, or none). The
+// smaller of the two covers; the same for the same seed, moves and start.
 FixedSizeOutcome FixedSizeSearch(int v, int k, int swaps, uint64_t seed, int64_t moves, size_t fewest,
                                  const std::function<bool()>& stopRequested,
-                                 const std::function<void(size_t)>& onSmaller);
+                                 const std::function<void(size_t)>& onSmaller,
+                                 const std::vector<uint32_t>& start = {});
 
 }  // namespace brontevaskil::reduction_detail

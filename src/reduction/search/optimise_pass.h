@@ -57,6 +57,7 @@ class OptimisePass {
     if (!setUpProblem() || !holdWithoutRedundant(reducedKeys) || !goOnFromBuiltStarts()) return Stopped(in_);
     const size_t fewest = fewestPossible();
     const bool searching = in_.seconds > 0 || in_.moves > 0;
+    if (searching && !goOnFromOrbitSearch(fewest)) return Stopped(in_);
     if (searching && !goOnFromFixedSizeSearch(fewest)) return Stopped(in_);
     if (searching && !searchSplitCovers() && !result_.stopped) searchSideBySide(fewest);
     BetTable table = TableOfKeys(problem_, in_.numberList, best_);
@@ -77,10 +78,17 @@ class OptimisePass {
 
   // At two matches of K on large systems a move walks millions of bets (2.1 M at 6/49 n-4): no
   // search improves on the start in the time a player gives, so it is the result when it beats
-  // the reduction (nothing otherwise: the pass goes on).
+  // the reduction (nothing otherwise: the pass goes on). So is a known system whose bets the
+  // filters all left, when smaller still.
   std::optional<OptimiseResult> partitionStartAlone(size_t reducedBets) {
-    const std::vector<std::vector<int>> bets = builtStarts_.partition();
+    std::vector<std::vector<int>> bets = builtStarts_.partition();
     if (in_.progress.stopPending()) return Stopped(in_);
+    if (in_.knownSystem != nullptr) {
+      std::vector<std::vector<int>> known = PositionsOfKnown(*in_.knownSystem, in_.knownCount, in_.v, in_.k);
+      if (!known.empty() && known.size() < bets.size() &&
+          KeysOfStart<Mask>(index_, known).size() == known.size())
+        bets.swap(known);
+    }
     const std::vector<int32_t> keys = KeysOfStart<Mask>(index_, bets);
     if (keys.empty() || keys.size() != bets.size() || keys.size() >= reducedBets) return std::nullopt;
     result_.optimised = TableOfPositions(bets, in_.numberList, in_.k);
@@ -133,7 +141,14 @@ class OptimisePass {
     return true;
   }
 
-  bool goOnFromBuiltStarts() { return takeFromStarts(builtStarts_.tryAll()); }
+  // The known system first: on a full system it is the start at once.
+  bool goOnFromBuiltStarts() {
+    if (in_.knownSystem != nullptr &&
+        !takeFromStarts(builtStarts_.tryKnown(
+            problem_, PositionsOfKnown(*in_.knownSystem, in_.knownCount, in_.v, in_.k))))
+      return false;
+    return takeFromStarts(builtStarts_.tryAll());
+  }
 
   // What the starts found apart have done so far (they are the pass's first searches); passes
   // `whole` on.
@@ -155,10 +170,18 @@ class OptimisePass {
                                                                      .distinct = index_.distinctCount()})));
   }
 
-  bool goOnFromFixedSizeSearch(size_t fewest) {
+  // Every bet of K of the numbers is conditioned, once, and must be covered.
+  bool fullSystem() const {
     const auto all = static_cast<int64_t>(kBinomial.value[in_.v][in_.k]);
-    const bool full = required_ == in_.count && in_.count == all && index_.distinctCount() == all;
-    return takeFromStarts(builtStarts_.tryFixedSize(full, fewest));
+    return required_ == in_.count && in_.count == all && index_.distinctCount() == all;
+  }
+
+  bool goOnFromOrbitSearch(size_t fewest) {
+    return takeFromStarts(builtStarts_.tryOrbits(fullSystem(), fewest));
+  }
+
+  bool goOnFromFixedSizeSearch(size_t fewest) {
+    return takeFromStarts(builtStarts_.tryFixedSize(fullSystem(), fewest));
   }
 
   // On full systems of six at n-2, the search for the small covers of the split start; true

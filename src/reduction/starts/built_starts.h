@@ -1,11 +1,13 @@
 // The starts of the optimising pass found apart from the conditioned table: put together
-// (reduction/starts/: the pair-cover partition at two matches of K, the A/B split at n-3) or
-// searched for over the whole system at a fixed size (search/fixed_size_search.h). One is taken when
-// the filters left every bet of it and it is smaller than the cover so far; the searches then
-// go on from it. Internal to OptimiseReduction.
+// (reduction/starts/: the pair-cover partition at two matches of K, the A/B split at n-3),
+// searched for as whole orbits of a group (search/orbit_search.h) or over the whole system at
+// a fixed size (search/fixed_size_search.h), the latter from the orbits' system. One is taken
+// when the filters left every bet of it and it is smaller than the cover so far; the searches
+// then go on from it. Internal to OptimiseReduction.
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cstdint>
 #include <vector>
@@ -14,6 +16,8 @@
 #include "reduction/search/annealing_search.h"
 #include "reduction/search/cover_keys.h"
 #include "reduction/search/fixed_size_search.h"
+#include "reduction/search/greedy_start.h"
+#include "reduction/search/orbit_search.h"
 #include "reduction/search/search_budget.h"
 #include "reduction/search/twin_search.h"
 #include "reduction/starts/partition_start.h"
@@ -58,9 +62,96 @@ class BuiltStarts {
   // Both starts where the level allows them. False on a stop before a cover is whole.
   bool tryAll() { return tryPartition() && trySplit(); }
 
+  // A system known to hold the guarantee on the whole full system (`bets`, positions 0..v−1):
+  // its conditioned bets and the fewest bets that restore the guarantee over the conditioned
+  // bets, picked greedily (greedy_start.h), without the redundant ones; the cover to go on from
+  // when smaller. False on a stop before a cover is whole.
+  bool tryKnown(const CoverProblem& problem, const std::vector<std::vector<int>>& bets) {
+    const std::vector<int32_t> keys = KeysOfConditioned<Mask>(index_, bets);
+    if (keys.empty() || keys.size() >= best_.size()) return true;
+    if (!state_.start(progress_)) return false;
+    for (size_t i = 0; i < keys.size(); ++i) {
+      if (i % twin_search::kBetsPerLook == 0 && progress_.stopPending()) return false;
+      state_.choose(keys[i]);
+    }
+    if (!state_.goodEnough() && GreedyStart<Mask>::Affordable(problem)) {
+      if (!state_.trackExactGains(progress_)) return false;
+      GreedyStart<Mask> greedy(problem, state_, r_.seed);
+      for (size_t picks = 1; !greedy.done() && state_.chosen().size() < best_.size(); ++picks) {
+        if (picks % twin_search::kBetsPerLook == 0 && progress_.stopPending()) return false;
+        greedy.pick();
+      }
+      state_.stopExactGains();
+    }
+    // where picks would cost too much, an uncovered bet itself restores its own cover
+    while (!state_.goodEnough() && state_.chosen().size() < best_.size()) {
+      if (progress_.stopPending()) return false;
+      state_.choose(state_.counts().uncovered().front());
+    }
+    if (!state_.dropRedundant(progress_)) return false;
+    if (state_.goodEnough() && state_.chosen().size() < best_.size()) {
+      best_ = state_.chosen();
+      built = static_cast<int32_t>(best_.size());
+      progress_.setBetCount(built);
+      // on a full system it is the known system itself: the fixed-size search goes on from it
+      if (keys.size() == bets.size() && keys.size() == best_.size()) {
+        knownWhole_ = true;
+        for (const std::vector<int>& bet : bets) {
+          uint32_t m = 0;
+          for (const int p : bet) m |= p < 32 ? uint32_t{1} << p : 0;
+          fixedSizeStart_.push_back(m);
+        }
+      }
+      return true;
+    }
+    return hold(best_, progress_);
+  }
+
+  // A full system covered entirely (`full`) of up to 30 numbers is searched for as whole orbits
+  // of a group, during a share of the time left or for the moves asked for, until `fewest`
+  // bets at the least; the searches over single bets go on from its system (the symmetry
+  // released). False on a stop before a cover is whole.
+  bool tryOrbits(bool full, size_t fewest) {
+    const SearchBudget& b = r_.budget;
+    if (!full || knownWhole_ || (b.seconds <= 0 && b.moves <= 0) || !OrbitSearchFits(r_.v, r_.k, r_.swaps))
+      return true;
+    const auto left = std::chrono::duration<double>((b.seconds - b.elapsed()) * kShareOfOrbits);
+    const auto orbitsEnd = b.seconds > 0 ? SearchBudget::Clock::now() +
+                                               std::chrono::duration_cast<SearchBudget::Clock::duration>(left)
+                                         : SearchBudget::Clock::time_point::max();
+    const auto stopRequested = [&] {
+      if (b.seconds > 0) progress_.setProgress(b.percentOfTime());
+      stopped = stopped || progress_.checkpoint();
+      return stopped;
+    };
+    // groups of more elements than numbers make orbits too large for a system of a few of
+    // them (bench/NOTES.md)
+    OrbitSearchRequest request;
+    request.v = r_.v;
+    request.k = r_.k;
+    request.swaps = r_.swaps;
+    request.seed = r_.seed;
+    request.moves = b.moves;
+    request.fewest = fewest;
+    request.mostOrder = static_cast<size_t>(r_.v);
+    const OrbitSearchOutcome found = OrbitSearch(request, orbitsEnd, stopRequested, [&](size_t bets) {
+      progress_.setBetCount(static_cast<int32_t>(std::min(bets, best_.size())));
+    });
+    moves += found.moves;
+    fixedSizeStart_ = found.bets;
+    std::vector<std::vector<int>> bets;
+    for (const uint32_t bet : found.bets) {
+      bets.emplace_back();
+      for (uint32_t m = bet; m != 0; m &= m - 1) bets.back().push_back(std::countr_zero(m));
+    }
+    // after a stop the system is still taken: it is whole
+    NullProgress unstoppable;
+    return goOnFrom(KeysOfStart<Mask>(index_, bets), stopped ? unstoppable : progress_);
+  }
+
   // A full system of a few numbers at one or two misses, covered entirely (`full`), is searched
-  // for as a whole at a fixed number of bets, until `fewest` bets at the least. False on a stop
-  // before a cover is whole.
+  // for as a whole at a fixed number of bets, from the orbits' system when there is one, until
+  // `fewest` bets at the least. False on a stop before a cover is whole.
   bool tryFixedSize(bool full, size_t fewest) {
     const SearchBudget& b = r_.budget;
     if (!full || (b.seconds <= 0 && b.moves <= 0) || !FixedSizeSearchFits(r_.v, r_.k, r_.swaps)) return true;
@@ -72,7 +163,8 @@ class BuiltStarts {
     };
     const FixedSizeOutcome found = FixedSizeSearch(
         r_.v, r_.k, r_.swaps, r_.seed, b.moves, fewest, stopRequested,
-        [&](size_t bets) { progress_.setBetCount(static_cast<int32_t>(std::min(bets, best_.size()))); });
+        [&](size_t bets) { progress_.setBetCount(static_cast<int32_t>(std::min(bets, best_.size()))); },
+        fixedSizeStart_);
     moves += found.moves;
     // after a stop the cover is still taken: it is whole
     NullProgress unstoppable;
@@ -135,6 +227,13 @@ class BuiltStarts {
     return state_.dropRedundant(looks);
   }
 
+  // The orbit search's share of the time left; the searches over single bets have the rest.
+  static constexpr double kShareOfOrbits = 0.5;
+
+  // the start of the fixed-size search, masks of positions: the known system or the orbit
+  // search's system
+  std::vector<uint32_t> fixedSizeStart_;
+  bool knownWhole_ = false;  // the known system, whole, is the cover so far
   const BuiltStartsRequest r_;
   const KeyIndex& index_;
   AnnealingSearch<Mask>& state_;
