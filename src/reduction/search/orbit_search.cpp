@@ -17,7 +17,7 @@ constexpr int kMostNumbers = 30;
 constexpr int kMostPerBet = 8;
 // The orbit lists take 4 bytes an entry: a group whose lists would pass this many entries is
 // left out (a small group on 20 numbers at n-3).
-constexpr uint64_t kMostEntries = uint64_t{1} << 24;
+constexpr uint64_t kMostEntries = uint64_t{1} << 25;
 constexpr int64_t kMovesPerLook = 4096;
 
 // The orbits of the bets of K of v numbers under a group, and for each orbit the orbits it

@@ -161,7 +161,7 @@ PermutationGroup PermutationGroup::Affine(int v, int q, int h) {
 
 std::vector<PermutationGroup> PermutationGroup::Tried(int v, size_t mostOrder) {
   // at most this many numbers fixed: a group fixing more leaves too many orbits of one bet
-  constexpr int kMostFixed = 3;
+  constexpr int kMostFixed = 4;
   std::vector<PermutationGroup> groups;
   const auto keep = [&](PermutationGroup g) {
     if (g.order() < 3 || g.order() > mostOrder) return;
