@@ -34,10 +34,13 @@ struct OptimiseInputs {
   // n-3 with six numbers a bet, the covers of the start put together from two pieces are
   // searched for first, during most of the time left after the first step or for
   // this many moves each (triple_split_start.h); at two matches of K the start is put
-  // together at once (partition_start.h). Full systems of up to 20 numbers at one or two
-  // misses are searched for as a whole at a fixed number of bets, on both cores, for the time
-  // or for this many moves per search (fixed_size_search.h). The searches go on from such a
-  // start when it is smaller, and end when they reach the fewest bets possible (lower_bound.h).
+  // together at once (partition_start.h). Full systems of up to 30 numbers at one to three
+  // misses are searched for as whole orbits of a group, on both cores, during half the time
+  // left or for this many moves over all the groups (orbit_search.h). Full systems of up to
+  // 20 numbers at one or two misses are then searched for as a whole at a fixed number of
+  // bets, from the orbits' system, for the time or for this many moves per search
+  // (fixed_size_search.h). The searches go on from such a start when it is smaller, and end
+  // when they reach the fewest bets possible (lower_bound.h).
   double seconds = 0;
   int64_t moves = 0;
   // Two searches run side by side from seeds `seed` and `seed` + 1; for a given seed and
@@ -46,7 +49,10 @@ struct OptimiseInputs {
   ProgressReporter& progress;
   // A system known to hold the guarantee over the whole full system of v numbers (from the
   // library of systems), index-coded 1..v, or null. The pass starts from its bets that are
-  // conditioned plus the fewest bets that restore the guarantee, when that start is smaller.
+  // conditioned plus the fewest bets that restore the guarantee, when that start is smaller;
+  // on a full system it is the start at once, and the orbit search is left out. A known
+  // system whose bets are not K ascending numbers of 1..v, or fewer than knownCount, is left
+  // aside.
   const BetTable* knownSystem = nullptr;
   int32_t knownCount = 0;
 };
