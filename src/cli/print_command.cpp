@@ -2,6 +2,7 @@
 // PDF file in the list or the slip layout, as "Imprimir apuestas ..." draws them. Needs no
 // display.
 #include <QSettings>
+#include <memory>
 
 #include "cli/cli_args.h"
 #include "cli/cli_command.h"

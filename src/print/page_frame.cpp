@@ -4,6 +4,8 @@
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <algorithm>
+#include <utility>
 
 #include "model/progress_reporter.h"
 

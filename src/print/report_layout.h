@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <functional>
+#include <vector>
 
 #include "print/page_frame.h"
 

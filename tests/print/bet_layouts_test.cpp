@@ -2,6 +2,7 @@
 // the layout counts, the header on every page; a failed or stopped write leaves no file.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <memory>

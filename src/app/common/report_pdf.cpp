@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
 
 #include "app/common/dialogs.h"
 #include "app/evaluation/evaluation_inputs.h"

@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QTableWidget>
 
-#include "app/common/background_run.h"
 #include "app/common/dialogs.h"
 #include "app/common/message_box.h"
 #include "app/common/report_pdf.h"
