@@ -7,8 +7,8 @@ namespace brontevaskil {
 
 namespace {
 
-constexpr double kListPoints = 7.5;
-constexpr double kColumnGap = 14;
+constexpr double kListPoints = 7;
+constexpr double kColumnGap = 10;
 
 QStringList ListHeader(const BetSheet& sheet) {
   QStringList lines = HeaderLines(sheet.header);
@@ -23,7 +23,7 @@ ListLayout::ListLayout(const BetSheet& sheet, const QSizeF& area)
     : sheet_(sheet), frame_(area, ListHeader(sheet)), font_(PointFont(kListPoints, true)) {
   numberWidth_ = static_cast<int>(QString::number(std::max(sheet.count, 1)).size());
   const QFontMetricsF metrics = PointMetrics(font_);
-  lineHeight_ = metrics.height() * 1.08;
+  lineHeight_ = metrics.height();
   // the widest entry: the highest number, K two-digit numbers and an extra of two digits
   int chars = numberWidth_ + 2 + sheet.k() * 3 - 1;
   if (sheet.hasExtras()) chars += 5;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "model/progress_reporter.h"
+#include "print/print_header.h"
 
 namespace brontevaskil {
 

@@ -103,6 +103,10 @@ void SlipLayout::drawBox(QPainter& painter, const QRectF& box, int32_t bet) cons
   }
   if (extraColumns_ > 0) {
     const double left = box.left() + kPad + gridColumns_ * kCell + kPad * 2;
+    painter.setPen(ink);
+    painter.setFont(PointFont(kCellPoints, false, false, device));
+    painter.drawText(QRectF(left - 2, box.top() + kPad / 2, extraColumns_ * kCell + 4, title),
+                     Qt::AlignLeft | Qt::AlignVCenter, sheet_.extrasCaption);
     painter.setPen(QPen(ink, 0.8));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(left - 2, top - 2, extraColumns_ * kCell + 4, extraRows_ * kCell + 4));

@@ -35,18 +35,19 @@ CliRun Headless(const QStringList& args) {
   return run;
 }
 
-// 1,000 different bets of 6 out of 1..49, one a line.
+// The first 1,000 bets of 6 out of 1..49 in lexicographic order, one a line.
 QStringList ThousandBets(const QString& path) {
   QStringList bets;
-  for (int a = 1; bets.size() < 1000; ++a)
-    for (int b = a + 1; b <= 44 && bets.size() < 1000; ++b)
-      bets << QStringLiteral("%1 %2 %3 %4 %5 %6")
-                  .arg(a, 2, 10, QLatin1Char('0'))
-                  .arg(b, 2, 10, QLatin1Char('0'))
-                  .arg(b + 1, 2, 10, QLatin1Char('0'))
-                  .arg(b + 2, 2, 10, QLatin1Char('0'))
-                  .arg(b + 3, 2, 10, QLatin1Char('0'))
-                  .arg(b + 5, 2, 10, QLatin1Char('0'));
+  int bet[6] = {1, 2, 3, 4, 5, 6};
+  while (bets.size() < 1000) {
+    QStringList numbers;
+    for (int n : bet) numbers << QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+    bets << numbers.join(QLatin1Char(' '));
+    int p = 5;
+    while (bet[p] == 49 - (5 - p)) --p;
+    ++bet[p];
+    for (int q = p + 1; q < 6; ++q) bet[q] = bet[q - 1] + 1;
+  }
   QFile f(path);
   EXPECT_TRUE(f.open(QIODevice::WriteOnly));
   f.write(bets.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");

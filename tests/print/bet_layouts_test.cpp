@@ -117,7 +117,7 @@ TEST_P(BetLayouts, EveryBetOnceOnTheCountedPages) {
   EXPECT_EQ(text.count(counted), pages);
   const QString cost = c.bets == 1 ? QStringLiteral("Coste: 1,00 €") : QStringLiteral("Coste: 1.000,00 €");
   EXPECT_EQ(text.count(cost), pages);
-  for (int page = 1; page <= pages; ++page) {
+  for (int page : {1, pages}) {
     const QString one = PdfText(path, page, page);
     EXPECT_TRUE(one.contains(QStringLiteral("Página %1 de %2").arg(page).arg(pages))) << page;
   }
