@@ -12,7 +12,8 @@ QString BetText(const BetSheet& sheet, int32_t bet) {
     text += QLatin1Char(static_cast<char>('0' + numbers[p] / 10));
     text += QLatin1Char(static_cast<char>('0' + numbers[p] % 10));
   }
-  if (sheet.hasExtras()) text += QStringLiteral(" + %1").arg(static_cast<int>((*sheet.extras)[static_cast<size_t>(bet - 1)]));
+  if (sheet.hasExtras())
+    text += QStringLiteral(" + %1").arg(static_cast<int>((*sheet.extras)[static_cast<size_t>(bet - 1)]));
   return text;
 }
 
