@@ -35,6 +35,8 @@ struct CommandSpec {
   std::string summary;   // what the command does, one line
   std::vector<OptionSpec> options;
   std::string notes;  // a paragraph printed after the options, when there is one
+  // Draws pages (fonts, a paint device): the tool runs it under a windowless Gui application.
+  bool paints = false;
 };
 
 struct Command {

@@ -1,6 +1,8 @@
 // Headless front end to the engine, for scripting, batch runs and checking results.
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringList>
+#include <memory>
 
 #include "cli/cli_command.h"
 #include "cli/cli_help.h"
@@ -37,10 +39,19 @@ int Help(const QStringList& args) {
   return kExitOk;
 }
 
+// A command that draws pages needs fonts, which only a Gui application has; it gets one on
+// the offscreen platform, so that no display is needed. The others stay windowless.
+std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv) {
+  const Command* command = argc > 1 ? FindCommand(argv[1]) : nullptr;
+  if (command == nullptr || !command->spec.paints) return std::make_unique<QCoreApplication>(argc, argv);
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv);
   // The same names as the windows, so both look in the same user data folder.
   QCoreApplication::setApplicationName(QStringLiteral("brontevaskil"));
   QCoreApplication::setOrganizationName(QStringLiteral("brontevaskil"));

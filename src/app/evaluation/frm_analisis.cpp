@@ -145,12 +145,16 @@ void frmAnalisis::buildLayout() {
   cmdVolver_->setObjectName(QStringLiteral("cmdVolver"));
   buttons->addWidget(cmdSwitch_);
   buttons->addWidget(cmdVerAnalisis_);
+  cmdGuardarPDF_ = new QPushButton(QStringLiteral("Guardar como PDF ..."), this);
+  cmdGuardarPDF_->setObjectName(QStringLiteral("cmdGuardarPDF"));
+  buttons->addWidget(cmdGuardarPDF_);
   buttons->addStretch(1);
   buttons->addWidget(cmdVolver_);
   layout->addLayout(buttons);
 
   connect(cmdSwitch_, &QPushButton::clicked, this, &frmAnalisis::switchView);
   connect(cmdVerAnalisis_, &ClickImage::clicked, this, &frmAnalisis::showReport);
+  connect(cmdGuardarPDF_, &QPushButton::clicked, this, &frmAnalisis::savePdf);
   connect(cmdVolver_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -177,7 +181,7 @@ void frmAnalisis::switchView() {
   showValues();
 }
 
-void frmAnalisis::showReport() {
+AnalysisReportInput frmAnalisis::reportInput() const {
   AnalysisReportInput report;
   report.counts = &counts_;
   report.view = view_;
@@ -187,6 +191,11 @@ void frmAnalisis::showReport() {
   report.showExtras = showExtras_;
   report.extrasTitle = lblTitReintegros_->text().toStdString();
   for (int d = 0; d < kAnalysisExtras; ++d) report.extraShown[d] = extraShown(d);
+  return report;
+}
+
+void frmAnalisis::showReport() {
+  const AnalysisReportInput report = reportInput();
   const QString folder = in_.reportFolder.isEmpty() ? ReportFolder() : in_.reportFolder;
   if (const auto failure = WriteAnalysisReport(folder, report, opener_)) ShowMessage(dialogs_, *failure);
 }

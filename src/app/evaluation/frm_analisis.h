@@ -36,11 +36,13 @@ class frmAnalisis : public QDialog {
   // Commands, as the controls run them.
   void switchView();  // cmdSwitch
   void showReport();  // cmdVerAnalisis
+  void savePdf();     // cmdGuardarPDF: the grid's report and the chart
 
  private:
   void buildLayout();
   void showValues();
   void showValue(QLabel* label, int32_t count);
+  AnalysisReportInput reportInput() const;
 
   const EvaluationInputs& in_;
   Dialogs& dialogs_;
@@ -59,6 +61,7 @@ class frmAnalisis : public QDialog {
   FrequencyChart* chart_ = nullptr;
   QPushButton* cmdSwitch_ = nullptr;
   ClickImage* cmdVerAnalisis_ = nullptr;
+  QPushButton* cmdGuardarPDF_ = nullptr;
   QPushButton* cmdVolver_ = nullptr;
 };
 

@@ -19,6 +19,7 @@
 #include "app/common/disable_close_box.h"
 #include "app/common/message_box.h"
 #include "app/common/progress_panel.h"
+#include "app/common/report_pdf.h"
 #include "app/common/window_texts.h"
 #include "app/evaluation/game_odds_panel.h"
 #include "app/evaluation/guarantee_chart.h"
@@ -211,6 +212,9 @@ void frmGarantiasTOTAL::buildLayout() {
   cmdVolver_->setObjectName(QStringLiteral("cmdVolver"));
   buttons->addWidget(cmdCalcularGarantias_);
   buttons->addWidget(cmdVerInformeTabulado_);
+  cmdGuardarPDF_ = new QPushButton(QStringLiteral("Guardar como PDF ..."), this);
+  cmdGuardarPDF_->setObjectName(QStringLiteral("cmdGuardarPDF"));
+  buttons->addWidget(cmdGuardarPDF_);
   buttons->addStretch(1);
   layout->addLayout(buttons);
   auto* leaving = new QHBoxLayout;
@@ -224,6 +228,11 @@ void frmGarantiasTOTAL::buildLayout() {
   });
   connect(cmdCalcularGarantias_, &QPushButton::clicked, this, &frmGarantiasTOTAL::calculate);
   connect(cmdVerInformeTabulado_, &ClickImage::clicked, this, &frmGarantiasTOTAL::showReport);
+  connect(cmdGuardarPDF_, &QPushButton::clicked, this, &frmGarantiasTOTAL::savePdf);
+  connect(odds_, &GameOddsPanel::pdfRequested, this, [this] {
+    SaveReportPdf(dialogs_, reportFolder(), QStringLiteral("BRONTEVASKIL_PROBABILIDADES.pdf"),
+                  odds_->pdfReport());
+  });
   connect(cmdVolver_, &QPushButton::clicked, this, &frmGarantiasTOTAL::leave);
 
   // The progress panel floats over the grid while a calculation runs.

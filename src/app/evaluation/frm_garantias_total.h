@@ -54,6 +54,7 @@ class frmGarantiasTOTAL : public QDialog {
   void calculate();              // "&Calcular"
   void requestStop();            // the stop image
   void showReport();             // the report image
+  void savePdf();                // "Guardar como PDF ...": the table and its chart
   void leave();                  // "&Volver"
 
  protected:
@@ -107,6 +108,7 @@ class frmGarantiasTOTAL : public QDialog {
   QPlainTextEdit* txtResumen_ = nullptr;
   QPushButton* cmdCalcularGarantias_ = nullptr;
   ClickImage* cmdVerInformeTabulado_ = nullptr;
+  QPushButton* cmdGuardarPDF_ = nullptr;
   QPushButton* cmdVolver_ = nullptr;
   ProgressPanel* picVentanaGarantias_ = nullptr;
 };

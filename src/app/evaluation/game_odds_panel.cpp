@@ -145,12 +145,16 @@ GameOddsPanel::GameOddsPanel(const EvaluationInputs& inputs, QWidget* parent) : 
   cmdPremios_->setToolTip(
       QStringLiteral("Precio de la apuesta e importe de cada categoría para este tipo de juego"));
   buttons->addWidget(cmdPremios_);
+  cmdGuardarPDF_ = new QPushButton(QStringLiteral("Guardar como PDF ..."), this);
+  cmdGuardarPDF_->setObjectName(QStringLiteral("cmdGuardarPDFProbabilidades"));
+  buttons->addWidget(cmdGuardarPDF_);
   buttons->addStretch(0);
   layout->addLayout(buttons);
   connect(cmdCalcularProbabilidades_, &QPushButton::clicked, this, &GameOddsPanel::calculate);
   connect(cmdApuestasProbabilidades_, &QPushButton::clicked, this, &GameOddsPanel::chartBudget);
   connect(cmdDetenerProbabilidades_, &QPushButton::clicked, this, &GameOddsPanel::requestStop);
   connect(cmdPremios_, &QPushButton::clicked, this, &GameOddsPanel::editPrizes);
+  connect(cmdGuardarPDF_, &QPushButton::clicked, this, &GameOddsPanel::pdfRequested);
 
   tblProbabilidades_ = new QTableWidget(0, kColumns, this);
   tblProbabilidades_->setObjectName(QStringLiteral("tblProbabilidades"));

@@ -12,6 +12,7 @@
 
 #include "app/evaluation/evaluation_inputs.h"
 #include "evaluation/prize_table.h"
+#include "print/report_layout.h"
 
 class QLabel;
 class QProgressBar;
@@ -45,8 +46,12 @@ class GameOddsPanel : public QWidget {
   void chartBudget();  // "Apuestas y probabilidades"
   void requestStop();
   void editPrizes();  // "Tabla de premios ...": the table kept for the game type
+  // The table, its totals and the chart as a report, for "Guardar como PDF ...".
+  ReportDocument pdfReport() const;
 
  signals:
+  // "Guardar como PDF ..." was pressed: the window asks where and writes pdfReport().
+  void pdfRequested();
   // A run started (true) or ended (false): the window locks what must not change meanwhile.
   void busyChanged(bool busy);
 
@@ -68,6 +73,7 @@ class GameOddsPanel : public QWidget {
   QProgressBar* barProbabilidades_ = nullptr;
   QPushButton* cmdDetenerProbabilidades_ = nullptr;
   QPushButton* cmdPremios_ = nullptr;
+  QPushButton* cmdGuardarPDF_ = nullptr;
   std::function<int(QDialog&)> runWindow_ = [](QDialog& window) { return window.exec(); };
   QTableWidget* tblProbabilidades_ = nullptr;
   QLabel* lblAlgunPremio_ = nullptr;

@@ -95,6 +95,8 @@ frmComprobarSorteos::frmComprobarSorteos(const EvaluationInputs& inputs, const G
   for (QWidget* w :
        std::initializer_list<QWidget*>{cmdComprobar_, cmdFiltros_, cmdPremios_, barProgreso_, cmdDetener_})
     buttons->addWidget(w);
+  cmdGuardarPDF_ = Button(QStringLiteral("cmdGuardarPDF"), QStringLiteral("Guardar como PDF ..."), this);
+  buttons->addWidget(cmdGuardarPDF_);
   layout->addLayout(buttons);
 
   auto* grid = new QGridLayout;
@@ -138,6 +140,7 @@ frmComprobarSorteos::frmComprobarSorteos(const EvaluationInputs& inputs, const G
   connect(cmdFiltros_, &QPushButton::clicked, this, &frmComprobarSorteos::runFilterBacktest);
   connect(cmdPremios_, &QPushButton::clicked, this, &frmComprobarSorteos::editPrizes);
   connect(cmdDetener_, &QPushButton::clicked, this, &frmComprobarSorteos::stop);
+  connect(cmdGuardarPDF_, &QPushButton::clicked, this, &frmComprobarSorteos::savePdf);
   connect(cmdVolver_, &QPushButton::clicked, this, &frmComprobarSorteos::reject);
   connect(run_, &BackgroundRun::statusChanged, barProgreso_,
           [this](const RunStatus& status) { barProgreso_->setValue(status.percent); });

@@ -45,6 +45,7 @@ class frmComprobarSorteos : public QDialog {
   void runFilterBacktest();                 // "Comprobar &filtros"
   void editPrizes();                        // "Tabla de &premios ..."
   void stop();                              // "&Detener"
+  void savePdf();                           // "Guardar como PDF ...": totals and balance
   void waitForRun();                        // tests: until the running job has ended
 
   const BacktestResult& result() const { return result_; }
@@ -83,6 +84,7 @@ class frmComprobarSorteos : public QDialog {
   QPushButton* cmdFiltros_ = nullptr;
   QPushButton* cmdPremios_ = nullptr;
   QPushButton* cmdDetener_ = nullptr;
+  QPushButton* cmdGuardarPDF_ = nullptr;
   QPushButton* cmdVolver_ = nullptr;
   QProgressBar* barProgreso_ = nullptr;
   QPlainTextEdit* txtResultado_ = nullptr;

@@ -162,6 +162,9 @@ void frmPrincipal::buildMenus() {
       action(menuArchivo_, "menuExportarApuestas", QStringLiteral("Exportar apuestas en ASCII ..."));
   menuExportarApuestas_->setEnabled(false);
   connect(menuExportarApuestas_, &QAction::triggered, this, &frmPrincipal::exportBets);
+  menuImprimirApuestas_ =
+      action(menuArchivo_, "menuImprimirApuestas", QStringLiteral("Imprimir apuestas ..."));
+  connect(menuImprimirApuestas_, &QAction::triggered, this, &frmPrincipal::printBets);
   menuArchivo_->addSeparator();
   connect(action(menuArchivo_, "menuSalir", QStringLiteral("Salir")), &QAction::triggered, this,
           &frmPrincipal::exitProgram);

@@ -90,6 +90,7 @@ class frmPrincipal : public QMainWindow {
   void saveBase();
   void importBets();
   void exportBets();  // "Exportar apuestas en ASCII ..."
+  void printBets();   // "Imprimir apuestas ...": preview, printer or PDF
   void showFilterSummary();
   void showFilterList();  // "Filtros": the filter list and, from it, every filter window
   void showEliminatedReport();
@@ -131,6 +132,9 @@ class frmPrincipal : public QMainWindow {
   void startBetWrite(const QString& path, const std::vector<uint8_t>* extras, const QString& done,
                      bool autoSave = false);
   void finishBetWrite(BetWriteJob& job);
+  // "Imprimir apuestas ..." in the menu and beside the save options, enabled with bets to print.
+  QPushButton* buildPrintButton(QWidget* parent);
+  void showPrintCommands();
 
   // Layout, one builder per panel.
   void buildMenus();
@@ -214,6 +218,8 @@ class frmPrincipal : public QMainWindow {
   std::array<ToolbarImage*, 6> toolbar_{};
   QMenu* menuArchivo_ = nullptr;
   QAction* menuExportarApuestas_ = nullptr;
+  QAction* menuImprimirApuestas_ = nullptr;
+  QPushButton* cmdImprimirApuestas_ = nullptr;
   QMenu* menuDesarrollos_ = nullptr;
   QMenu* menuUtilidades_ = nullptr;
   QMenu* menuAyuda_ = nullptr;

@@ -37,6 +37,7 @@ void frmPrincipal::redraw(BaseDocument::Changes what) {
   if (what & (C::ExtraSwitches | C::Shape | C::Origin)) showExtraSwitches();
   if (what & (C::Counts | C::Shape | C::Marks)) showCounts();
   if (what & C::Counts) menuExportarApuestas_->setEnabled(doc_->reducedCount() > 0);
+  if (what & (C::Counts | C::Busy)) showPrintCommands();
   // the notation of a base from a file does not follow the level list
   if ((what & (C::Marks | C::Shape | C::Counts | C::Origin)) ||
       ((what & C::Level) && doc_->base().origin == BaseOrigin::FromScratch))

@@ -378,6 +378,7 @@ QWidget* frmPrincipal::buildBetsPanel() {
       QStringLiteral("Guardar automáticamente en ASCII al terminar de calcular"), picOpcionesGuardar_);
   save->addWidget(chkGuardarAutomaticamente_);
   save->addStretch(1);
+  save->addWidget(buildPrintButton(picOpcionesGuardar_));
   grid->addWidget(picOpcionesGuardar_, 5, 0, 1, 3);
   grid->setColumnStretch(2, 1);
 
