@@ -101,7 +101,12 @@ std::string DrawLine(const PastDraw& d, const DrawShape& shape) {
 
 // The history an import writes to: "--db PATH" (made when it does not exist, in a folder
 // that does) or the program's own database.
+void SayWhenWaiting(DrawHistory& history) {
+  history.setWaitNotice([](const QString& text) { PrintErr(text.toStdString() + "\n"); });
+}
+
 bool OpenHistoryToWrite(const Arguments& a, DrawHistory& history) {
+  SayWhenWaiting(history);
   const QString path =
       a.has(QStringLiteral("--db")) ? a.value(QStringLiteral("--db")) : DrawHistory::defaultPath();
   QString notice, error;
@@ -189,6 +194,7 @@ int HistoryImport(const Arguments& a, const GameType& game, bool json) {
 
 int HistoryList(const Arguments& a, const GameType& game, bool json) {
   DrawHistory history;
+  SayWhenWaiting(history);
   if (!OpenHistory(a, history)) return kExitError;
   const DrawShape shape = DrawShapeOf(game);
   const std::vector<PastDraw> draws = history.draws(game);

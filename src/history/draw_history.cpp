@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <unordered_map>
 
 #include "files/game_catalogue.h"
 
@@ -197,6 +198,24 @@ bool DrawHistory::fail(const QString& text) const {
   return false;
 }
 
+// Runs `sql`; when another program holds the database, says so once and waits for it as
+// long as the busy time-out allows.
+bool DrawHistory::execWaiting(QSqlQuery& q, const QString& sql, QSqlError* failure) {
+  constexpr int kFirstWait = 200;  // ms before the player is told
+  if (!waitNotice_ || busyTimeout_ <= kFirstWait) return Exec(q, sql, failure);
+  QSqlQuery pragma(QSqlDatabase::database(connection_, false));
+  Exec(pragma, QStringLiteral("PRAGMA busy_timeout = %1").arg(kFirstWait));
+  bool ok = Exec(q, sql, failure);
+  if (!ok && IsBusy(*failure)) {
+    waitNotice_(QStringLiteral("El histórico %1 está en uso por otro proceso; se espera a que termine...")
+                    .arg(path_));
+    Exec(pragma, QStringLiteral("PRAGMA busy_timeout = %1").arg(busyTimeout_));
+    ok = Exec(q, sql, failure);
+  }
+  Exec(pragma, QStringLiteral("PRAGMA busy_timeout = %1").arg(busyTimeout_));
+  return ok;
+}
+
 bool DrawHistory::connect(const QString& name, bool readOnly, QString* error) {
   QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
   db.setDatabaseName(name);
@@ -270,7 +289,7 @@ bool DrawHistory::prepare(bool own, bool created, QString* notice, QString* erro
   bool read = false;
   {
     QSqlQuery q(QSqlDatabase::database(connection_, false));
-    read = Exec(q, QStringLiteral("PRAGMA application_id"), &failure) && q.next();
+    read = execWaiting(q, QStringLiteral("PRAGMA application_id"), &failure) && q.next();
     if (read) appId = q.value(0).toInt();
     read = read && Exec(q, QStringLiteral("PRAGMA user_version"), &failure) && q.next();
     if (read) version = q.value(0).toInt();
@@ -357,7 +376,7 @@ bool DrawHistory::migrate(int from, QString* error) {
   QSqlDatabase db = QSqlDatabase::database(connection_, false);
   QSqlQuery q(db);
   QSqlError failure;
-  bool ok = Exec(q, QStringLiteral("BEGIN IMMEDIATE"), &failure);
+  bool ok = execWaiting(q, QStringLiteral("BEGIN IMMEDIATE"), &failure);
   if (ok && from == 0)
     ok = Exec(q, QString::fromUtf8(kCreateGames), &failure) &&
          Exec(q, QString::fromUtf8(kCreateDraws), &failure);
@@ -579,15 +598,25 @@ HistoryImportOutcome DrawHistory::importDraws(const GameType& game, const std::v
   QSqlError failure;
   // IMMEDIATE: two programs importing at once queue at the start instead of one of them
   // failing halfway.
-  if (!Exec(control, QStringLiteral("BEGIN IMMEDIATE"), &failure)) {
+  if (!execWaiting(control, QStringLiteral("BEGIN IMMEDIATE"), &failure)) {
     outcome.error = HistoryErrorText(failure);
     return outcome;
   }
   {
-    QSqlQuery insert(db), find(db), update(db), replace(db);
-    insert.prepare(QStringLiteral("INSERT OR IGNORE INTO draws VALUES (?, ?, ?, ?, ?, ?)"));
-    find.prepare(QStringLiteral("SELECT ") + kColumns +
-                 QStringLiteral(" FROM draws WHERE game = ? AND date = ?"));
+    // The game's kept draws, read once inside the transaction: a draw already kept (the
+    // common case when a file is imported again) then costs a look-up, not a statement.
+    std::unordered_map<int32_t, PastDraw> kept;
+    QSqlQuery insert(db), update(db), replace(db), all(db);
+    all.setForwardOnly(true);
+    all.prepare(QStringLiteral("SELECT ") + kColumns + QStringLiteral(" FROM draws WHERE game = ?"));
+    all.addBindValue(QVariant::fromValue(*id));
+    if (!all.exec()) outcome.error = HistoryErrorText(all.lastError());
+    while (outcome.error.isEmpty() && all.next()) {
+      const PastDraw d = DrawFromRow(all);
+      kept.emplace(d.date, d);
+    }
+    all.finish();
+    insert.prepare(QStringLiteral("INSERT INTO draws VALUES (?, ?, ?, ?, ?, ?)"));
     update.prepare(
         QStringLiteral("UPDATE draws SET complementario = ?, extra1 = ?, extra2 = ? "
                        "WHERE game = ? AND date = ?"));
@@ -595,11 +624,13 @@ HistoryImportOutcome DrawHistory::importDraws(const GameType& game, const std::v
         QStringLiteral("UPDATE draws SET numbers = ?, complementario = ?, extra1 = ?, extra2 = ? "
                        "WHERE game = ? AND date = ?"));
     const QVariant gameValue = QVariant::fromValue(*id);
-    const auto failed = [&](const QSqlQuery& q) {
-      outcome.error = HistoryErrorText(q.lastError());
-      return false;
+    const auto write = [&](QSqlQuery& q, std::initializer_list<QVariant> values) {
+      int i = 0;
+      for (const QVariant& v : values) q.bindValue(i++, v);
+      if (!q.exec()) outcome.error = HistoryErrorText(q.lastError());
+      return outcome.error.isEmpty();
     };
-    for (size_t i = 0; i < draws.size(); ++i) {
+    for (size_t i = 0; i < draws.size() && outcome.error.isEmpty(); ++i) {
       if (i % 500 == 0) {
         progress.setProgress(static_cast<int>(i * 100 / draws.size()));
         if (progress.checkpoint()) {
@@ -608,54 +639,36 @@ HistoryImportOutcome DrawHistory::importDraws(const GameType& game, const std::v
         }
       }
       const PastDraw& d = draws[i];
-      insert.bindValue(0, gameValue);
-      insert.bindValue(1, d.date);
-      insert.bindValue(2, NumbersText(d));
-      insert.bindValue(3, Stored(d.complementary));
-      insert.bindValue(4, Stored(d.extras[0]));
-      insert.bindValue(5, Stored(d.extras[1]));
-      if (!insert.exec() && !failed(insert)) break;
-      if (insert.numRowsAffected() == 1) {
-        ++outcome.added;
+      const auto found = kept.find(d.date);
+      if (found == kept.end()) {
+        if (write(insert, {gameValue, QVariant(d.date), QVariant(NumbersText(d)), Stored(d.complementary),
+                           Stored(d.extras[0]), Stored(d.extras[1])})) {
+          kept.emplace(d.date, d);
+          ++outcome.added;
+        }
         continue;
       }
-      find.bindValue(0, gameValue);
-      find.bindValue(1, d.date);
-      if (!find.exec() || !find.next()) {
-        failed(find);
-        break;
-      }
-      const PastDraw stored = DrawFromRow(find);
-      find.finish();
       PastDraw merged;
-      switch (Meet(stored, d, merged)) {
+      switch (Meet(found->second, d, merged)) {
         case Meeting::Same:
           ++outcome.duplicates;
           break;
-        case Meeting::Conflict:
-          if (outcome.conflicts.size() < kMaxConflictsListed) outcome.conflicts.push_back({stored, d});
-          ++outcome.conflictCount;
-          if (takeFileInConflicts) {
-            replace.bindValue(0, NumbersText(d));
-            replace.bindValue(1, Stored(d.complementary));
-            replace.bindValue(2, Stored(d.extras[0]));
-            replace.bindValue(3, Stored(d.extras[1]));
-            replace.bindValue(4, gameValue);
-            replace.bindValue(5, d.date);
-            if (!replace.exec()) failed(replace);
+        case Meeting::Completes:
+          if (write(update, {Stored(merged.complementary), Stored(merged.extras[0]), Stored(merged.extras[1]),
+                             gameValue, QVariant(d.date)})) {
+            found->second = merged;
+            ++outcome.completed;
           }
           break;
-        case Meeting::Completes:
-          update.bindValue(0, Stored(merged.complementary));
-          update.bindValue(1, Stored(merged.extras[0]));
-          update.bindValue(2, Stored(merged.extras[1]));
-          update.bindValue(3, gameValue);
-          update.bindValue(4, d.date);
-          if (!update.exec()) failed(update);
-          ++outcome.completed;
+        case Meeting::Conflict:
+          if (outcome.conflicts.size() < kMaxConflictsListed) outcome.conflicts.push_back({found->second, d});
+          ++outcome.conflictCount;
+          if (takeFileInConflicts &&
+              write(replace, {QVariant(NumbersText(d)), Stored(d.complementary), Stored(d.extras[0]),
+                              Stored(d.extras[1]), gameValue, QVariant(d.date)}))
+            found->second = d;
           break;
       }
-      if (!outcome.error.isEmpty()) break;
     }
   }
   if (outcome.stopped || !outcome.error.isEmpty() || !Exec(control, QStringLiteral("COMMIT"), &failure)) {

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "model/progress_reporter.h"
 
 class QSqlError;
+class QSqlQuery;
 
 namespace brontevaskil {
 
@@ -79,6 +81,10 @@ class DrawHistory {
   // database of schema 1 when it is migrated.
   void setCatalogue(const GameCatalogue& catalogue);
   void setBusyTimeout(int milliseconds) { busyTimeout_ = milliseconds; }
+  // Called (on the calling thread) when another program holds the database and this one
+  // starts waiting for it, with the text to show ("El histórico está en uso por otro
+  // proceso; se espera a que termine...").
+  void setWaitNotice(std::function<void(const QString&)> notice) { waitNotice_ = std::move(notice); }
 
   // Opens the history at `path`. Fails with `error` (Spanish) when the path is not a draw
   // database, belongs to a newer program, is busy beyond the wait, or (ReadOnly, or a path
@@ -140,6 +146,7 @@ class DrawHistory {
                                const std::vector<int32_t>& args) const;
   std::optional<GameType> gameAt(int listIndex) const;
   bool fail(const QString& text) const;
+  bool execWaiting(QSqlQuery& q, const QString& sql, QSqlError* failure);
   void close();
 
   QString connection_;
@@ -148,6 +155,7 @@ class DrawHistory {
   GameCatalogue catalogue_;
   bool catalogueSet_ = false;
   int busyTimeout_ = kDefaultBusyTimeout;
+  std::function<void(const QString&)> waitNotice_;
   bool open_ = false;
   bool readOnly_ = false;
   bool listIndexed_ = false;  // a schema-1 database read as it is: games by list index

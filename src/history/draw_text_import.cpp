@@ -313,16 +313,18 @@ ParsedDraws ParseDraws(const QString& text, const DrawShape& shape, const Column
       headerSkipped = true;
       return true;
     }
-    const auto refuse = [&](const QString& reason) {
-      if (parsed.refused.size() < kMaxRefusedListed) parsed.refused.push_back({lineNumber, reason});
+    // The reason is written only for the lines that are listed: past them a refusal costs a count.
+    const auto refuse = [&](auto reason) {
+      if (parsed.refused.size() < kMaxRefusedListed) parsed.refused.push_back({lineNumber, reason()});
       ++parsed.refusedCount;
       return true;
     };
     SplitFields(line, mapping.separator, fields);
     if (fields.size() > kMaxFieldsPerLine)
-      return refuse(QStringLiteral("más de %1 campos").arg(kMaxFieldsPerLine));
+      return refuse([&] { return QStringLiteral("más de %1 campos").arg(kMaxFieldsPerLine); });
     if (fields.size() < needed)
-      return refuse(QStringLiteral("faltan columnas (%1 de %2)").arg(fields.size()).arg(needed));
+      return refuse(
+          [&] { return QStringLiteral("faltan columnas (%1 de %2)").arg(fields.size()).arg(needed); });
     PastDraw draw;
     draw.complementary = shape.complementary ? kUnknownNumber : 0;
     for (int e = 0; e < shape.extraCount && e < kMaxDrawExtras; ++e) draw.extras[e] = kUnknownNumber;
@@ -333,7 +335,8 @@ ParsedDraws ParseDraws(const QString& text, const DrawShape& shape, const Column
       if (role == ColumnRole::Ignore) continue;
       if (role == ColumnRole::Date) {
         draw.date = ParseDrawDate(field);
-        if (draw.date == 0) return refuse(QStringLiteral("fecha no válida \"%1\"").arg(Quoted(field)));
+        if (draw.date == 0)
+          return refuse([&] { return QStringLiteral("fecha no válida \"%1\"").arg(Quoted(field)); });
         continue;
       }
       const bool extraSlot = role == ColumnRole::Extra && extras < kMaxDrawExtras;
@@ -344,7 +347,9 @@ ParsedDraws ParseDraws(const QString& text, const DrawShape& shape, const Column
       bool ok = false;
       const int value = field.toInt(&ok);
       if (!ok || value < 0 || value > 254)
-        return refuse(QStringLiteral("\"%1\" no es un número (columna %2)").arg(Quoted(field)).arg(c + 1));
+        return refuse([&] {
+          return QStringLiteral("\"%1\" no es un número (columna %2)").arg(Quoted(field)).arg(c + 1);
+        });
       if (role == ColumnRole::Number && numbers < kMaxK)
         draw.numbers[numbers++] = static_cast<uint8_t>(value);
       else if (role == ColumnRole::Complementary)
@@ -353,8 +358,9 @@ ParsedDraws ParseDraws(const QString& text, const DrawShape& shape, const Column
         draw.extras[extras++] = static_cast<uint8_t>(value);
     }
     if (numbers != shape.k)
-      return refuse(QStringLiteral("tiene %1 números y el juego %2").arg(numbers).arg(shape.k));
-    if (const char* why = CheckDraw(draw, shape)) return refuse(QString::fromUtf8(why));
+      return refuse(
+          [&] { return QStringLiteral("tiene %1 números y el juego %2").arg(numbers).arg(shape.k); });
+    if (const char* why = CheckDraw(draw, shape)) return refuse([&] { return QString::fromUtf8(why); });
     parsed.unknownComplementary += shape.complementary && draw.complementary == kUnknownNumber;
     bool extraUnknown = false;
     for (int e = 0; e < shape.extraCount && e < kMaxDrawExtras; ++e)

@@ -96,8 +96,10 @@ frmHistorico::frmHistorico(DrawHistory& history, const GameType& game, Dialogs& 
   barProgreso_->hide();
   cmdDetener_->hide();
   run_ = new BackgroundRun(this);
-  connect(run_, &BackgroundRun::statusChanged, barProgreso_,
-          [this](const RunStatus& status) { barProgreso_->setValue(status.percent); });
+  connect(run_, &BackgroundRun::statusChanged, barProgreso_, [this](const RunStatus& status) {
+    barProgreso_->setFormat(QStringLiteral("Importando: %p%"));
+    barProgreso_->setValue(status.percent);
+  });
   connect(run_, &BackgroundRun::finished, this, &frmHistorico::importFinished);
   connect(cmdDetener_, &QPushButton::clicked, this, &frmHistorico::stopImport);
 
@@ -234,6 +236,7 @@ void frmHistorico::reject() {
 
 void frmHistorico::setBusy(bool busy) {
   for (QWidget* w : commands_) w->setEnabled(!busy);
+  barProgreso_->setFormat(QStringLiteral("Importando: %p%"));
   barProgreso_->setValue(0);
   barProgreso_->setVisible(busy);
   cmdDetener_->setVisible(busy);
