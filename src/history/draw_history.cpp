@@ -264,7 +264,7 @@ bool DrawHistory::open(const QString& path, HistoryAccess access, QString* notic
     // in a folder that exists.
     const QString folder = info.absolutePath();
     if (own ? !QDir().mkpath(folder) : !QFileInfo(folder).isDir()) {
-      *why = QStringLiteral("No existe la carpeta %1.").arg(folder);
+      *why = QStringLiteral("No existe la carpeta %1 del histórico %2.").arg(folder, path);
       return false;
     }
     created = true;
@@ -377,6 +377,16 @@ bool DrawHistory::migrate(int from, QString* error) {
   QSqlQuery q(db);
   QSqlError failure;
   bool ok = execWaiting(q, QStringLiteral("BEGIN IMMEDIATE"), &failure);
+  // Another program may have prepared the file while this one waited for it.
+  if (ok && Exec(q, QStringLiteral("PRAGMA user_version"), &failure) && q.next() &&
+      q.value(0).toInt() != from) {
+    const bool done = q.value(0).toInt() == kSchemaVersion;
+    q.finish();
+    Exec(q, done ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
+    if (!done) *error = QStringLiteral("El histórico %1 ha cambiado mientras se abría.").arg(path_);
+    return done;
+  }
+  q.finish();
   if (ok && from == 0)
     ok = Exec(q, QString::fromUtf8(kCreateGames), &failure) &&
          Exec(q, QString::fromUtf8(kCreateDraws), &failure);
