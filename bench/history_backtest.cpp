@@ -35,7 +35,7 @@ void BM_ImportCsv10k(benchmark::State& state) {
   int round = 0;
   for (auto _ : state) {
     DrawHistory history;
-    history.open(dir.filePath(QStringLiteral("h%1.sqlite").arg(round++)));
+    history.open(dir.filePath(QStringLiteral("h%1.sqlite").arg(round++)), HistoryAccess::ReadWrite);
     const ParsedDraws parsed = ParseDraws(csv, shape, DetectColumns(csv, shape));
     NullProgress progress;
     const HistoryImportOutcome outcome = history.importDraws(game::kPrimitiva, parsed.draws, progress);

@@ -24,7 +24,8 @@ namespace brontevaskil::cli {
 namespace {
 
 const char* const kHistoryUsage =
-    "history import FILE --game N [--db PATH] [--json] | history list --game N [--db PATH] [--json]";
+    "history import FILE --game N [--db PATH] [--replace-conflicts] [--json] | "
+    "history list --game N [--db PATH] [--json]";
 const char* const kBacktestUsage =
     "backtest BASE.xml [--bets FILE] [--from DATE] [--to DATE] [--prizes FILE] [--db PATH] [--json]";
 const char* const kBacktestFiltersUsage =
@@ -79,19 +80,45 @@ bool DateRange(const Arguments& a, int32_t& from, int32_t& to, const char* usage
   return true;
 }
 
+// An unknown complementario or extra is null.
+std::string DrawValueJson(uint8_t value) {
+  return value == kUnknownNumber ? std::string("null") : std::to_string(value);
+}
+
 std::string DrawJson(const PastDraw& d, const DrawShape& shape) {
   std::string out = "{\"date\":\"" + IsoDate(d.date) + "\",\"numbers\":[";
   for (int p = 0; p < shape.k; ++p) out += (p ? "," : "") + std::to_string(d.numbers[p]);
   out += "]";
-  if (shape.complementary) out += ",\"complementary\":" + std::to_string(d.complementary);
+  if (shape.complementary) out += ",\"complementary\":" + DrawValueJson(d.complementary);
   out += ",\"extras\":[";
-  for (int e = 0; e < shape.extraCount; ++e) out += (e ? "," : "") + std::to_string(d.extras[e]);
+  for (int e = 0; e < shape.extraCount; ++e) out += (e ? "," : "") + DrawValueJson(d.extras[e]);
   return out + "]}";
 }
 
+std::string DrawLine(const PastDraw& d, const DrawShape& shape) {
+  return (DrawDateText(d.date) + QStringLiteral("  ") + DrawNumbersText(d, shape)).toStdString();
+}
+
+// The history an import writes to: "--db PATH" (made when it does not exist, in a folder
+// that does) or the program's own database.
+void SayWhenWaiting(DrawHistory& history) {
+  history.setWaitNotice([](const QString& text) { PrintErr(text.toStdString() + "\n"); });
+}
+
+bool OpenHistoryToWrite(const Arguments& a, DrawHistory& history) {
+  SayWhenWaiting(history);
+  const QString path =
+      a.has(QStringLiteral("--db")) ? a.value(QStringLiteral("--db")) : DrawHistory::defaultPath();
+  QString notice, error;
+  if (!history.open(path, HistoryAccess::ReadWrite, &notice, &error)) {
+    PrintErr(error.toStdString() + "\n");
+    return false;
+  }
+  if (!notice.isEmpty()) PrintErr(notice.toStdString() + "\n");
+  return true;
+}
+
 int HistoryImport(const Arguments& a, const GameType& game, bool json) {
-  DrawHistory history;
-  if (!OpenHistory(a, history)) return kExitError;
   const DrawShape shape = DrawShapeOf(game);
   QString text, error;
   if (!ReadDrawFile(a.positional()[1], text, error)) {
@@ -103,35 +130,81 @@ int HistoryImport(const Arguments& a, const GameType& game, bool json) {
     PrintErr("No se reconocen las columnas del fichero: " + bad.toStdString() + "\n");
     return kExitError;
   }
-  const ParsedDraws parsed = ParseDraws(text, shape, mapping);
+  ParsedDraws parsed = ParseDraws(text, shape, mapping);
+  text.clear();
+  text.squeeze();
+  const QString missing = MissingColumnsText(mapping, shape, ExtraName(game));
+  if (!missing.isEmpty()) PrintErr(missing.toStdString() + "\n");
+  DrawHistory history;
+  if (!OpenHistoryToWrite(a, history)) return kExitError;
   NullProgress progress;
-  const HistoryImportOutcome outcome = history.importDraws(game.listIndex, parsed.draws, progress);
+  // The player's choice in a conflict: the draw kept, or with the option the file's version.
+  const bool replace = a.has(QStringLiteral("--replace-conflicts"));
+  const HistoryImportOutcome outcome = history.importDraws(game, parsed.draws, progress, replace);
   if (!outcome.ok) {
     PrintErr("No se ha importado nada: " + outcome.error.toStdString() + "\n");
     return kExitError;
   }
+  const int32_t replaced = replace ? outcome.conflictCount : 0;
   if (json) {
     std::string out = "{\"added\":" + std::to_string(outcome.added) +
-                      ",\"duplicates\":" + std::to_string(outcome.duplicates) + ",\"refused\":[";
+                      ",\"duplicates\":" + std::to_string(outcome.duplicates) +
+                      ",\"completed\":" + std::to_string(outcome.completed) +
+                      ",\"replaced\":" + std::to_string(replaced) +
+                      ",\"unknownComplementary\":" + std::to_string(parsed.unknownComplementary) +
+                      ",\"unknownExtras\":" + std::to_string(parsed.unknownExtras) +
+                      ",\"conflictCount\":" + std::to_string(outcome.conflictCount) + ",\"conflicts\":[";
+    for (size_t i = 0; i < outcome.conflicts.size(); ++i)
+      out += std::string(i ? "," : "") + "{\"stored\":" + DrawJson(outcome.conflicts[i].stored, shape) +
+             ",\"file\":" + DrawJson(outcome.conflicts[i].incoming, shape) + "}";
+    out += "],\"refusedCount\":" + std::to_string(parsed.refusedCount) + ",\"refused\":[";
     for (size_t i = 0; i < parsed.refused.size(); ++i)
       out += std::string(i ? "," : "") + "{\"line\":" + std::to_string(parsed.refused[i].line) +
              ",\"reason\":" + JsonString(parsed.refused[i].reason.toStdString()) + "}";
     PrintOut(out + "]}\n");
-  } else {
-    PrintOut("Sorteos añadidos: " + std::to_string(outcome.added) +
-             "\nRepetidos (ya estaban): " + std::to_string(outcome.duplicates) +
-             "\nLíneas rechazadas: " + std::to_string(parsed.refused.size()) + "\n");
-    for (const RefusedLine& r : parsed.refused)
-      PrintOut("  línea " + std::to_string(r.line) + ": " + r.reason.toStdString() + "\n");
+    return kExitOk;
   }
+  std::string out = "Sorteos añadidos: " + std::to_string(outcome.added) +
+                    "\nRepetidos (ya estaban): " + std::to_string(outcome.duplicates) + "\n";
+  if (outcome.completed > 0)
+    out += "Completados (el fichero trae lo que les faltaba): " + std::to_string(outcome.completed) + "\n";
+  if (parsed.unknownComplementary > 0 || parsed.unknownExtras > 0)
+    out += "Sorteos del fichero sin complementario: " + std::to_string(parsed.unknownComplementary) +
+           "; sin " + ExtraName(game).toStdString() + ": " + std::to_string(parsed.unknownExtras) + "\n";
+  if (outcome.conflictCount > 0) {
+    out += "Distintos de los guardados: " + std::to_string(outcome.conflictCount) +
+           (replace ? " (se guarda el del fichero)\n"
+                    : " (se deja el guardado; --replace-conflicts toma el del fichero)\n");
+    for (const DrawConflict& c : outcome.conflicts)
+      out +=
+          "  guardado: " + DrawLine(c.stored, shape) + "\n  fichero:  " + DrawLine(c.incoming, shape) + "\n";
+    if (outcome.conflictCount > static_cast<int32_t>(outcome.conflicts.size()))
+      out += "  y " + std::to_string(outcome.conflictCount - static_cast<int32_t>(outcome.conflicts.size())) +
+             " más\n";
+  }
+  out += "Líneas rechazadas: " + std::to_string(parsed.refusedCount) + "\n";
+  for (const RefusedLine& r : parsed.refused)
+    out += "  línea " + std::to_string(r.line) + ": " + r.reason.toStdString() + "\n";
+  if (parsed.refusedCount > static_cast<int64_t>(parsed.refused.size()))
+    out += "  y " + std::to_string(parsed.refusedCount - static_cast<int64_t>(parsed.refused.size())) +
+           " líneas rechazadas más\n";
+  PrintOut(out);
   return kExitOk;
 }
 
 int HistoryList(const Arguments& a, const GameType& game, bool json) {
   DrawHistory history;
+  SayWhenWaiting(history);
   if (!OpenHistory(a, history)) return kExitError;
   const DrawShape shape = DrawShapeOf(game);
-  const std::vector<PastDraw> draws = history.draws(game.listIndex);
+  const std::vector<PastDraw> draws = history.draws(game);
+  if (!history.lastError().isEmpty()) {
+    PrintErr("No se puede leer el histórico: " + history.lastError().toStdString() + "\n");
+    return kExitError;
+  }
+  if (history.skippedOnRead() > 0)
+    PrintErr(std::to_string(history.skippedOnRead()) +
+             " sorteos guardados no encajan con el juego y no se listan.\n");
   std::string out;
   if (json) {
     out = "{\"game\":" + std::to_string(game.listIndex + 1) + ",\"draws\":[";
@@ -140,17 +213,15 @@ int HistoryList(const Arguments& a, const GameType& game, bool json) {
       out += (i + 1 == draws.size() ? "" : ",") + DrawJson(draws[i], shape);
     out += "]}\n";
   } else {
-    for (size_t i = draws.size(); i-- > 0;)
-      out += (DrawDateText(draws[i].date) + QStringLiteral("  ") + DrawNumbersText(draws[i], shape))
-                 .toStdString() +
-             "\n";
+    for (size_t i = draws.size(); i-- > 0;) out += DrawLine(draws[i], shape) + "\n";
   }
   PrintOut(out);
   return kExitOk;
 }
 
 int RunHistory(const QStringList& args) {
-  Arguments a(args, {QStringLiteral("--game"), QStringLiteral("--db")}, {QStringLiteral("--json")});
+  Arguments a(args, {QStringLiteral("--game"), QStringLiteral("--db")},
+              {QStringLiteral("--json"), QStringLiteral("--replace-conflicts")});
   if (!a.ok()) return UsageError(a.error(), kHistoryUsage);
   const QString action = a.positional().value(0);
   const bool import = action == QStringLiteral("import");

@@ -37,12 +37,12 @@ const char* CheckDraw(PastDraw& draw, const DrawShape& shape) {
     if (draw.numbers[p] < 1 || draw.numbers[p] > shape.highest) return "número fuera del juego";
     if (p > 0 && draw.numbers[p] == draw.numbers[p - 1]) return "número repetido";
   }
-  if (shape.complementary) {
+  if (shape.complementary && draw.complementary != kUnknownNumber) {
     if (draw.complementary < 1 || draw.complementary > shape.highest) return "complementario fuera del juego";
     if (std::find(draw.numbers.begin(), draw.numbers.begin() + k, draw.complementary) !=
         draw.numbers.begin() + k)
       return "complementario entre los números";
-  } else if (draw.complementary != 0) {
+  } else if (!shape.complementary && draw.complementary != 0) {
     return "el juego no tiene complementario";
   }
   for (int e = 0; e < kMaxDrawExtras; ++e) {
@@ -50,6 +50,7 @@ const char* CheckDraw(PastDraw& draw, const DrawShape& shape) {
       if (draw.extras[e] != 0) return "extra que el juego no tiene";
       continue;
     }
+    if (draw.extras[e] == kUnknownNumber) continue;
     if (draw.extras[e] < shape.extraFirst || draw.extras[e] > shape.extraLast) return "extra fuera del juego";
   }
   const int32_t year = draw.date / 10000, month = draw.date / 100 % 100, day = draw.date % 100;

@@ -1,9 +1,13 @@
 #include "history/draw_text_import.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
+#include "history/draw_history.h"
 #include "model/game_type.h"
 #include "support/history_fixtures.h"
+#include "support/reduction_fixtures.h"
 
 namespace brontevaskil {
 namespace {
@@ -124,16 +128,139 @@ TEST(DrawTextImport, ExportReadsBack) {
   }
 }
 
-TEST(DrawTextImport, MappingMustNameWhatTheGameNeeds) {
+TEST(DrawTextImport, MappingMustNameWhatEveryDrawNeeds) {
   ColumnMapping m;
   m.separator = QLatin1Char(';');
   m.roles = {ColumnRole::Date,   ColumnRole::Number, ColumnRole::Number, ColumnRole::Number,
              ColumnRole::Number, ColumnRole::Number, ColumnRole::Number};
-  EXPECT_FALSE(CheckMapping(m, Primitiva()).isEmpty());  // no complementario
-  m.roles.push_back(ColumnRole::Complementary);
+  // without complementario or reintegro: allowed, and said
   EXPECT_TRUE(CheckMapping(m, Primitiva()).isEmpty());
+  EXPECT_TRUE(MissingColumnsText(m, Primitiva(), QStringLiteral("reintegro"))
+                  .contains(QStringLiteral("complementario ni el reintegro")));
+  m.roles.push_back(ColumnRole::Complementary);
+  m.roles.push_back(ColumnRole::Extra);
+  EXPECT_TRUE(MissingColumnsText(m, Primitiva(), QStringLiteral("reintegro")).isEmpty());
+  m.roles.push_back(ColumnRole::Extra);
+  EXPECT_FALSE(CheckMapping(m, Primitiva()).isEmpty());  // a second reintegro
+  m.roles.pop_back();
   m.roles[0] = ColumnRole::Ignore;
   EXPECT_FALSE(CheckMapping(m, Primitiva()).isEmpty());  // no date
+}
+
+// A file without a column the game draws: detected, said, stored as unknown (never 0), and
+// filled in by a later import of the file that has it.
+struct MissingColumn {
+  const char* name;
+  int game;
+  bool dropComplementary;
+  int extrasKept;  // the first extras the file has
+  int32_t unknownComplementary;
+  int32_t unknownExtras;
+};
+
+class MissingColumnTest : public ::testing::TestWithParam<MissingColumn> {};
+
+TEST_P(MissingColumnTest, IsUnknownSaidAndFilledInLater) {
+  const MissingColumn& c = GetParam();
+  const GameType& game = BuiltInGameTypes()[static_cast<size_t>(c.game)];
+  const DrawShape shape = DrawShapeOf(game);
+  const std::vector<PastDraw> full = testing_support::GenerateHistory(shape, 30, 40 + c.game);
+  std::vector<PastDraw> expected = full;
+  QString text = QStringLiteral("Fecha");
+  for (int p = 1; p <= shape.k; ++p) text += QStringLiteral(";N%1").arg(p);
+  if (shape.complementary && !c.dropComplementary) text += QStringLiteral(";C");
+  for (int e = 0; e < c.extrasKept; ++e) text += QStringLiteral(";E%1").arg(e + 1);
+  text += QLatin1Char('\n');
+  for (PastDraw& d : expected) {
+    text += DrawDateText(d.date);
+    for (int p = 0; p < shape.k; ++p) text += QLatin1Char(';') + QString::number(d.numbers[p]);
+    if (shape.complementary && !c.dropComplementary)
+      text += QLatin1Char(';') + QString::number(d.complementary);
+    for (int e = 0; e < c.extrasKept; ++e) text += QLatin1Char(';') + QString::number(d.extras[e]);
+    text += QLatin1Char('\n');
+    if (c.dropComplementary) d.complementary = kUnknownNumber;
+    for (int e = c.extrasKept; e < shape.extraCount; ++e) d.extras[e] = kUnknownNumber;
+  }
+  const ColumnMapping mapping = DetectColumns(text, shape);
+  ASSERT_TRUE(CheckMapping(mapping, shape).isEmpty()) << CheckMapping(mapping, shape).toStdString();
+  EXPECT_FALSE(MissingColumnsText(mapping, shape, ExtraName(game)).isEmpty());
+  const ParsedDraws parsed = ParseDraws(text, shape, mapping);
+  EXPECT_EQ(parsed.refusedCount, 0);
+  EXPECT_EQ(parsed.draws, expected);
+  EXPECT_EQ(parsed.unknownComplementary, c.unknownComplementary);
+  EXPECT_EQ(parsed.unknownExtras, c.unknownExtras);
+
+  QTemporaryDir dir;
+  DrawHistory history;
+  ASSERT_TRUE(history.open(dir.filePath(QStringLiteral("h.sqlite")), HistoryAccess::ReadWrite));
+  testing_support::RecordingProgress progress;
+  ASSERT_TRUE(history.importDraws(game, parsed.draws, progress).ok);
+  EXPECT_EQ(history.draws(game), expected);
+  const QString complete = DrawsCsvText(full, shape);
+  const HistoryImportOutcome later =
+      history.importDraws(game, ParseDraws(complete, shape, DetectColumns(complete, shape)).draws, progress);
+  EXPECT_EQ(later.completed, 30);
+  EXPECT_EQ(later.duplicates + later.added + static_cast<int32_t>(later.conflicts.size()), 0);
+  EXPECT_EQ(history.draws(game), full);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, MissingColumnTest,
+    ::testing::Values(MissingColumn{"primitiva_no_reintegro", game::kPrimitiva, false, 0, 0, 30},
+                      MissingColumn{"primitiva_no_complementario", game::kPrimitiva, true, 1, 30, 0},
+                      MissingColumn{"primitiva_neither", game::kPrimitiva, true, 0, 30, 30},
+                      MissingColumn{"bonoloto_no_complementario", game::kBonoloto, true, 0, 30, 0},
+                      MissingColumn{"stars_none", game::k5of50Plus2, false, 0, 0, 30},
+                      MissingColumn{"stars_one", game::k5of50Plus2, false, 1, 0, 30},
+                      MissingColumn{"key_number", game::k5of54Plus1, false, 0, 0, 30},
+                      MissingColumn{"horse", game::k6of31Plus1, false, 0, 0, 30}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DrawTextImport, EmptyExtraFieldsAreUnknownAndExportReadsThemBack) {
+  const QString text = QStringLiteral(
+      "Fecha;N1;N2;N3;N4;N5;N6;C;R\n"
+      "01/02/2024;1;2;3;4;5;6;7;\n"
+      "02/02/2024;1;2;3;4;5;6;;0\n");
+  const ParsedDraws parsed = ParseDraws(text, Primitiva(), DetectColumns(text, Primitiva()));
+  ASSERT_EQ(parsed.draws.size(), 2u);
+  EXPECT_EQ(parsed.draws[0].extras[0], kUnknownNumber);
+  EXPECT_EQ(parsed.draws[1].complementary, kUnknownNumber);
+  EXPECT_EQ(parsed.draws[1].extras[0], 0);  // a reintegro of 0 is a real one
+  const QString csv = DrawsCsvText(parsed.draws, Primitiva());
+  EXPECT_EQ(ParseDraws(csv, Primitiva(), DetectColumns(csv, Primitiva())).draws, parsed.draws);
+  EXPECT_TRUE(DrawNumbersText(parsed.draws[0], Primitiva()).endsWith(QStringLiteral("R ?")));
+}
+
+TEST(DrawTextImport, ABadFirstLineDoesNotHideTheColumns) {
+  const QString text = QStringLiteral(
+      "31/02/2020;1;2;3;4;5;6;7;1\n"
+      "03/03/2020;1;2;3;4;5;6;7;1\n"
+      "05/03/2020;11;12;13;14;15;16;17;2\n");
+  const ColumnMapping mapping = DetectColumns(text, Primitiva());
+  EXPECT_FALSE(mapping.header);
+  ASSERT_TRUE(CheckMapping(mapping, Primitiva()).isEmpty())
+      << CheckMapping(mapping, Primitiva()).toStdString();
+  const ParsedDraws parsed = ParseDraws(text, Primitiva(), mapping);
+  EXPECT_EQ(parsed.draws.size(), 2u);
+  ASSERT_EQ(parsed.refused.size(), 1u);
+  EXPECT_EQ(parsed.refused[0].line, 1);
+}
+
+// What the reader keeps is bounded whatever the file holds: a line of many fields is refused
+// without keeping them, and refused lines are listed up to a number and then only counted.
+TEST(DrawTextImport, MemoryIsBoundedByWhatIsKept) {
+  QString text = QStringLiteral("Fecha;N1;N2;N3;N4;N5;N6;C;R\n01/02/2024;1;2;3;4;5;6;7;0\n");
+  text += QStringLiteral("03/02/2024") + QStringLiteral(";1").repeated(100000) + QLatin1Char('\n');
+  text += QStringLiteral("x").repeated(200000) + QLatin1Char('\n');
+  for (int i = 0; i < 1000; ++i) text += QStringLiteral("05/02/2024;1;2;3\n");
+  const ParsedDraws parsed = ParseDraws(text, Primitiva(), DetectColumns(text, Primitiva()));
+  EXPECT_EQ(parsed.draws.size(), 1u);
+  EXPECT_EQ(parsed.refusedCount, 1002);
+  ASSERT_EQ(parsed.refused.size(), static_cast<size_t>(kMaxRefusedListed));
+  EXPECT_EQ(parsed.refused[0].line, 3);
+  EXPECT_TRUE(parsed.refused[0].reason.contains(QStringLiteral("campos")));
+  for (const RefusedLine& r : parsed.refused) EXPECT_LT(r.reason.size(), 80);
+  EXPECT_EQ(parsed.refused.back().line, 2 + kMaxRefusedListed);
 }
 
 TEST(DrawTextImport, Dates) {

@@ -5,17 +5,19 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "app/common/background_run.h"
 #include "app/common/dialogs.h"
 #include "app/history/draw_list_model.h"
+#include "app/history/frm_conflictos_sorteos.h"
 #include "app/history/frm_estadisticas.h"
 #include "app/history/frm_importar_sorteos.h"
 #include "files/program_files.h"
-#include "history/draw_history.h"
 #include "history/draw_text_import.h"
 #include "i18n/number_format.h"
 
@@ -80,6 +82,26 @@ frmHistorico::frmHistorico(DrawHistory& history, const GameType& game, Dialogs& 
   buttons->addStretch();
   buttons->addWidget(cmdVolver);
   layout->addLayout(buttons);
+  commands_ = {txtNuevoSorteo_, cmdAnadir, cmdBorrar, cmdImportar, cmdExportar, cmdEstadisticas, cmdVolver};
+
+  auto* running = new QHBoxLayout;
+  barProgreso_ = new QProgressBar(this);
+  barProgreso_->setObjectName(QStringLiteral("barProgreso"));
+  barProgreso_->setRange(0, 100);
+  barProgreso_->setFormat(QStringLiteral("Importando: %p%"));
+  cmdDetener_ = Button(QStringLiteral("cmdDetener"), QStringLiteral("&Detener"), this);
+  running->addWidget(barProgreso_, 1);
+  running->addWidget(cmdDetener_);
+  layout->addLayout(running);
+  barProgreso_->hide();
+  cmdDetener_->hide();
+  run_ = new BackgroundRun(this);
+  connect(run_, &BackgroundRun::statusChanged, barProgreso_, [this](const RunStatus& status) {
+    barProgreso_->setFormat(QStringLiteral("Importando: %p%"));
+    barProgreso_->setValue(status.percent);
+  });
+  connect(run_, &BackgroundRun::finished, this, &frmHistorico::importFinished);
+  connect(cmdDetener_, &QPushButton::clicked, this, &frmHistorico::stopImport);
 
   connect(cmdAnadir, &QPushButton::clicked, this, [this] {
     if (addTyped(txtNuevoSorteo_->text())) txtNuevoSorteo_->clear();
@@ -94,8 +116,14 @@ frmHistorico::frmHistorico(DrawHistory& history, const GameType& game, Dialogs& 
 }
 
 void frmHistorico::reload() {
-  model_->setDraws(history_.draws(game_.listIndex));
-  lblTotal_->setText(QStringLiteral("Sorteos guardados: ") + FormatCount(model_->rowCount()));
+  model_->setDraws(history_.draws(game_));
+  QString total = QStringLiteral("Sorteos guardados: ") + FormatCount(model_->rowCount());
+  if (!history_.lastError().isEmpty())
+    total = QStringLiteral("No se puede leer el histórico: ") + history_.lastError();
+  else if (history_.skippedOnRead() > 0)
+    total += QStringLiteral(" (%1 guardados no encajan con este juego y no se muestran)")
+                 .arg(FormatCount(history_.skippedOnRead()));
+  lblTotal_->setText(total);
 }
 
 bool frmHistorico::addTyped(const QString& line) {
@@ -105,10 +133,12 @@ bool frmHistorico::addTyped(const QString& line) {
   mapping.separator = QLatin1Char(' ');
   mapping.roles.push_back(ColumnRole::Date);
   mapping.roles.insert(mapping.roles.end(), shape_.k, ColumnRole::Number);
-  if (shape_.complementary) mapping.roles.push_back(ColumnRole::Complementary);
-  mapping.roles.insert(mapping.roles.end(), shape_.extraCount, ColumnRole::Extra);
+  // what the player leaves out after the numbers is unknown, never 0
   QString cleaned = line;
   cleaned.replace(QLatin1Char(','), QLatin1Char(' ')).replace(QLatin1Char(';'), QLatin1Char(' '));
+  qsizetype more = SplitDrawLine(cleaned, QLatin1Char(' ')).size() - 1 - shape_.k;
+  if (shape_.complementary && more-- > 0) mapping.roles.push_back(ColumnRole::Complementary);
+  for (int e = 0; e < shape_.extraCount && more-- > 0; ++e) mapping.roles.push_back(ColumnRole::Extra);
   const ParsedDraws parsed = ParseDraws(cleaned, shape_, mapping);
   if (parsed.draws.size() != 1) {
     const QString reason =
@@ -120,7 +150,7 @@ bool frmHistorico::addTyped(const QString& line) {
     return false;
   }
   QString error;
-  if (!history_.add(game_.listIndex, parsed.draws[0], &error)) {
+  if (!history_.add(game_, parsed.draws[0], &error)) {
     dialogs_.showMessage(error, MessageIcon::Warning);
     return false;
   }
@@ -136,7 +166,7 @@ void frmHistorico::removeSelected() {
     return;
   std::vector<int32_t> dates;
   for (const QModelIndex& row : rows) dates.push_back(model_->drawAt(row.row()).date);
-  for (int32_t date : dates) history_.remove(game_.listIndex, date);
+  for (int32_t date : dates) history_.remove(game_, date);
   reload();
 }
 
@@ -147,30 +177,130 @@ void frmHistorico::chooseImport() {
 }
 
 void frmHistorico::importFile(const QString& path) {
+  if (run_->isRunning()) return;
   QString text, error;
   if (!ReadDrawFile(path, text, error)) {
     dialogs_.showMessage(error, MessageIcon::Error);
     return;
   }
-  frmImportarSorteos preview(text, shape_, this);
-  dialogs_.runWindow(preview);
-  if (preview.result() != QDialog::Accepted || !preview.mappingOk()) return;
-  NullProgress progress;
-  const HistoryImportOutcome outcome =
-      history_.importDraws(game_.listIndex, preview.parsed().draws, progress);
+  std::vector<PastDraw> draws;
+  {
+    frmImportarSorteos preview(text, shape_, ExtraColumnTitle(game_), ExtraName(game_), this);
+    dialogs_.runWindow(preview);
+    if (preview.result() != QDialog::Accepted || !preview.mappingOk()) return;
+    const ParsedDraws& parsed = preview.parsed();
+    draws = parsed.draws;
+    unknownComplementary_ = parsed.unknownComplementary;
+    unknownExtras_ = parsed.unknownExtras;
+    refusedCount_ = parsed.refusedCount;
+    refusedShown_.clear();
+    for (size_t i = 0; i < parsed.refused.size() && i < 10; ++i)
+      refusedShown_.push_back(
+          QStringLiteral("línea %1: %2").arg(parsed.refused[i].line).arg(parsed.refused[i].reason));
+  }
+  outcome_ = {};
+  setBusy(true);
+  // The worker has its own connection to the database: a connection serves one thread.
+  run_->start(
+      [this, path = history_.path(), game = game_, draws = std::move(draws)](ProgressReporter& progress) {
+        DrawHistory writer;
+        writer.setCatalogue(GameCatalogue());
+        QString notice, why;
+        if (!writer.open(path, HistoryAccess::ReadWrite, &notice, &why)) {
+          outcome_.error = why;
+          return;
+        }
+        outcome_ = writer.importDraws(game, draws, progress);
+      });
+}
+
+bool frmHistorico::importRunning() const {
+  return run_->isRunning();
+}
+
+void frmHistorico::stopImport() {
+  run_->requestStop();
+}
+
+void frmHistorico::waitForImport() {
+  run_->waitForFinished();
+}
+
+void frmHistorico::reject() {
+  if (run_->isRunning()) {
+    stopImport();
+    waitForImport();
+  }
+  QDialog::reject();
+}
+
+void frmHistorico::setBusy(bool busy) {
+  for (QWidget* w : commands_) w->setEnabled(!busy);
+  barProgreso_->setFormat(QStringLiteral("Importando: %p%"));
+  barProgreso_->setValue(0);
+  barProgreso_->setVisible(busy);
+  cmdDetener_->setVisible(busy);
+}
+
+void frmHistorico::importFinished() {
+  setBusy(false);
   reload();
+  const HistoryImportOutcome outcome = std::move(outcome_);
+  outcome_ = {};
+  if (outcome.stopped) {
+    dialogs_.showMessage(QStringLiteral("Importación detenida: no se ha guardado ningún sorteo del fichero."),
+                         MessageIcon::Information);
+    return;
+  }
   if (!outcome.ok) {
     dialogs_.showMessage(QStringLiteral("No se ha importado ningún sorteo: ") + outcome.error,
                          MessageIcon::Error);
     return;
   }
-  QString report = QStringLiteral("Sorteos añadidos: %1\nRepetidos (ya estaban): %2\nLíneas rechazadas: %3")
-                       .arg(FormatCount(outcome.added), FormatCount(outcome.duplicates),
-                            FormatCount(preview.parsed().refused.size()));
-  const auto& refused = preview.parsed().refused;
-  for (size_t i = 0; i < refused.size() && i < 10; ++i)
-    report += QStringLiteral("\n  línea %1: %2").arg(refused[i].line).arg(refused[i].reason);
+  QString report = QStringLiteral("Sorteos añadidos: %1\nRepetidos (ya estaban): %2")
+                       .arg(FormatCount(outcome.added), FormatCount(outcome.duplicates));
+  if (outcome.completed > 0)
+    report += QStringLiteral("\nCompletados (el fichero trae lo que les faltaba): %1")
+                  .arg(FormatCount(outcome.completed));
+  if (outcome.conflictCount > 0)
+    report += QStringLiteral("\nDistintos de los guardados: %1 (ahora puede elegir%2)")
+                  .arg(FormatCount(outcome.conflictCount),
+                       outcome.conflictCount > static_cast<int32_t>(outcome.conflicts.size())
+                           ? QStringLiteral(" entre los %1 primeros")
+                                 .arg(FormatCount(static_cast<int64_t>(outcome.conflicts.size())))
+                           : QString());
+  if (unknownComplementary_ > 0)
+    report +=
+        QStringLiteral("\nSin complementario en el fichero: %1").arg(FormatCount(unknownComplementary_));
+  if (unknownExtras_ > 0)
+    report += QStringLiteral("\nSin %1 en el fichero: %2").arg(ExtraName(game_), FormatCount(unknownExtras_));
+  report += QStringLiteral("\nLíneas rechazadas: %1").arg(FormatCount(refusedCount_));
+  for (const QString& line : refusedShown_) report += QStringLiteral("\n  ") + line;
+  if (refusedCount_ > static_cast<int64_t>(refusedShown_.size()))
+    report += QStringLiteral("\n  y %1 más")
+                  .arg(FormatCount(refusedCount_ - static_cast<int64_t>(refusedShown_.size())));
   dialogs_.showMessage(report, MessageIcon::Information);
+  if (!outcome.conflicts.empty()) chooseInConflicts(outcome.conflicts);
+}
+
+void frmHistorico::chooseInConflicts(const std::vector<DrawConflict>& conflicts) {
+  frmConflictosSorteos window(conflicts, shape_, this);
+  dialogs_.runWindow(window);
+  if (window.result() != QDialog::Accepted) return;
+  int32_t replaced = 0;
+  QString error;
+  for (const PastDraw& d : window.chosen()) {
+    if (!history_.replace(game_, d, &error)) {
+      dialogs_.showMessage(error, MessageIcon::Error);
+      break;
+    }
+    ++replaced;
+  }
+  reload();
+  if (replaced > 0)
+    dialogs_.showMessage(
+        QStringLiteral("Sorteos cambiados por los del fichero: %1").arg(FormatCount(replaced)),
+        MessageIcon::Information);
 }
 
 void frmHistorico::chooseExport() {
@@ -183,18 +313,16 @@ void frmHistorico::chooseExport() {
 
 bool frmHistorico::exportTo(const QString& path) {
   QSaveFile file(path);
-  const QByteArray bytes = DrawsCsvText(history_.draws(game_.listIndex), shape_).toUtf8();
+  const QByteArray bytes = DrawsCsvText(history_.draws(game_), shape_).toUtf8();
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    dialogs_.showMessage(QStringLiteral("No se puede escribir %1: %2").arg(path, file.errorString()),
-                         MessageIcon::Error);
+    dialogs_.showMessage(QStringLiteral("No se puede escribir %1.").arg(path), MessageIcon::Error);
     return false;
   }
   return true;
 }
 
 void frmHistorico::showStatistics() {
-  frmEstadisticas window(history_.draws(game_.listIndex), shape_, QString::fromStdString(game_.listText),
-                         this);
+  frmEstadisticas window(history_.draws(game_), shape_, QString::fromStdString(game_.listText), this);
   dialogs_.runWindow(window);
 }
 

@@ -19,14 +19,10 @@ namespace {
 constexpr int kPreviewLines = 12;
 constexpr int kRefusedShown = 8;
 
-const std::vector<std::pair<ColumnRole, QString>>& RoleTexts() {
-  static const std::vector<std::pair<ColumnRole, QString>> texts = {
-      {ColumnRole::Ignore, QStringLiteral("(no usar)")},
-      {ColumnRole::Date, QStringLiteral("Fecha")},
-      {ColumnRole::Number, QStringLiteral("Número")},
-      {ColumnRole::Complementary, QStringLiteral("Complementario")},
-      {ColumnRole::Extra, QStringLiteral("Extra/Reintegro")}};
-  return texts;
+// The roles in the order of ColumnRole; an extra's column is titled as the game calls it.
+QStringList RoleTexts(const QString& extraTitle) {
+  return {QStringLiteral("(no usar)"), QStringLiteral("Fecha"), QStringLiteral("Número"),
+          QStringLiteral("Complementario"), extraTitle};
 }
 
 const std::vector<std::pair<QChar, QString>>& SeparatorTexts() {
@@ -40,8 +36,14 @@ const std::vector<std::pair<QChar, QString>>& SeparatorTexts() {
 
 }  // namespace
 
-frmImportarSorteos::frmImportarSorteos(const QString& text, const DrawShape& shape, QWidget* parent)
-    : QDialog(parent), text_(text), shape_(shape), mapping_(DetectColumns(text, shape)) {
+frmImportarSorteos::frmImportarSorteos(const QString& text, const DrawShape& shape, const QString& extraTitle,
+                                       const QString& extraName, QWidget* parent)
+    : QDialog(parent),
+      text_(text),
+      shape_(shape),
+      extraTitle_(extraTitle),
+      extraName_(extraName),
+      mapping_(DetectColumns(text, shape)) {
   setObjectName(QStringLiteral("frmImportarSorteos"));
   setWindowTitle(QStringLiteral("Importar sorteos"));
   auto* layout = new QVBoxLayout(this);
@@ -107,7 +109,7 @@ void frmImportarSorteos::setRole(int column, ColumnRole role) {
 }
 
 void frmImportarSorteos::rebuild() {
-  const QStringList lines = text_.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(0, kPreviewLines + 1);
+  const QStringList lines = FirstLines(text_, kPreviewLines + 1);
   const int columns = static_cast<int>(mapping_.roles.size());
   tblVista_->clear();
   tblVista_->setColumnCount(columns);
@@ -116,10 +118,9 @@ void frmImportarSorteos::rebuild() {
   for (int c = 0; c < columns; ++c) {
     auto* combo = new QComboBox(tblVista_);
     combo->setObjectName(QStringLiteral("cboColumna%1").arg(c + 1));
-    for (const auto& entry : RoleTexts()) combo->addItem(entry.second);
+    combo->addItems(RoleTexts(extraTitle_));
     combo->setCurrentIndex(static_cast<int>(mapping_.roles[c]));
-    connect(combo, &QComboBox::currentIndexChanged, this,
-            [this, c](int i) { setRole(c, RoleTexts()[static_cast<size_t>(i)].first); });
+    connect(combo, &QComboBox::currentIndexChanged, this, [this, c](int i) { setRole(c, ColumnRole(i)); });
     tblVista_->setCellWidget(0, c, combo);
     roles_.push_back(combo);
   }
@@ -140,9 +141,17 @@ void frmImportarSorteos::reparse() {
     summary = problem_;
   } else {
     summary = QStringLiteral("Sorteos leídos: %1. Líneas rechazadas: %2.")
-                  .arg(FormatCount(parsed_.draws.size()), FormatCount(parsed_.refused.size()));
+                  .arg(FormatCount(parsed_.draws.size()), FormatCount(parsed_.refusedCount));
+    if (const QString missing = MissingColumnsText(mapping_, shape_, extraName_); !missing.isEmpty())
+      summary += QLatin1Char('\n') + missing;
+    else if (parsed_.unknownComplementary > 0 || parsed_.unknownExtras > 0)
+      summary +=
+          QStringLiteral("\nSorteos sin complementario: %1; sin %2: %3 (se guardan como desconocidos).")
+              .arg(FormatCount(parsed_.unknownComplementary), extraName_, FormatCount(parsed_.unknownExtras));
     for (size_t i = 0; i < parsed_.refused.size() && i < kRefusedShown; ++i)
       summary += QStringLiteral("\nLínea %1: %2").arg(parsed_.refused[i].line).arg(parsed_.refused[i].reason);
+    if (parsed_.refusedCount > kRefusedShown)
+      summary += QStringLiteral("\n... y %1 más.").arg(FormatCount(parsed_.refusedCount - kRefusedShown));
   }
   lblResumen_->setText(summary);
   cmdImportar_->setEnabled(problem_.isEmpty() && !parsed_.draws.empty());

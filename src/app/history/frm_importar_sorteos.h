@@ -1,7 +1,8 @@
 // "Importar sorteos": the preview of a draw file before it is imported. Shows the first lines
 // split into columns under the roles the program guessed (date, number, complementario,
 // extra, ignore), lets the player correct the separator, the header and each role, and says
-// how many draws the file gives and which lines it refuses.
+// how many draws the file gives, which lines it refuses and which values (complementario,
+// extras) it lacks.
 #pragma once
 
 #include <QDialog>
@@ -12,6 +13,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QTableWidget;
 
 namespace brontevaskil {
@@ -20,7 +22,10 @@ class frmImportarSorteos : public QDialog {
   Q_OBJECT
 
  public:
-  frmImportarSorteos(const QString& text, const DrawShape& shape, QWidget* parent = nullptr);
+  // `extraTitle` heads an extra's column ("Reintegro", "Estrella"...), `extraName` names one
+  // in a sentence ("reintegro").
+  frmImportarSorteos(const QString& text, const DrawShape& shape, const QString& extraTitle,
+                     const QString& extraName, QWidget* parent = nullptr);
 
   const ColumnMapping& mapping() const { return mapping_; }
   // What the file gives with the mapping shown.
@@ -37,6 +42,8 @@ class frmImportarSorteos : public QDialog {
 
   QString text_;
   DrawShape shape_;
+  QString extraTitle_;
+  QString extraName_;
   ColumnMapping mapping_;
   ParsedDraws parsed_;
   QString problem_;

@@ -15,7 +15,8 @@ DrawHistory* frmPrincipal::history() {
   auto opened = std::make_unique<DrawHistory>();
   QString notice, error;
   const QString path = historyPath_.isEmpty() ? DrawHistory::defaultPath() : historyPath_;
-  if (!opened->open(path, &notice, &error)) {
+  opened->setCatalogue(doc_->catalogue());
+  if (!opened->open(path, HistoryAccess::ReadWrite, &notice, &error)) {
     dialogs_.showMessage(QStringLiteral("No se puede abrir el histórico de sorteos: ") + error,
                          MessageIcon::Error);
     return nullptr;

@@ -8,11 +8,13 @@
 #include <QLabel>
 #include <QSettings>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include "app/common/frm_premios.h"
 #include "app/history/draw_list_model.h"
 #include "app/history/frm_comprobar_sorteos.h"
+#include "app/history/frm_conflictos_sorteos.h"
 #include "app/history/frm_historico.h"
 #include "app/history/frm_importar_sorteos.h"
 #include "evaluation/scrutiny.h"
@@ -40,7 +42,9 @@ struct HistoryFixture : ::testing::Test {
   FakeDialogs dialogs;
   DrawShape shape = DrawShapeOf(Primitiva());
 
-  void SetUp() override { ASSERT_TRUE(history.open(dir.filePath(QStringLiteral("h.sqlite")))); }
+  void SetUp() override {
+    ASSERT_TRUE(history.open(dir.filePath(QStringLiteral("h.sqlite")), HistoryAccess::ReadWrite));
+  }
   QString write(const QString& name, const QString& text) {
     QFile f(dir.filePath(name));
     EXPECT_TRUE(f.open(QIODevice::WriteOnly));
@@ -61,6 +65,8 @@ TEST_F(HistoryWindow, ImportsThroughThePreviewAndListsNewestFirst) {
     preview.accept();
   };
   window.importFile(file);
+  EXPECT_TRUE(window.importRunning());
+  window.waitForImport();
   ASSERT_EQ(history.count(game::kPrimitiva), 1000);
   ASSERT_FALSE(dialogs.shown.empty());
   EXPECT_TRUE(dialogs.shown.back().text.contains(QStringLiteral("Sorteos añadidos: ") + FormatCount(1000)))
@@ -73,6 +79,7 @@ TEST_F(HistoryWindow, ImportsThroughThePreviewAndListsNewestFirst) {
 
   // the same file again: nothing new
   window.importFile(file);
+  window.waitForImport();
   EXPECT_EQ(history.count(game::kPrimitiva), 1000);
   EXPECT_TRUE(
       dialogs.shown.back().text.contains(QStringLiteral("Repetidos (ya estaban): ") + FormatCount(1000)));
@@ -114,13 +121,19 @@ TEST_F(HistoryWindow, AddsTypedDrawsDeletesAndExports) {
 TEST_F(HistoryWindow, PreviewLetsThePlayerCorrectTheMapping) {
   // no header, and a leading draw number the guess takes for a date-less column
   const QString text = QStringLiteral("1;04/01/2024;1;2;3;4;5;6;7;3\n2;08/01/2024;11;12;13;14;15;16;17;0\n");
-  frmImportarSorteos preview(text, shape);
+  frmImportarSorteos preview(text, shape, QStringLiteral("Reintegro"), QStringLiteral("reintegro"));
   ASSERT_TRUE(preview.mappingOk());
+  auto* summary = preview.findChild<QLabel*>(QStringLiteral("lblResumen"));
+  EXPECT_FALSE(summary->text().contains(QStringLiteral("no trae")));
+  EXPECT_EQ(preview.findChild<QComboBox*>(QStringLiteral("cboColumna10"))->currentText(),
+            QStringLiteral("Reintegro"));
   EXPECT_EQ(preview.parsed().draws.size(), 2u);
   EXPECT_EQ(preview.parsed().draws[0].numbers[0], 1);  // the leading count is no number of the draw
   preview.setRole(9, ColumnRole::Ignore);              // drop the reintegro column
   EXPECT_TRUE(preview.mappingOk());
-  EXPECT_EQ(preview.parsed().draws[0].extras[0], 0);
+  EXPECT_EQ(preview.parsed().draws[0].extras[0], kUnknownNumber);  // unknown, never 0
+  EXPECT_TRUE(summary->text().contains(QStringLiteral("no trae el reintegro")))
+      << summary->text().toStdString();
   preview.setRole(1, ColumnRole::Ignore);  // no date any more
   EXPECT_FALSE(preview.mappingOk());
   EXPECT_FALSE(preview.findChild<QWidget*>(QStringLiteral("cmdImportar"))->isEnabled());
@@ -128,6 +141,87 @@ TEST_F(HistoryWindow, PreviewLetsThePlayerCorrectTheMapping) {
   EXPECT_FALSE(preview.mappingOk());
   preview.setSeparator(QLatin1Char(';'));
   EXPECT_TRUE(preview.mappingOk());
+}
+
+// A Primitiva file without reintegros: the preview says so, the draws are kept without them,
+// and the same draws with their reintegros later fill them in.
+TEST_F(HistoryWindow, AFileWithoutReintegrosIsSaidAndLaterFilledIn) {
+  const std::vector<PastDraw> draws = GenerateHistory(shape, 40, 21);
+  QString withoutR = QStringLiteral("Fecha;N1;N2;N3;N4;N5;N6;C\n");
+  for (const PastDraw& d : draws) {
+    withoutR += DrawDateText(d.date);
+    for (int p = 0; p < 6; ++p) withoutR += QLatin1Char(';') + QString::number(d.numbers[p]);
+    withoutR += QLatin1Char(';') + QString::number(d.complementary) + QLatin1Char('\n');
+  }
+  frmHistorico window(history, Primitiva(), dialogs);
+  QString previewText;
+  dialogs.onWindow = [&](QDialog& preview) {
+    previewText = preview.findChild<QLabel*>(QStringLiteral("lblResumen"))->text();
+    preview.accept();
+  };
+  window.importFile(write(QStringLiteral("sin_r.csv"), withoutR));
+  window.waitForImport();
+  EXPECT_TRUE(previewText.contains(QStringLiteral("no trae el reintegro"))) << previewText.toStdString();
+  EXPECT_TRUE(dialogs.shown.back().text.contains(QStringLiteral("Sin reintegro en el fichero: 40")))
+      << dialogs.shown.back().text.toStdString();
+  for (const PastDraw& d : history.draws(game::kPrimitiva)) EXPECT_EQ(d.extras[0], kUnknownNumber);
+  EXPECT_TRUE(window.model().data(window.model().index(0, 1)).toString().endsWith(QStringLiteral("R ?")));
+
+  window.importFile(write(QStringLiteral("con_r.csv"), DrawsCsvText(draws, shape)));
+  window.waitForImport();
+  EXPECT_TRUE(dialogs.shown.back().text.contains(
+      QStringLiteral("Completados (el fichero trae lo que les faltaba): 40")))
+      << dialogs.shown.back().text.toStdString();
+  EXPECT_EQ(history.draws(game::kPrimitiva), draws);
+}
+
+TEST_F(HistoryWindow, ConflictsShowBothVersionsAndOnlyTheChosenOnesChange) {
+  const std::vector<PastDraw> kept = GenerateHistory(shape, 5, 22);
+  testing_support::RecordingProgress progress;
+  ASSERT_TRUE(history.importDraws(game::kPrimitiva, kept, progress).ok);
+  std::vector<PastDraw> file = kept;
+  for (int i : {1, 3})
+    file[static_cast<size_t>(i)].extras[0] =
+        static_cast<uint8_t>((kept[static_cast<size_t>(i)].extras[0] + 1) % 10);
+  frmHistorico window(history, Primitiva(), dialogs);
+  QStringList shownVersions;
+  dialogs.onWindow = [&](QDialog& w) {
+    if (w.objectName() == QStringLiteral("frmConflictosSorteos")) {
+      auto& conflicts = static_cast<frmConflictosSorteos&>(w);
+      auto* table = w.findChild<QTableWidget*>(QStringLiteral("tblConflictos"));
+      for (int r = 0; r < table->rowCount(); ++r)
+        shownVersions << table->item(r, 1)->text() + QStringLiteral(" | ") + table->item(r, 2)->text();
+      conflicts.setUseFile(1, true);  // the file is right about the second one only
+    }
+    w.accept();
+  };
+  window.importFile(write(QStringLiteral("otro.csv"), DrawsCsvText(file, shape)));
+  window.waitForImport();
+  EXPECT_EQ(dialogs.windowsRun,
+            (QStringList{QStringLiteral("frmImportarSorteos"), QStringLiteral("frmConflictosSorteos")}));
+  ASSERT_EQ(shownVersions.size(), 2);
+  EXPECT_EQ(shownVersions[0],
+            DrawNumbersText(kept[1], shape) + QStringLiteral(" | ") + DrawNumbersText(file[1], shape));
+  std::vector<PastDraw> expected = kept;
+  expected[3] = file[3];
+  EXPECT_EQ(history.draws(game::kPrimitiva), expected);
+  EXPECT_TRUE(dialogs.shown.back().text.contains(QStringLiteral("cambiados por los del fichero: 1")));
+}
+
+TEST_F(HistoryWindow, AStoppedImportKeepsNothingAndSaysSo) {
+  const QString file =
+      write(QStringLiteral("big.csv"), DrawsCsvText(GenerateHistory(shape, 50000, 23, 19000101), shape));
+  frmHistorico window(history, Primitiva(), dialogs);
+  dialogs.onWindow = [](QDialog& preview) { preview.accept(); };
+  window.importFile(file);
+  EXPECT_TRUE(window.findChild<QWidget*>(QStringLiteral("barProgreso"))->isVisibleTo(&window));
+  EXPECT_FALSE(window.findChild<QWidget*>(QStringLiteral("cmdImportar"))->isEnabled());
+  window.stopImport();
+  window.waitForImport();
+  EXPECT_EQ(history.count(game::kPrimitiva), 0);
+  EXPECT_TRUE(dialogs.shown.back().text.contains(QStringLiteral("detenida")))
+      << dialogs.shown.back().text.toStdString();
+  EXPECT_TRUE(window.findChild<QWidget*>(QStringLiteral("cmdImportar"))->isEnabled());
 }
 
 struct BacktestWindow : HistoryFixture {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 
 #include "app/common/background_run.h"
@@ -44,7 +45,7 @@ TEST_F(MainWindowHistory, BacktestNeedsBetsAndDraws) {
   EXPECT_TRUE(f.dialogs.shown[1].text.contains(QStringLiteral("no tiene sorteos")));
   {
     DrawHistory history;
-    ASSERT_TRUE(history.open(path()));
+    ASSERT_TRUE(history.open(path(), HistoryAccess::ReadWrite));
     testing_support::RecordingProgress progress;
     history.importDraws(
         game::kPrimitiva,
@@ -54,16 +55,24 @@ TEST_F(MainWindowHistory, BacktestNeedsBetsAndDraws) {
   EXPECT_EQ(f.dialogs.windowsRun.last(), QStringLiteral("frmComprobarSorteos"));
 }
 
-TEST_F(MainWindowHistory, AnUnreadableHistoryIsReportedAndKept) {
+// The history path here is not the program's own database: a file there that is not a
+// history is refused and left exactly as it was.
+TEST_F(MainWindowHistory, AFileThatIsNoHistoryIsReportedAndLeftAlone) {
+  const QByteArray bytes(4096, 'x');
   {
     QFile file(path());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(4096, 'x'));
+    file.write(bytes);
   }
   f.window->openHistory();
-  ASSERT_FALSE(f.dialogs.shown.empty());
-  EXPECT_TRUE(f.dialogs.shown[0].text.contains(QStringLiteral("ilegible")));
-  EXPECT_EQ(f.dialogs.windowsRun, QStringList{QStringLiteral("frmHistorico")});
+  ASSERT_EQ(f.dialogs.shown.size(), 1u);
+  EXPECT_TRUE(f.dialogs.shown[0].text.contains(QStringLiteral("no es un histórico de sorteos")))
+      << f.dialogs.shown[0].text.toStdString();
+  EXPECT_TRUE(f.dialogs.windowsRun.isEmpty());
+  QFile file(path());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), bytes);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("historico.sqlite")});
 }
 
 }  // namespace
