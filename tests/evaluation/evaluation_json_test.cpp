@@ -41,9 +41,10 @@ TEST(ScrutinyJson, EveryHitCountUpToK) {
   counts.hits = {1, 0, 0, 1, 0, 2, 1};
   counts.fivePlusComplementary = 1;
   counts.reintegros = 2;
-  EXPECT_EQ(ScrutinyJson(counts, 6),
+  const PrizeShape primitiva{6, true, true};
+  EXPECT_EQ(ScrutinyJson(counts, 6, primitiva),
             "{\"bets\":5,\"hits\":{\"0\":1,\"1\":0,\"2\":0,\"3\":1,\"4\":0,\"5\":2,\"6\":1},\"fivePlusC\":1,"
-            "\"reintegros\":2}");
+            "\"reintegros\":2,\"categories\":{\"6\":1,\"5+C\":1,\"5\":1,\"4\":0,\"3\":1,\"R\":2}}");
 }
 
 TEST(AnalysisJson, OnlyNumbersThatOccur) {
