@@ -248,7 +248,9 @@ void frmPrincipal::markAtRandom() {
 }
 
 void frmPrincipal::onExtraClicked(int extra) {
-  if (mayMark()) doc_->toggleExtra(extra);
+  if (!mayMark()) return;
+  doc_->toggleExtra(extra);
+  noteMarkedExtras();
 }
 
 // --- game type -----------------------------------------------------------------------------
