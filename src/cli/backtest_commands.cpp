@@ -11,6 +11,7 @@
 #include "cli/cli_setup.h"
 #include "cli/history_access.h"
 #include "evaluation/backtest.h"
+#include "evaluation/evaluation_setup.h"
 #include "files/bet_import.h"
 #include "files/prize_file.h"
 #include "files/prize_settings.h"
@@ -114,10 +115,13 @@ int RunBacktestCommand(const QStringList& args) {
     PrintErr("ERROR: No hay apuestas generadas\n");
     return kExitError;
   }
-  const DrawShape drawShape = DrawShapeOf(b.game);
-  PrizeShape prizeShape{drawShape.k, drawShape.complementary, drawShape.reintegro && base.attachExtras};
+  // what counts is decided as the windows decide it: a ticked switch with nothing marked plays
+  // the bets without extras
+  const EvaluationSetup setup = MakeEvaluationSetup(b.game, base);
+  const DrawShape& drawShape = setup.draw;
+  const PrizeShape& prizeShape = setup.prizes;
   std::vector<uint8_t> extras;
-  if (prizeShape.withReintegro) {
+  if (setup.betsCarryExtras) {
     ExtraCheckResult check =
         CheckExtraNumbers(base, bets.count(), b.game.extrasCaption, RandomSource::instance());
     if (!check.ok) {
@@ -141,6 +145,7 @@ int RunBacktestCommand(const QStringList& args) {
   in.drawShape = drawShape;
   in.prizeShape = prizeShape;
   in.extras = &extras;
+  in.sharedExtra = setup.sharedExtra;
   in.prizes = prizes;
   NullProgress progress;
   const BacktestResult r = RunBacktest(in, progress);
@@ -155,9 +160,14 @@ int RunBacktestCommand(const QStringList& args) {
           ",\"totals\":{\"hits\":[";
     for (int h = 0; h <= drawShape.k; ++h) out += (h ? "," : "") + std::to_string(r.totals.hits[h]);
     out += "],\"fivePlusC\":" + std::to_string(r.totals.fivePlusComplementary) +
-           ",\"reintegros\":" + std::to_string(r.totals.reintegros) + "},\"cost\":" + Number(r.cost) +
-           ",\"winnings\":" + Number(r.winnings) + ",\"balance\":" + Number(r.winnings - r.cost) +
-           ",\"best\":[";
+           ",\"reintegros\":" + std::to_string(r.totals.reintegros) + "},\"categories\":{";
+    const std::vector<std::string> names = PrizeCategoryNames(prizeShape);
+    const std::vector<int64_t> winners = WinnersByCategory(prizeShape, r.totals);
+    for (size_t i = 0; i < names.size(); ++i)
+      out += (i ? ",\"" : "\"") + names[i] + "\":" + std::to_string(winners[i]);
+    out += "},\"drawsLackingExtras\":" + std::to_string(r.drawsLackingExtras) +
+           ",\"cost\":" + Number(r.cost) + ",\"winnings\":" + Number(r.winnings) +
+           ",\"balance\":" + Number(r.winnings - r.cost) + ",\"best\":[";
     for (size_t i = 0; i < best.size(); ++i)
       out += std::string(i ? "," : "") + "{\"date\":\"" + IsoDate(best[i].date) +
              "\",\"winnings\":" + Number(best[i].winnings) + "}";
@@ -165,15 +175,13 @@ int RunBacktestCommand(const QStringList& args) {
   } else {
     out = "Sorteos: " + std::to_string(b.draws.size()) + "\nApuestas: " + std::to_string(r.bets) + "\n";
     const std::vector<std::string> names = PrizeCategoryNames(prizeShape);
-    const BacktestTotals& t = r.totals;
-    for (size_t i = 0; i < names.size(); ++i) {
-      const std::string& n = names[i];
-      const int64_t won = n == "R"                                   ? t.reintegros
-                          : n == "5+C"                               ? t.fivePlusComplementary
-                          : n == "5" && prizeShape.complementaryMode ? t.hits[5] - t.fivePlusComplementary
-                                                                     : t.hits[std::stoi(n)];
-      out += "De " + n + ": " + std::to_string(won) + "\n";
-    }
+    const std::vector<int64_t> winners = WinnersByCategory(prizeShape, r.totals);
+    for (size_t i = 0; i < names.size(); ++i)
+      out += "De " + names[i] + ": " + std::to_string(winners[i]) + "\n";
+    if (r.drawsLackingExtras > 0)
+      out += "Sorteos sin " + setup.extrasCaption +
+             " conocidos (sin premios que los necesiten): " + std::to_string(r.drawsLackingExtras) + "\n";
+    if (const std::string note = ExtrasNote(setup); !note.empty()) out += note + "\n";
     out += "Coste: " + Number(r.cost) + "\nPremios: " + Number(r.winnings) +
            "\nBalance: " + Number(r.winnings - r.cost) + "\n";
   }
