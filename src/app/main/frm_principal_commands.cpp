@@ -46,8 +46,12 @@ void frmPrincipal::openManual() {
     showMessage(Msg("FPRINCIPAL0005", "ERROR: FICHERO DE AYUDA ERRONEO") + QStringLiteral("\n") + path,
                 MessageIcon::Error);
   } else if (!opener_.openFile(path)) {
-    // No program for PDF files: the player can still open the manual by hand.
-    showMessage(notOpened + QStringLiteral("\n\nEl manual está en:\n") + path, MessageIcon::Error);
+    // The file is there and readable: what is missing is a program that opens PDF files. The
+    // player can still open the manual by hand.
+    showMessage(QStringLiteral("No hay ningún programa que abra ficheros PDF, así que no se ha podido abrir "
+                               "el manual.\n\nEl manual está en:\n") +
+                    path,
+                MessageIcon::Warning);
   }
 }
 
@@ -146,6 +150,7 @@ EvaluationInputs frmPrincipal::evaluationInputs() const {
   in.base = doc_->base();
   // the windows read the switch as "the bets carry extras": not when none is marked
   in.base.attachExtras = in.base.extrasInUse();
+  if (const auto game = doc_->gameType()) in.setup = MakeEvaluationSetup(*game, doc_->base());
   in.reduced = &doc_->reduced();
   in.imported = &doc_->imported();
   in.conditioned = &doc_->conditioned();
