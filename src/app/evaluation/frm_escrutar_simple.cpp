@@ -81,6 +81,13 @@ frmEscrutarSimple::frmEscrutarSimple(const EvaluationInputs& inputs, WinningDraw
   lblTitReintegro_->setVisible(hasReintegro_);
   cboReintegro_->setVisible(hasReintegro_);
   cmdCalculadoraPremios_->setVisible(complementaryMode_);
+  // stars, key number, horse: one box per extra the game draws
+  const bool drawsExtras =
+      in_.setup.extraKind != ExtraKind::None && in_.setup.extraKind != ExtraKind::Reintegro;
+  lblTitExtrasSorteo_->setVisible(drawsExtras);
+  for (int e = 0; e < 2; ++e)
+    cboExtraSorteo_[static_cast<size_t>(e)]->setVisible(drawsExtras && e < in_.setup.draw.extraCount);
+  lblNotaExtras_->setVisible(!lblNotaExtras_->text().isEmpty());
   label2_->setVisible(!complementaryMode_);
   if (complementaryMode_) {
     cboComplementario_->setCurrentIndex(draw_.complementary <= kHighestComplementary ? draw_.complementary
@@ -156,7 +163,24 @@ void frmEscrutarSimple::buildLayout() {
   extras->addWidget(cboComplementario_, 0, 1);
   extras->addWidget(lblTitReintegro_, 1, 0);
   extras->addWidget(cboReintegro_, 1, 1);
-  extras->setColumnStretch(2, 1);
+  lblTitExtrasSorteo_ =
+      Bold(QStringLiteral("lblTitExtrasSorteo"), in_.extrasCaption + QStringLiteral(" :"), this);
+  extras->addWidget(lblTitExtrasSorteo_, 2, 0);
+  for (int e = 0; e < 2; ++e) {
+    auto* box = new QComboBox(this);
+    box->setObjectName(QStringLiteral("cboExtraSorteo%1").arg(e));
+    box->addItem(QStringLiteral("--"));
+    for (int v = in_.setup.draw.extraFirst; v <= in_.setup.draw.extraLast; ++v)
+      box->addItem(QString::number(v));
+    extras->addWidget(box, 2, 1 + e);
+    connect(box, &QComboBox::activated, this, [this] { runScrutiny(); });
+    cboExtraSorteo_[static_cast<size_t>(e)] = box;
+  }
+  lblNotaExtras_ = new QLabel(QString::fromStdString(ExtrasNote(in_.setup)), this);
+  lblNotaExtras_->setObjectName(QStringLiteral("lblNotaExtras"));
+  lblNotaExtras_->setWordWrap(true);
+  extras->addWidget(lblNotaExtras_, 3, 0, 1, 4);
+  extras->setColumnStretch(3, 1);
   left->addLayout(extras);
   left->addStretch(1);
   layout->addLayout(left);
@@ -348,6 +372,8 @@ void frmEscrutarSimple::takePastDraw(int index) {
     cboComplementario_->setCurrentIndex(past.complementary <= kHighestComplementary ? past.complementary : 0);
     if (hasReintegro_) cboReintegro_->setCurrentIndex(std::min<int>(past.extras[0], 9));
   }
+  for (int e = 0; e < 2; ++e)
+    setDrawnExtra(e, e < in_.setup.draw.extraCount ? past.extras[e] : kUnknownNumber);
   scrutinize();
 }
 
@@ -378,9 +404,31 @@ ScrutinyInput frmEscrutarSimple::scrutinyInput() const {
   input.k = in_.base.k;
   input.draw = draw_;
   input.complementaryMode = complementaryMode_;
-  input.countReintegros = complementaryMode_ && in_.base.attachExtras;
+  input.countReintegros = complementaryMode_ && in_.setup.prizes.withReintegro;
   input.extras = in_.extras;
+  input.extraHitsMax = in_.setup.prizes.extraHitsMax();
+  input.sharedExtra = in_.setup.sharedExtra;
+  input.drawnExtras = drawnExtras();
   return input;
+}
+
+std::array<uint8_t, 2> frmEscrutarSimple::drawnExtras() const {
+  std::array<uint8_t, 2> drawn{kUnknownNumber, kUnknownNumber};
+  for (int e = 0; e < 2 && e < in_.setup.draw.extraCount; ++e) {
+    const int index = cboExtraSorteo_[static_cast<size_t>(e)]->currentIndex();
+    if (index > 0)
+      drawn[static_cast<size_t>(e)] = static_cast<uint8_t>(in_.setup.draw.extraFirst + index - 1);
+  }
+  return drawn;
+}
+
+void frmEscrutarSimple::setDrawnExtra(int box, int value) {
+  if (box < 0 || box > 1) return;
+  const int index =
+      value == kUnknownNumber || value < in_.setup.draw.extraFirst || value > in_.setup.draw.extraLast
+          ? 0
+          : value - in_.setup.draw.extraFirst + 1;
+  cboExtraSorteo_[static_cast<size_t>(box)]->setCurrentIndex(index);
 }
 
 void frmEscrutarSimple::runScrutiny() {
