@@ -34,6 +34,10 @@ std::vector<uint8_t> EvaluationSetup::betExtras(uint8_t ownExtra) const {
 }
 
 EvaluationSetup MakeEvaluationSetup(const GameType& game, const BaseCombination& base) {
+  return MakeEvaluationSetup(game, base, base.extrasInUse());
+}
+
+EvaluationSetup MakeEvaluationSetup(const GameType& game, const BaseCombination& base, bool betsCarryExtras) {
   EvaluationSetup setup;
   setup.draw = DrawShapeOf(game);
   // the free game's V and K are the player's
@@ -41,7 +45,7 @@ EvaluationSetup MakeEvaluationSetup(const GameType& game, const BaseCombination&
   setup.draw.highest = std::clamp<int>(base.highestNumber, 1, kMaxNumber);
   setup.extraKind = KindOf(game);
   setup.extrasCaption = game.extrasCaption;
-  setup.betsCarryExtras = game.hasExtras && base.extrasInUse();
+  setup.betsCarryExtras = game.hasExtras && betsCarryExtras;
   PrizeShape& prizes = setup.prizes;
   prizes.k = setup.draw.k;
   prizes.highest = setup.draw.highest;

@@ -39,6 +39,9 @@ struct EvaluationSetup {
 // bets carry extras (BaseCombination::extrasInUse): a ticked switch with nothing marked plays
 // the bets without extras, as every window and command accepts it.
 EvaluationSetup MakeEvaluationSetup(const GameType& game, const BaseCombination& base);
+// The same with the bets' extras given apart (a bet file's, or a window's own table):
+// `betsCarryExtras` says whether every bet has one.
+EvaluationSetup MakeEvaluationSetup(const GameType& game, const BaseCombination& base, bool betsCarryExtras);
 
 // What the player reads about the extras of this set-up, in one line: which extras the bets
 // carry and count, or why they are left out. Empty for games without extras.

@@ -84,7 +84,8 @@ double RoundDown(double value) {
   double scale = 1;
   while (value >= 100 * scale) scale *= 10;
   while (value < 10 * scale && scale > 0.01) scale /= 10;
-  return std::floor(value / scale) * scale;
+  // in whole cents, so that 0.82 is not written 0.8200000000000001
+  return std::round(std::floor(value / scale) * scale * 100) / 100;
 }
 
 }  // namespace

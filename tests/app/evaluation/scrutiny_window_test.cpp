@@ -33,6 +33,7 @@ struct ScrutinyFixture : EvaluationFixture {
   ScrutinyFixture(int16_t gameType = game::kPrimitiva, int16_t k = 6, const Bets& bets = kBets)
       : EvaluationFixture(MakeBase(gameType, 49, k, 10), bets) {
     inputs.base.attachExtras = gameType == game::kPrimitiva;
+    SetUpEvaluation(inputs);
     inputs.gameTypeText = QStringLiteral("08: Primitiva con Reintegro");
     inputs.notationText = QStringLiteral("V=10 K=6");
     extras = {3, 4, 3, 0, 3};
