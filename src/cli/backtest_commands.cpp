@@ -160,12 +160,13 @@ int RunBacktestCommand(const QStringList& args) {
           ",\"totals\":{\"hits\":[";
     for (int h = 0; h <= drawShape.k; ++h) out += (h ? "," : "") + std::to_string(r.totals.hits[h]);
     out += "],\"fivePlusC\":" + std::to_string(r.totals.fivePlusComplementary) +
-           ",\"reintegros\":" + std::to_string(r.totals.reintegros) + "},\"categories\":{";
+           ",\"reintegros\":" + std::to_string(r.totals.reintegros) + "},\"categories\":[";
     const std::vector<std::string> names = PrizeCategoryNames(prizeShape);
     const std::vector<int64_t> winners = WinnersByCategory(prizeShape, r.totals);
     for (size_t i = 0; i < names.size(); ++i)
-      out += (i ? ",\"" : "\"") + names[i] + "\":" + std::to_string(winners[i]);
-    out += "},\"drawsLackingExtras\":" + std::to_string(r.drawsLackingExtras) +
+      out += std::string(i ? "," : "") + "{\"name\":\"" + names[i] +
+             "\",\"bets\":" + std::to_string(winners[i]) + "}";
+    out += "],\"drawsLackingExtras\":" + std::to_string(r.drawsLackingExtras) +
            ",\"cost\":" + Number(r.cost) + ",\"winnings\":" + Number(r.winnings) +
            ",\"balance\":" + Number(r.winnings - r.cost) + ",\"best\":[";
     for (size_t i = 0; i < best.size(); ++i)

@@ -54,14 +54,13 @@ std::string ScrutinyJson(const ScrutinyCounts& counts, int k, const PrizeShape& 
     Field(json, PlainNumber(h).c_str(), PlainNumber(counts.hits[h]));
   }
   json += "},\"fivePlusC\":" + PlainNumber(counts.fivePlusComplementary) +
-          ",\"reintegros\":" + PlainNumber(counts.reintegros) + ",\"categories\":{";
+          ",\"reintegros\":" + PlainNumber(counts.reintegros) + ",\"categories\":[";
   const std::vector<std::string> names = PrizeCategoryNames(shape);
   const std::vector<int64_t> winners = WinnersByCategory(shape, counts);
-  for (size_t i = 0; i < names.size(); ++i) {
-    if (i > 0) json += ",";
-    Field(json, names[i].c_str(), PlainNumber(winners[i]));
-  }
-  return json + "}}";
+  for (size_t i = 0; i < names.size(); ++i)
+    json += std::string(i > 0 ? "," : "") + "{\"name\":\"" + names[i] +
+            "\",\"bets\":" + PlainNumber(winners[i]) + "}";
+  return json + "]}";
 }
 
 std::string AnalysisJson(const AnalysisCounts& counts) {

@@ -16,7 +16,7 @@ namespace brontevaskil {
 // with a row for every index r >= 6-K (6 first) and the cells of rows whose count is at
 // least 1 (columns r down to 6-K).
 std::string GuaranteesJson(const GuaranteeTable& table);
-// {"bets":n,"hits":{"0":n,...,"K":n},"fivePlusC":n,"reintegros":n,"categories":{"6":n,...}};
+// {"bets":n,"hits":{"0":n,...,"K":n},"fivePlusC":n,"reintegros":n,"categories":[{"name":"6","bets":n},...]};
 // a 5+C bet is also in "hits" "5"; "categories" are the prize categories of `shape` in the
 // order of PrizeCategoryNames, each bet in one of them ("5+2", "5+1", "5" ... with stars).
 std::string ScrutinyJson(const ScrutinyCounts& counts, int k, const PrizeShape& shape);

@@ -563,11 +563,12 @@ TEST(Compute, TheRunKeepsItsExtrasAndAChangeMakesItStale) {
     RandomSource random;
     RunComputeJob(*job, random, quiet);
     doc.applyComputeResult(*job);
-    ASSERT_EQ(doc.computedExtras(), std::vector<uint8_t>(static_cast<size_t>(doc.reducedCount()), 3));
+    const std::vector<uint8_t> played(static_cast<size_t>(doc.reducedCount()), 3);
+    ASSERT_EQ(doc.computedExtras(), played);
     EXPECT_FALSE(doc.computedIsStale());
     change.make(doc);
     EXPECT_EQ(doc.computedIsStale(), change.stale);
-    EXPECT_EQ(doc.computedExtras(), std::vector<uint8_t>(static_cast<size_t>(doc.reducedCount()), 3));
+    EXPECT_EQ(doc.computedExtras(), played);
     EXPECT_EQ(doc.computedBase().extraList(), std::vector<uint8_t>{3});
   }
 }

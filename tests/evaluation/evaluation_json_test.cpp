@@ -44,7 +44,9 @@ TEST(ScrutinyJson, EveryHitCountUpToK) {
   const PrizeShape primitiva{6, true, true};
   EXPECT_EQ(ScrutinyJson(counts, 6, primitiva),
             "{\"bets\":5,\"hits\":{\"0\":1,\"1\":0,\"2\":0,\"3\":1,\"4\":0,\"5\":2,\"6\":1},\"fivePlusC\":1,"
-            "\"reintegros\":2,\"categories\":{\"6\":1,\"5+C\":1,\"5\":1,\"4\":0,\"3\":1,\"R\":2}}");
+            "\"reintegros\":2,\"categories\":[{\"name\":\"6\",\"bets\":1},{\"name\":\"5+C\",\"bets\":1},"
+            "{\"name\":\"5\",\"bets\":1},{\"name\":\"4\",\"bets\":0},{\"name\":\"3\",\"bets\":1},"
+            "{\"name\":\"R\",\"bets\":2}]}");
 }
 
 TEST(AnalysisJson, OnlyNumbersThatOccur) {

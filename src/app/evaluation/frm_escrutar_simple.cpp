@@ -336,6 +336,7 @@ void frmEscrutarSimple::clearNumbers() {
     cboComplementario_->setCurrentIndex(0);
     cboReintegro_->setCurrentIndex(0);
   }
+  for (int e = 0; e < 2; ++e) setDrawnExtra(e, kUnknownNumber);
   scrutinize();
 }
 
@@ -356,6 +357,19 @@ void frmEscrutarSimple::drawAtRandom() {
     if (drawn.complementary <= kHighestComplementary)
       cboComplementario_->setCurrentIndex(drawn.complementary);
     cboReintegro_->setCurrentIndex(std::min<int>(drawn.reintegro, 9));
+  }
+  // the stars, key number or horse of the draw too: distinct ones of the game's range
+  const int pool = in_.setup.draw.extraLast - in_.setup.draw.extraFirst + 1;
+  if (cboExtraSorteo_[0]->isVisibleTo(this) && pool >= in_.setup.draw.extraCount) {
+    int first = -1;
+    for (int e = 0; e < in_.setup.draw.extraCount && e < 2; ++e) {
+      int value = 0;
+      do {
+        value = in_.setup.draw.extraFirst + std::min(pool - 1, static_cast<int>(random_.draw() * pool));
+      } while (value == first);
+      first = value;
+      setDrawnExtra(e, value);
+    }
   }
   scrutinize();
 }
