@@ -98,10 +98,14 @@ GameOddsPanel::GameOddsPanel(const EvaluationInputs& inputs, QWidget* parent) : 
   setObjectName(QStringLiteral("picProbabilidades"));
   const BaseCombination& base = in_.base;
   shape_ = in_.setup.prizes;
-  if (in_.extras == nullptr || in_.extras->size() < static_cast<size_t>(in_.betCount())) {
-    // bets without their extras: count the numbers alone
+  std::string note = ExtrasNote(in_.setup);
+  if (in_.setup.extrasCount() &&
+      (in_.extras == nullptr || in_.extras->size() < static_cast<size_t>(in_.betCount()))) {
+    // bets without their extras: count the numbers alone, and say so
     shape_.withReintegro = false;
     shape_.extrasPerBet = 0;
+    note = "Las apuestas aún no llevan sus " + in_.setup.extrasCaption +
+           " (pulse Calcular otra vez): se cuentan sólo los números.";
   }
   QSettings settings;
   prizes_ = LoadPrizeTable(settings, base.gameType, shape_);
@@ -127,7 +131,7 @@ GameOddsPanel::GameOddsPanel(const EvaluationInputs& inputs, QWidget* parent) : 
                                                  .arg(in_.extrasCaption)
                                            : QString()));
   layout->addWidget(lblJuego_);
-  if (const std::string note = ExtrasNote(in_.setup); !note.empty()) {
+  if (!note.empty()) {
     auto* lblNota = Line(QStringLiteral("lblNotaExtras"), this);
     lblNota->setText(QString::fromStdString(note));
     layout->addWidget(lblNota);

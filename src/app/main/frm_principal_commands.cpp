@@ -157,6 +157,12 @@ EvaluationInputs frmPrincipal::evaluationInputs() const {
   in.conditionedCount = doc_->conditionedCount();
   in.reductionOptions = doc_->reductionOptions();
   in.extras = &doc_->reducedExtras();
+  // The guarantees window opens without the extras check that attaches them: the extras that
+  // "Calcular" fixed stand in while the base has not changed since.
+  const auto count = static_cast<size_t>(std::max(0, doc_->reducedCount()));
+  if (doc_->reducedExtras().size() < count && doc_->computedExtras().size() >= count &&
+      !doc_->computedIsStale())
+    in.extras = &doc_->computedExtras();
   in.gameTypeText = QString::fromStdString(doc_->gameTypeText());
   in.notationText = QString::fromStdString(doc_->notation().tipologia);
   in.extrasCaption = QString::fromStdString(doc_->extrasCaption());
