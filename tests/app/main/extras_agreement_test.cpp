@@ -84,7 +84,8 @@ TEST_P(ExtrasAgreement, WindowsAndToolGiveTheSameFigures) {
   EXPECT_EQ(window, tool.trimmed());
 
   // the odds tab
-  GameOddsPanel panel(f.window->evaluationInputs());
+  const EvaluationInputs inputs = f.window->evaluationInputs();  // the panel keeps a reference
+  GameOddsPanel panel(inputs);
   panel.calculate();
   panel.backgroundRun()->waitForFinished();
   const CliRun odds = Cli({QStringLiteral("odds"), base, QStringLiteral("--json")});
