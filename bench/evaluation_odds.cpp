@@ -64,5 +64,53 @@ void BM_Odds_649_AllNumbers(benchmark::State& state) {
 }
 BENCHMARK(BM_Odds_649_AllNumbers)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
+// The 5/50 + 2/12 game: 1,000 bets on all 50 numbers over every draw of the numbers and of the
+// two stars. Arg 0: every bet played with both marked stars (one class of bets); arg 12: one
+// star each, handed out in turn over the twelve (twelve classes, the most the game allows).
+// Baseline: the same bets with the stars left out.
+BetTable Bets5of50() {
+  RandomSource random;
+  random.seed(50);
+  return testing_support::RandomBets(random, 50, 5, 1000);
+}
+
+void BM_Odds_5of50_Stars(benchmark::State& state) {
+  const BetTable bets = Bets5of50();
+  const int classes = static_cast<int>(state.range(0));
+  std::vector<uint8_t> stars(bets.count(), 3);
+  if (classes > 0)
+    for (int32_t b = 0; b < bets.count(); ++b) stars[b] = static_cast<uint8_t>(1 + b % classes);
+  PrizeShape shape;
+  shape.k = 5;
+  shape.highest = 50;
+  shape.extraDrawn = 2;
+  shape.extraPool = 12;
+  shape.extrasPerBet = classes > 0 ? 1 : 2;
+  const PrizeTable prizes = DefaultPrizeTable(game::k5of50Plus2, shape);
+  NullProgress quiet;
+  GameOdds odds;
+  for (auto _ : state) {
+    odds = CalculateGameOdds(
+        {&bets, 50, 5, shape, &stars, &prizes, 1, classes > 0 ? uint8_t{0xFF} : uint8_t{7}}, quiet);
+    benchmark::DoNotOptimize(odds.draws);
+  }
+  state.counters["draws"] = static_cast<double>(odds.draws);
+  state.counters["best0"] = static_cast<double>(odds.categories.front().bestDraws);
+}
+BENCHMARK(BM_Odds_5of50_Stars)->Arg(0)->Arg(12)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Baseline_Odds_5of50_NoStars(benchmark::State& state) {
+  const BetTable bets = Bets5of50();
+  PrizeShape shape;
+  shape.k = 5;
+  shape.highest = 50;
+  NullProgress quiet;
+  for (auto _ : state) {
+    GameOdds odds = CalculateGameOdds({&bets, 50, 5, shape, nullptr, nullptr}, quiet);
+    benchmark::DoNotOptimize(odds.draws);
+  }
+}
+BENCHMARK(BM_Baseline_Odds_5of50_NoStars)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 }  // namespace brontevaskil

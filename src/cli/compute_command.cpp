@@ -8,9 +8,11 @@
 #include "cli/cli_help.h"
 #include "cli/cli_output.h"
 #include "cli/cli_setup.h"
+#include "cli/evaluated_system.h"
 #include "document/stream_to_file.h"
 #include "files/bet_file_writer.h"
 #include "i18n/number_format.h"
+#include "model/extra_numbers.h"
 #include "model/notation.h"
 #include "pipeline/compute_system.h"
 
@@ -165,7 +167,7 @@ int RunToDisk(LoadedBase& loaded, const QString& path, bool json) {
 
 // Writes the reduced bets to `path` only when the computation gave some: a failed run leaves
 // an earlier file as it was.
-void WriteOut(const QString& path, const ComputeResult& result, bool& failed,
+void WriteOut(const QString& path, const ComputeResult& result, const LoadedBase& loaded, bool& failed,
               std::vector<Message>& messages) {
   if (failed || result.reducedCount == 0) {
     const char* why =
@@ -175,8 +177,24 @@ void WriteOut(const QString& path, const ComputeResult& result, bool& failed,
     failed = true;
     return;
   }
+  // the bets carry their extras as the window's export writes them
+  const BaseCombination& base = loaded.document.base();
+  std::vector<uint8_t> extras;
+  uint8_t second = kNoSecondExtra;
+  if (base.extrasInUse()) {
+    ExtraCheckResult check = CheckExtraNumbers(base, result.reduced.count(), loaded.document.extrasCaption(),
+                                               RandomSource::instance());
+    if (!check.ok) {
+      messages.push_back(check.message);
+      failed = true;
+      return;
+    }
+    extras = check.attached ? std::move(check.extras) : loaded.document.importedExtras();
+    second = SetupOf(loaded).sharedExtra;
+  }
   NullProgress none;
-  const BetFileResult written = WriteBetFile(path, result.reduced, result.reduced.count(), nullptr, none);
+  const BetFileResult written = WriteBetFile(path, result.reduced, result.reduced.count(),
+                                             base.extrasInUse() ? &extras : nullptr, none, second);
   if (written.error) {
     messages.push_back(*written.error);
     failed = true;
@@ -239,7 +257,8 @@ int RunCompute(const QStringList& args) {
   }
   bool failed = result.ending == ComputeEnding::NotStarted;
   for (const Message& m : messages) failed = failed || IsError(m);
-  if (a.has(QStringLiteral("--out"))) WriteOut(a.value(QStringLiteral("--out")), result, failed, messages);
+  if (a.has(QStringLiteral("--out")))
+    WriteOut(a.value(QStringLiteral("--out")), result, loaded, failed, messages);
 
   const NotationTexts notation = loaded.document.notation();
   PrintOut(json ? ResultJson(result, notation, messages) : CountsText(result));

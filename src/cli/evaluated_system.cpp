@@ -88,8 +88,10 @@ bool PrepareExtras(System& s, std::vector<uint8_t>& extras, bool& attached) {
   return true;
 }
 
-bool ComplementaryMode(const BaseCombination& base) {
-  return base.gameType == game::kPrimitiva || base.gameType == game::kBonoloto;
+EvaluationSetup SetupOf(const LoadedBase& loaded) {
+  const BaseCombination& base = loaded.setup.base;
+  GameType game = loaded.catalogue.find(base.gameType).value_or(GameType{});
+  return MakeEvaluationSetup(game, base);
 }
 
 int Finish(const std::string& output, const std::vector<Message>& messages) {

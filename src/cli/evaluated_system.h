@@ -8,6 +8,7 @@
 
 #include "cli/cli_args.h"
 #include "cli/cli_setup.h"
+#include "evaluation/evaluation_setup.h"
 #include "model/bet_table.h"
 #include "model/message.h"
 
@@ -32,8 +33,8 @@ bool PrepareSystem(const Arguments& a, System& s);
 // before opening. Returns false (messages printed) when the check fails.
 bool PrepareExtras(System& s, std::vector<uint8_t>& extras, bool& attached);
 
-// Primitiva and Bonoloto count the complementario.
-bool ComplementaryMode(const BaseCombination& base);
+// What counts when the loaded base is evaluated against draws, decided as the windows decide it.
+EvaluationSetup SetupOf(const LoadedBase& loaded);
 
 // Prints `output` and the messages; the exit code says whether any was an error.
 int Finish(const std::string& output, const std::vector<Message>& messages);

@@ -45,10 +45,14 @@ const CommandSpec kGuaranteesSpec{
     "entrada estándar se lee una sola vez."};
 const CommandSpec kScrutinySpec{
     "scrutiny",
-    "scrutiny BASE.xml [--bets FICHERO|-] [--reintegro R] [--json]",
+    "scrutiny BASE.xml [--bets FICHERO|-] [--reintegro R] [--extras A[,B]] [--json]",
     "Escruta las apuestas frente a la combinación ganadora de la base.",
-    {kBetsOption, {"--reintegro", "R", "El reintegro sorteado (0 a 9)"}, kJsonOption},
-    "Imprime el resumen de premios: apuestas por número de aciertos, 5+C y reintegros."};
+    {kBetsOption,
+     {"--reintegro", "R", "El reintegro sorteado (0 a 9)"},
+     {"--extras", "A[,B]", "Las estrellas, el número clave o el caballo sorteados"},
+     kJsonOption},
+    "Imprime el resumen de premios: apuestas por número de aciertos, 5+C, reintegros y, cuando\n"
+    "las apuestas llevan estrellas o número clave, aciertos con ellos."};
 const CommandSpec kAnalysisSpec{
     "analysis",
     "analysis BASE.xml [--bets FICHERO|-] [--json]",
@@ -125,13 +129,28 @@ int RunScrutiny(const QStringList& args) {
   std::vector<uint8_t> extras;
   bool attached = false;
   if (!PrepareExtras(s, extras, attached)) return kExitError;
+  const EvaluationSetup game = SetupOf(s.loaded);
 
   ScrutinyInput in;
   in.bets = &s.evaluated;
   in.k = setup.base.k;
-  in.complementaryMode = ComplementaryMode(setup.base);
-  in.countReintegros = in.complementaryMode && attached;
+  in.complementaryMode = game.prizes.complementaryMode;
+  in.countReintegros = game.prizes.withReintegro;
+  in.extraHitsMax = game.prizes.extraHitsMax();
+  in.sharedExtra = game.sharedExtra;
   in.extras = &extras;
+  if (a.has(QStringLiteral("--extras"))) {
+    const QStringList given = a.value(QStringLiteral("--extras")).split(QLatin1Char(','));
+    for (int e = 0; e < given.size(); ++e) {
+      bool ok = false;
+      const int value = given[e].trimmed().toInt(&ok);
+      if (!ok || e >= game.draw.extraCount || value < game.draw.extraFirst || value > game.draw.extraLast)
+        return UsageError(QStringLiteral("--extras: ") + a.value(QStringLiteral("--extras")) +
+                              QStringLiteral(" no son extras de este juego"),
+                          kScrutinySpec);
+      in.drawnExtras[static_cast<size_t>(e)] = static_cast<uint8_t>(value);
+    }
+  }
   std::vector<uint8_t> marked;
   for (int i = 0; i < std::min<int>(setup.base.k, kMaxK); ++i)
     if (setup.draw.numbers[i] != 0) marked.push_back(setup.draw.numbers[i]);
@@ -151,7 +170,8 @@ int RunScrutiny(const QStringList& args) {
     return kExitError;
   }
   if (a.has(QStringLiteral("--json")))
-    return Finish(WithJsonHead("scrutiny", ScrutinyJson(result.counts, in.k)) + "\n", s.messages);
+    return Finish(WithJsonHead("scrutiny", ScrutinyJson(result.counts, in.k, game.prizes)) + "\n",
+                  s.messages);
   return Finish(PrizeSummaryText(in, result.counts, GroupSeparator()), s.messages);
 }
 

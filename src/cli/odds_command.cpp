@@ -50,7 +50,8 @@ int RunOdds(const QStringList& args) {
   bool attached = false;
   if (!PrepareExtras(s, extras, attached)) return kExitError;
   const BaseCombination& base = s.loaded.setup.base;
-  const PrizeShape shape = ScrutinyPrizeShape(base.gameType, base.k, attached);
+  const EvaluationSetup setup = SetupOf(s.loaded);
+  const PrizeShape& shape = setup.prizes;
   // The player's table for this game type, as the windows keep it, unless a file gives one.
   QSettings settings;
   PrizeTable prizes = LoadPrizeTable(settings, base.gameType, shape);
@@ -62,7 +63,8 @@ int RunOdds(const QStringList& args) {
       return kExitError;
     }
   }
-  GameOddsInput in{&s.evaluated, base.highestNumber, base.k, shape, &extras, &prizes};
+  GameOddsInput in{&s.evaluated, base.highestNumber,    base.k,           shape, &extras,
+                   &prizes,      setup.draw.extraFirst, setup.sharedExtra};
   NullProgress quiet;
   const GameOdds odds = CalculateGameOdds(in, quiet);
   if (!odds.ok()) {
@@ -71,7 +73,8 @@ int RunOdds(const QStringList& args) {
     return kExitError;
   }
   if (a.has(QStringLiteral("--json"))) return Finish(GameOddsJson(odds) + "\n", s.messages);
-  return Finish(OddsText(odds), s.messages);
+  const std::string note = ExtrasNote(setup);
+  return Finish(OddsText(odds) + (note.empty() ? "" : note + "\n"), s.messages);
 }
 
 }  // namespace

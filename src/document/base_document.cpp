@@ -6,6 +6,7 @@
 
 #include "files/base_file_game_types.h"
 #include "files/bet_import_apply.h"
+#include "model/extra_numbers.h"
 #include "model/generation.h"
 #include "model/guarantee_levels.h"
 
@@ -71,7 +72,9 @@ std::array<bool, kMaxExtra + 1> BaseDocument::extrasShown() const {
 }
 
 BaseDocumentTexts BaseDocument::texts() const {
-  return {gameTypeText(), levelText()};
+  BaseDocumentTexts texts{gameTypeText(), levelText()};
+  texts.versionLabel = edition_.versionLabel;
+  return texts;
 }
 
 bool BaseDocument::mayRun(Command command) const {
@@ -124,9 +127,8 @@ BaseDocument::Changes BaseDocument::recount() {
   initialCount_ = count > 2147483647.0 ? INT32_MAX : static_cast<int32_t>(count);
   conditionedCount_ = initialCount_;
   reducedCount_ = 0;
-  // the last run's counts per filter describe another system now
-  eliminated_.clear();
-  return Counts | Eliminations;
+  // the per-filter counts stay those of the last run, as the eliminated-bets report gives them
+  return Counts;
 }
 
 BaseDocument::Changes BaseDocument::dropComputed() {
@@ -527,12 +529,31 @@ void BaseDocument::applyComputeResult(ComputeJob& job) {
     conditioned_.swap(result.conditioned);
     reduced_.swap(result.reduced);
     if (base_.origin == BaseOrigin::FromScratch) reducedExtras_.clear();
+    computedBase_ = base_;
+    computedExtras_.clear();
+    if (base_.origin == BaseOrigin::FromFile) {
+      computedExtras_ = reducedExtras_;
+    } else if (base_.extrasInUse()) {
+      // the extras these bets are played with, fixed now: a later change of the marks makes
+      // the results stale instead of mixing them with these bets
+      ExtraCheckResult check =
+          CheckExtraNumbers(base_, result.reducedCount, extrasCaption(), RandomSource::instance());
+      if (check.ok && check.attached) computedExtras_ = std::move(check.extras);
+    }
     initialCount_ = result.initialCount;
     conditionedCount_ = result.conditionedCount;
     reducedCount_ = result.reducedCount;
     what |= Tables | Eliminations;
   }
   commit(what, true);
+}
+
+bool BaseDocument::computedIsStale() const {
+  const BaseCombination& a = computedBase_;
+  const BaseCombination& b = base_;
+  return a.gameType != b.gameType || a.k != b.k || a.highestNumber != b.highestNumber ||
+         a.marked != b.marked || a.markedExtras != b.markedExtras || a.extraMode != b.extraMode ||
+         a.attachExtras != b.attachExtras || a.origin != b.origin;
 }
 
 void BaseDocument::setReducedExtras(std::vector<uint8_t> extras) {

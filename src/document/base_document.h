@@ -134,6 +134,12 @@ class BaseDocument : public QObject {
   const BetTable& conditioned() const { return conditioned_; }
   const BetTable& reduced() const { return reduced_; }
   const std::vector<uint8_t>& reducedExtras() const { return reducedExtras_; }
+  // The state of the last "Calcular": the base as it was then, the extras its bets got then
+  // (marked ones attached, or the bet file's), and whether the base has changed since in a
+  // way that makes those results stale (numbers, extras, their mode or switch, game, K).
+  const BaseCombination& computedBase() const { return computedBase_; }
+  const std::vector<uint8_t>& computedExtras() const { return computedExtras_; }
+  bool computedIsStale() const;
   int32_t initialCount() const { return initialCount_; }
   int32_t conditionedCount() const { return conditionedCount_; }
   int32_t reducedCount() const { return reducedCount_; }
@@ -268,6 +274,8 @@ class BaseDocument : public QObject {
   BetTable conditioned_{6, BetCoding::Index};
   BetTable reduced_{6, BetCoding::Number};
   std::vector<uint8_t> reducedExtras_;
+  BaseCombination computedBase_;
+  std::vector<uint8_t> computedExtras_;
   QStringList autoSavedFiles_;
   bool generateToDisk_ = false;
 };

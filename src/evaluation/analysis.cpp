@@ -70,7 +70,9 @@ std::string AnalysisSwitchCaption(AnalysisView view) {
 std::string AnalysisReportText(const AnalysisReportInput& input) {
   static const AnalysisCounts kNone;
   const AnalysisCounts& counts = input.counts ? *input.counts : kNone;
+  // the listing writes counts in plain digits ("01 3003"), whatever the window's labels group
   const auto value = [&](int32_t count) {
+    if (input.view == AnalysisView::Counts) return count == 0 ? std::string() : PlainNumber(count);
     return AnalysisValueText(count, counts.bets, input.view, input.decimalSeparator);
   };
   std::string text = "BRONTEVASKIL ANALISIS:";

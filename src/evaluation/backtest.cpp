@@ -6,8 +6,19 @@ namespace brontevaskil {
 
 void BacktestTotals::add(const ScrutinyCounts& counts) {
   for (size_t h = 0; h < hits.size(); ++h) hits[h] += counts.hits[h];
+  for (size_t h = 0; h < byExtras.size(); ++h)
+    for (size_t e = 0; e < byExtras[h].size(); ++e) byExtras[h][e] += counts.byExtras[h][e];
   fivePlusComplementary += counts.fivePlusComplementary;
   reintegros += counts.reintegros;
+}
+
+bool LacksCountedExtra(const PastDraw& draw, const DrawShape& drawShape, const PrizeShape& prizeShape) {
+  if (prizeShape.complementaryMode && draw.complementary == kUnknownNumber) return true;
+  if (prizeShape.withReintegro && draw.extras[0] == kUnknownNumber) return true;
+  const int counted = prizeShape.extraHitsMax() > 0 ? std::min(drawShape.extraCount, kMaxDrawExtras) : 0;
+  for (int e = 0; e < counted; ++e)
+    if (draw.extras[e] == kUnknownNumber) return true;
+  return false;
 }
 
 BacktestResult RunBacktest(const BacktestInput& input, ProgressReporter& progress) {
@@ -20,6 +31,8 @@ BacktestResult RunBacktest(const BacktestInput& input, ProgressReporter& progres
   scrutiny.complementaryMode = input.prizeShape.complementaryMode;
   scrutiny.countReintegros = input.prizeShape.withReintegro;
   scrutiny.extras = input.extras;
+  scrutiny.extraHitsMax = input.prizeShape.extraHitsMax();
+  scrutiny.sharedExtra = input.sharedExtra;
   result.bets = input.bets->count();
   result.perDraw.reserve(draws.size());
   int percent = -1;
@@ -29,6 +42,10 @@ BacktestResult RunBacktest(const BacktestInput& input, ProgressReporter& progres
       return result;
     }
     scrutiny.draw = AsWinningDraw(draws[d], input.drawShape);
+    // an unknown extra never matches, so a bet counts with what is known
+    for (int e = 0; e < kMaxDrawExtras; ++e)
+      scrutiny.drawnExtras[e] = e < input.drawShape.extraCount ? draws[d].extras[e] : kUnknownNumber;
+    if (LacksCountedExtra(draws[d], input.drawShape, input.prizeShape)) ++result.drawsLackingExtras;
     const ScrutinyResult one = ScrutinizeBets(scrutiny);
     if (!one.ok) {
       result.error = one.error;

@@ -21,13 +21,17 @@ struct BacktestInput {
   const std::vector<PastDraw>* draws = nullptr;
   DrawShape drawShape;
   PrizeShape prizeShape;  // withReintegro: the per-bet extras are counted against the reintegro
-  const std::vector<uint8_t>* extras = nullptr;  // per-bet reintegros, when prizeShape.withReintegro
+  // per-bet extras: reintegros when prizeShape.withReintegro, stars or key numbers when
+  // prizeShape.extraHitsMax() > 0
+  const std::vector<uint8_t>* extras = nullptr;
+  uint8_t sharedExtra = kUnknownNumber;  // an extra every bet carries besides its own
   PrizeTable prizes;
 };
 
 // Counts summed over many draws: 64-bit, since bets × draws passes 2^31.
 struct BacktestTotals {
   std::array<int64_t, kMaxK + 1> hits{};  // a 5+C bet is also in 5, as in one scrutiny
+  std::array<std::array<int64_t, kMaxDrawExtras + 1>, kMaxK + 1> byExtras{};
   int64_t fivePlusComplementary = 0;
   int64_t reintegros = 0;
 
@@ -49,7 +53,13 @@ struct BacktestResult {
   std::vector<DrawOutcome> perDraw;  // in the order of the input draws
   double cost = 0;                   // price × bets × draws
   double winnings = 0;
+  // Draws whose source did not give an extra (or the complementario) that counts: no prize
+  // that needs it is counted for them; a bet then counts with the numbers it got right.
+  int32_t drawsLackingExtras = 0;
 };
+
+// Whether `draw` lacks an extra (or the complementario) that the prizes of `shape` need.
+bool LacksCountedExtra(const PastDraw& draw, const DrawShape& drawShape, const PrizeShape& prizeShape);
 
 // Checkpoints once per draw; percent by draws done.
 BacktestResult RunBacktest(const BacktestInput& input, ProgressReporter& progress);

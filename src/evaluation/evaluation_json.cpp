@@ -47,14 +47,20 @@ std::string GuaranteesJson(const GuaranteeTable& table) {
   return json + "]}";
 }
 
-std::string ScrutinyJson(const ScrutinyCounts& counts, int k) {
+std::string ScrutinyJson(const ScrutinyCounts& counts, int k, const PrizeShape& shape) {
   std::string json = "{\"bets\":" + PlainNumber(counts.bets) + ",\"hits\":{";
   for (int h = 0; h <= std::clamp(k, 0, kMaxK); ++h) {
     if (h > 0) json += ",";
     Field(json, PlainNumber(h).c_str(), PlainNumber(counts.hits[h]));
   }
-  return json + "},\"fivePlusC\":" + PlainNumber(counts.fivePlusComplementary) +
-         ",\"reintegros\":" + PlainNumber(counts.reintegros) + "}";
+  json += "},\"fivePlusC\":" + PlainNumber(counts.fivePlusComplementary) +
+          ",\"reintegros\":" + PlainNumber(counts.reintegros) + ",\"categories\":[";
+  const std::vector<std::string> names = PrizeCategoryNames(shape);
+  const std::vector<int64_t> winners = WinnersByCategory(shape, counts);
+  for (size_t i = 0; i < names.size(); ++i)
+    json += std::string(i > 0 ? "," : "") + "{\"name\":\"" + names[i] +
+            "\",\"bets\":" + PlainNumber(winners[i]) + "}";
+  return json + "]}";
 }
 
 std::string AnalysisJson(const AnalysisCounts& counts) {

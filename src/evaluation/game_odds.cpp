@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <map>
 
 #include "evaluation/odds_tally.h"
 #include "model/combinatorics.h"
@@ -18,6 +19,12 @@
 // the new subsets are the old ones with e added, whose colex rank grows by C(e, size): the
 // walk never searches, and its cost is 2^(m-1) table reads per subset, whatever the bets.
 //
+// Extras that count (stars, key number) split the bets into classes by their own extra: the
+// table keeps one count per class, and the walk one F per class. The draws of the extras
+// fall into a few patterns (which classes get how many extras right), each weighed by how
+// many draws of the extras give it; so a system played with one pair of stars costs one
+// class and three patterns.
+//
 // A complementario c outside the drawn numbers turns a bet with 5 right into a 5+C when it is
 // the bet's sixth number: those bets are T + {c} with T a 5-subset of S, one table read each.
 
@@ -27,13 +34,14 @@ namespace {
 
 class SubsetWalk {
  public:
-  SubsetWalk(int u, int k, int highest, const std::vector<uint32_t>& holders,
+  SubsetWalk(int u, int k, int highest, int classes, const std::vector<uint32_t>& holders,
              const std::vector<uint64_t>& offset, bool complementary, OddsTally& tally,
              ProgressReporter& progress)
       : u_(u),
         k_(k),
         highest_(highest),
         depth_(std::min(u, k)),
+        classes_(classes),
         holders_(holders),
         offset_(offset),
         complementary_(complementary),
@@ -42,7 +50,9 @@ class SubsetWalk {
     size_.assign(size_t{1} << depth_, 0);
     rank_.assign(size_t{1} << depth_, 0);
     for (int m = 0; m <= depth_; ++m) nodes_ += Binomial(u_, m);
-    f_[0][0] = holders_[0];
+    f_.assign(static_cast<size_t>((kMaxK + 1) * (kMaxK + 1) * classes_), 0);
+    byClass_.assign(static_cast<size_t>((kMaxK + 1) * classes_), 0);
+    for (int c = 0; c < classes_; ++c) f(0, 0)[c] = holders_[c];
   }
 
   bool run() {
@@ -60,14 +70,16 @@ class SubsetWalk {
     if (m == depth_ || stopped_) return;
     const size_t half = size_t{1} << m;
     for (int e = start; e < u_ && !stopped_; ++e) {
-      std::copy_n(f_[m], m + 1, f_[m + 1]);
-      f_[m + 1][m + 1] = 0;
+      std::copy_n(f(m, 0), (m + 1) * classes_, f(m + 1, 0));
+      std::fill_n(f(m + 1, m + 1), classes_, 0);
       for (size_t i = 0; i < half; ++i) {
         const int t = size_[i] + 1;
         const uint64_t r = rank_[i] + Binomial(e, t);
         size_[half + i] = static_cast<uint8_t>(t);
         rank_[half + i] = r;
-        f_[m + 1][t] += holders_[offset_[t] + r];
+        int64_t* into = f(m + 1, t);
+        const uint32_t* from = &holders_[(offset_[t] + r) * static_cast<uint64_t>(classes_)];
+        for (int c = 0; c < classes_; ++c) into[c] += from[c];
       }
       set_[m] = e;
       visit(m + 1, e + 1);
@@ -78,13 +90,22 @@ class SubsetWalk {
     const uint64_t weight = Binomial(highest_ - u_, k_ - m);
     if (weight == 0) return;
     int64_t hits[kMaxK + 1] = {};
-    for (int h = 0; h <= m; ++h) {
-      int64_t sum = 0;
-      for (int j = h; j <= m; ++j) {
-        const int64_t term = static_cast<int64_t>(Binomial(j, h)) * f_[m][j];
-        sum += (j - h) % 2 == 0 ? term : -term;
+    std::fill(byClass_.begin(), byClass_.end(), 0);
+    for (int c = 0; c < classes_; ++c) {
+      int64_t* classHits = &byClass_[static_cast<size_t>(c * (kMaxK + 1))];
+      for (int h = 0; h <= m; ++h) {
+        int64_t sum = 0;
+        for (int j = h; j <= m; ++j) {
+          const int64_t term = static_cast<int64_t>(Binomial(j, h)) * f(m, j)[c];
+          sum += (j - h) % 2 == 0 ? term : -term;
+        }
+        classHits[h] = sum;
+        hits[h] += sum;
       }
-      hits[h] = sum;
+    }
+    if (classes_ > 1 || tally_.countsExtras()) {
+      tally_.addExtrasSubset(hits, byClass_.data(), weight);
+      return;
     }
     int fives = 0;
     if (complementary_ && hits[5] > 0) {
@@ -117,12 +138,14 @@ class SubsetWalk {
         rank += Binomial(set_[i], pos++);
       }
       if (!placed) rank += Binomial(c, pos);
-      total += holders_[offset_[6] + rank];
+      total += holders_[offset_[6] + rank];  // one class: the extras do not count here
     }
     return total;
   }
 
-  int u_, k_, highest_, depth_;
+  int64_t* f(int depth, int j) { return &f_[static_cast<size_t>((depth * (kMaxK + 1) + j) * classes_)]; }
+
+  int u_, k_, highest_, depth_, classes_;
   const std::vector<uint32_t>& holders_;
   const std::vector<uint64_t>& offset_;
   bool complementary_;
@@ -130,13 +153,42 @@ class SubsetWalk {
   ProgressReporter& progress_;
   std::vector<uint8_t> size_;  // the subsets of S: size and colex rank
   std::vector<uint64_t> rank_;
-  int64_t f_[kMaxK + 1][kMaxK + 1] = {};  // F(j) at each depth
+  std::vector<int64_t> f_;        // F(j) of each class at each depth
+  std::vector<int64_t> byClass_;  // bets by hits, per class, of the subset scored
   int set_[kMaxK] = {};
   int64_t fivePlusC_[128] = {};
   uint64_t nodes_ = 0;
   uint64_t visited_ = 0;
   bool stopped_ = false;
 };
+
+// The draws of the extras grouped by what they give each class of bets: for every pattern,
+// the extras right of each class (one byte per class) and how many draws of the extras give it.
+ExtraPatternTable ExtraPatterns(const GameOddsInput& in, const std::vector<uint8_t>& classValue) {
+  const int first = in.extraFirst, pool = in.shape.extraPool, drawn = in.shape.extraDrawn;
+  const int most = in.shape.extraHitsMax();
+  std::map<std::vector<uint8_t>, uint64_t> patterns;
+  std::vector<uint8_t> pattern(classValue.size());
+  const auto add = [&](int a, int b) {  // b < 0: one extra drawn
+    const auto right = [&](int v) { return v == a || v == b; };
+    for (size_t c = 0; c < classValue.size(); ++c) {
+      int s = right(classValue[c]) ? 1 : 0;
+      if (in.sharedExtra != 0xFF && in.sharedExtra != classValue[c] && right(in.sharedExtra)) ++s;
+      pattern[c] = static_cast<uint8_t>(std::min(s, most));
+    }
+    ++patterns[pattern];
+  };
+  for (int a = first; a < first + pool; ++a) {
+    if (drawn == 1) add(a, -1);
+    for (int b = a + 1; drawn == 2 && b < first + pool; ++b) add(a, b);
+  }
+  ExtraPatternTable table;
+  for (const auto& [right, weight] : patterns) {
+    table.right.insert(table.right.end(), right.begin(), right.end());
+    table.weight.push_back(weight);
+  }
+  return table;
+}
 
 Message Refused(const std::string& why) {
   return Message::fixed(MessageIcon::Error, "ERROR: " + why);
@@ -152,6 +204,7 @@ uint64_t GameDraws(int highest, int k, const PrizeShape& shape) {
   uint64_t draws = Binomial(highest, k);
   if (shape.complementaryMode) draws *= static_cast<uint64_t>(highest - k);
   if (shape.withReintegro) draws *= 10;
+  if (shape.extraHitsMax() > 0) draws *= Binomial(shape.extraPool, shape.extraDrawn);
   return draws;
 }
 
@@ -188,16 +241,39 @@ GameOdds CalculateGameOdds(const GameOddsInput& in, ProgressReporter& progress) 
   int u = 0;
   for (int n = 1; n <= in.highest; ++n)
     if (place[n] == 0) place[n] = u++;
+  // Extras that count: the classes of bets by their own extra, and the patterns of the draws
+  // of the extras.
+  const int extraHitsMax = in.shape.extraHitsMax();
+  std::array<int, 256> classOf{};
+  std::vector<uint8_t> classValue{0};
+  if (extraHitsMax > 0) {
+    if (in.extras == nullptr || in.extras->size() < static_cast<size_t>(bets->count()) ||
+        in.shape.extraDrawn < 1 || in.shape.extraDrawn > 2 || in.shape.extraPool < in.shape.extraDrawn ||
+        in.shape.extraPool > kMaxExtra + 1) {
+      refused.error = Refused("faltan los números extra de las apuestas");
+      return refused;
+    }
+    classOf.fill(-1);
+    classValue.clear();
+    for (int32_t b = 0; b < bets->count(); ++b) {
+      const uint8_t v = (*in.extras)[b];
+      if (classOf[v] < 0) {
+        classOf[v] = static_cast<int>(classValue.size());
+        classValue.push_back(v);
+      }
+    }
+  }
+  const int classes = static_cast<int>(classValue.size());
   std::vector<uint64_t> offset(in.k + 2, 0);
   for (int j = 0; j <= in.k; ++j) offset[j + 1] = offset[j] + Binomial(u, j);
-  if (offset[in.k + 1] > kMaxOddsSubsets) {
+  if (offset[in.k + 1] * static_cast<uint64_t>(classes) > kMaxOddsSubsets) {
     refused.error = Refused("el sistema usa demasiados números para calcular sus probabilidades");
     return refused;
   }
 
-  // How many bets hold each subset of U: the 2^K subsets of every bet, each rank built from
-  // the subset without its highest number.
-  std::vector<uint32_t> holders(offset[in.k + 1], 0);
+  // How many bets of each class hold each subset of U: the 2^K subsets of every bet, each
+  // rank built from the subset without its highest number.
+  std::vector<uint32_t> holders(offset[in.k + 1] * static_cast<uint64_t>(classes), 0);
   const size_t subsets = size_t{1} << in.k;
   std::vector<uint8_t> size(subsets, 0);
   std::vector<uint64_t> rank(subsets, 0);
@@ -209,20 +285,22 @@ GameOdds CalculateGameOdds(const GameOddsInput& in, ProgressReporter& progress) 
       return refused;
     }
     const uint8_t* bet = bets->bet(b);
+    const uint64_t cls = extraHitsMax > 0 ? static_cast<uint64_t>(classOf[(*in.extras)[b - 1]]) : 0;
     for (int i = 0; i < in.k; ++i) pos[i] = place[bet[i]];
-    ++holders[0];
+    ++holders[cls];
     for (size_t mask = 1; mask < subsets; ++mask) {
       const int top = std::bit_width(mask) - 1;
       const size_t rest = mask ^ (size_t{1} << top);
       size[mask] = static_cast<uint8_t>(size[rest] + 1);
       rank[mask] = rank[rest] + Binomial(pos[top], size[mask]);
-      ++holders[offset[size[mask]] + rank[mask]];
+      ++holders[(offset[size[mask]] + rank[mask]) * classes + cls];
     }
     if (in.shape.withReintegro && (*in.extras)[b - 1] <= 9) ++digitBets[(*in.extras)[b - 1]];
   }
 
   OddsTally tally(in.highest, in.k, in.shape, in.prizes, bets->count(), digitBets);
-  SubsetWalk walk(u, in.k, in.highest, holders, offset, in.shape.complementaryMode, tally, progress);
+  if (extraHitsMax > 0) tally.setExtraPatterns(ExtraPatterns(in, classValue));
+  SubsetWalk walk(u, in.k, in.highest, classes, holders, offset, in.shape.complementaryMode, tally, progress);
   if (!walk.run()) {
     refused.stopped = true;
     return refused;

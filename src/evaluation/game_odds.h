@@ -32,6 +32,11 @@ struct GameOddsInput {
   const std::vector<uint8_t>* extras = nullptr;
   // What each category pays; without a table every category counts as a prize worth 0.
   const PrizeTable* prizes = nullptr;
+  // Stars, key number, horse (shape.extraHitsMax() > 0): the drawn extras are
+  // shape.extraDrawn of extraFirst..extraFirst + shape.extraPool - 1; each bet's own extra is
+  // its entry of `extras`, and every bet also carries `sharedExtra` unless it is unknown.
+  int extraFirst = 0;
+  uint8_t sharedExtra = 0xFF;
 };
 
 // One prize category over every draw of the game.
@@ -69,7 +74,8 @@ struct GameOdds {
   double deviationPerEuro() const { return stake() > 0 ? winningsDeviation / stake() : 0; }
 };
 
-// Every draw of the game: C(highest, K), times highest-K complementarios, times 10 digits.
+// Every draw of the game: C(highest, K), times highest-K complementarios, times 10 digits,
+// times the draws of the extras that count (C(12, 2) pairs of stars, 10 key numbers).
 uint64_t GameDraws(int highest, int k, const PrizeShape& shape);
 
 // Largest table of subset counts the calculation builds (4 bytes each): a system may use at

@@ -29,9 +29,18 @@ std::vector<uint64_t> BetsPerCategory(int highest, int k, const PrizeShape& shap
     bets = {1, 6, 6 * Binomial(rest - 1, 1), Binomial(6, 4) * Binomial(rest, 2),
             Binomial(6, 3) * Binomial(rest, 3)};
   } else {
-    for (int h = k; h >= 1; --h) bets.push_back(Binomial(k, h) * Binomial(rest, k - h));
+    const int most = shape.extraHitsMax();
+    for (int h = k; h >= 1; --h)
+      for (int s = most; s >= 0; --s)
+        bets.push_back(Binomial(k, h) * Binomial(rest, k - h) * ExtraDraws(shape, s));
   }
   return bets;
+}
+
+uint64_t ExtraDraws(const PrizeShape& shape, int right) {
+  if (shape.extraHitsMax() == 0) return right == 0 ? 1 : 0;
+  const int held = shape.extrasPerBet;
+  return Binomial(held, right) * Binomial(shape.extraPool - held, shape.extraDrawn - right);
 }
 
 RandomBetsOdds CalculateRandomBetsOdds(int highest, int k, const PrizeShape& shape, const PrizeTable* prizes,
@@ -39,7 +48,9 @@ RandomBetsOdds CalculateRandomBetsOdds(int highest, int k, const PrizeShape& sha
   RandomBetsOdds odds;
   const auto names = PrizeCategoryNames(shape);
   const std::vector<uint64_t> perCategory = BetsPerCategory(highest, k, shape);
-  const uint64_t total = Binomial(highest, k);
+  const uint64_t numbersTotal = Binomial(highest, k);
+  const uint64_t total =
+      numbersTotal * (shape.extraHitsMax() > 0 ? Binomial(shape.extraPool, shape.extraDrawn) : 1);
   const auto amount = [&](size_t i) { return prizes != nullptr ? prizes->amountOf(names[i]) : 0.0; };
   const auto pays = [&](size_t i) { return prizes == nullptr || amount(i) > 0; };
   const double noDigit = std::pow(0.9, static_cast<double>(bets));
@@ -71,7 +82,7 @@ RandomBetsOdds CalculateRandomBetsOdds(int highest, int k, const PrizeShape& sha
   uint64_t atLeastHits = 0;
   for (int h = k; h >= 0; --h) {
     atLeastHits += Binomial(k, h) * Binomial(highest - k, k - h);
-    odds.pAtLeastHits[h] = 1 - NoneAmong(total, atLeastHits, bets);
+    odds.pAtLeastHits[h] = 1 - NoneAmong(numbersTotal, atLeastHits, bets);
   }
   const double price = prizes != nullptr ? prizes->betPrice : 1;
   odds.returnPerEuro = price > 0 ? perBetReturn / price : 0;
@@ -85,6 +96,15 @@ GameOdds CalculateFullSystemOdds(int highest, int k, int v, const PrizeShape& sh
   for (int d = 0; d < 10; ++d)
     digitBets[d] = static_cast<int64_t>(bets / 10 + (static_cast<uint64_t>(d) < bets % 10));
   OddsTally tally(highest, k, shape, prizes, static_cast<int32_t>(bets), digitBets);
+  if (shape.extraHitsMax() > 0) {
+    // every bet carries the same extras: one class, a pattern per number of them right
+    ExtraPatternTable patterns;
+    for (int s = 0; s <= shape.extraHitsMax(); ++s) {
+      patterns.right.push_back(static_cast<uint8_t>(s));
+      patterns.weight.push_back(ExtraDraws(shape, s));
+    }
+    tally.setExtraPatterns(patterns);
+  }
   // Every m-subset of the marked numbers meets the bets alike: C(m,h)·C(v-m,K-h) bets get h
   // right, and each marked number left completes C(m,5) fives into a 5+C.
   int64_t hits[kMaxK + 1] = {};
@@ -94,7 +114,11 @@ GameOdds CalculateFullSystemOdds(int highest, int k, int v, const PrizeShape& sh
     int fives = 0;
     if (shape.complementaryMode && m >= 5)
       for (int c = 0; c < v - m; ++c) fivePlusC[fives++] = static_cast<int64_t>(Binomial(m, 5));
-    tally.addSubset(hits, Binomial(v, m) * Binomial(highest - v, k - m), fivePlusC, fives);
+    const uint64_t weight = Binomial(v, m) * Binomial(highest - v, k - m);
+    if (tally.countsExtras())
+      tally.addExtrasSubset(hits, hits, weight);
+    else
+      tally.addSubset(hits, weight, fivePlusC, fives);
   }
   return tally.finish();
 }

@@ -26,8 +26,12 @@ struct RandomBetsOdds {
 RandomBetsOdds CalculateRandomBetsOdds(int highest, int k, const PrizeShape& shape, const PrizeTable* prizes,
                                        int64_t bets);
 
-// Bets of the game in each category for any one draw (the game's own odds, times every bet).
+// Bets of the game in each category for any one draw (the game's own odds, times every bet;
+// with extras that count, every bet with every set of its extras).
 std::vector<uint64_t> BetsPerCategory(int highest, int k, const PrizeShape& shape);
+// The draws of the extras in which a bet's extras have `right` of them right (1 for
+// right = 0 when the extras do not count).
+uint64_t ExtraDraws(const PrizeShape& shape, int right);
 
 // The full system of v marked numbers (every K of them), its reintegros handed out in turn
 // 0, 1, ..., 9, 0, ...: exact, without generating its bets. v must be K..highest.

@@ -7,7 +7,10 @@ namespace brontevaskil {
 
 OddsTally::OddsTally(int highest, int k, const PrizeShape& shape, const PrizeTable* prizes, int32_t bets,
                      const std::array<int64_t, 10>& digitBets)
-    : k_(k), complementary_(shape.complementaryMode), reintegro_(shape.withReintegro) {
+    : k_(k),
+      complementary_(shape.complementaryMode),
+      reintegro_(shape.withReintegro),
+      extrasMost_(shape.extraHitsMax()) {
   odds_.draws = GameDraws(highest, k, shape);
   odds_.bets = bets;
   if (prizes != nullptr) odds_.betPrice = prizes->betPrice;
@@ -55,6 +58,29 @@ void OddsTally::addSubset(const int64_t* hits, uint64_t weight, const int64_t* f
   } else {
     for (int h = k_; h >= 1; --h) counts[k_ - h] = hits[h];
     addOutcome(counts.data(), weight);
+  }
+}
+
+void OddsTally::setExtraPatterns(ExtraPatternTable patterns) {
+  patterns_ = std::move(patterns);
+  extraFactor_ = 0;
+  for (uint64_t w : patterns_.weight) extraFactor_ += w;
+}
+
+void OddsTally::addExtrasSubset(const int64_t* hits, const int64_t* byClass, uint64_t weight) {
+  int best = k_;
+  while (best > 0 && hits[best] == 0) --best;
+  bestHits_[best] += weight * extraFactor_;
+  const size_t classes = patterns_.weight.empty() ? 0 : patterns_.right.size() / patterns_.weight.size();
+  for (size_t p = 0; p < patterns_.weight.size(); ++p) {
+    std::array<int64_t, kMaxCategories> counts{};
+    for (size_t c = 0; c < classes; ++c) {
+      const int right = patterns_.right[p * classes + c];
+      for (int h = 1; h <= k_; ++h)
+        counts[static_cast<size_t>((k_ - h) * (extrasMost_ + 1) + (extrasMost_ - right))] +=
+            byClass[c * (kMaxK + 1) + static_cast<size_t>(h)];
+    }
+    addOutcome(counts.data(), weight * patterns_.weight[p]);
   }
 }
 

@@ -5,10 +5,19 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "evaluation/game_odds.h"
+#include "evaluation/past_draw.h"
 
 namespace brontevaskil {
+
+// The draws of the extras that count, grouped: pattern p gives class c of bets
+// right[p * classes + c] extras right, in weight[p] draws of the extras.
+struct ExtraPatternTable {
+  std::vector<uint8_t> right;
+  std::vector<uint64_t> weight;
+};
 
 class OddsTally {
  public:
@@ -22,10 +31,16 @@ class OddsTally {
   // the system's numbers that gives any; every other complementario gives none.
   void addSubset(const int64_t* hits, uint64_t weight, const int64_t* fivePlusC, int fivePlusCCount);
 
+  // With extras that count: `hits` as above over all bets, and byClass[c * (kMaxK + 1) + h]
+  // the bets of class c with h right; every pattern of the extras is tallied.
+  void setExtraPatterns(ExtraPatternTable patterns);
+  bool countsExtras() const { return extrasMost_ > 0; }
+  void addExtrasSubset(const int64_t* hits, const int64_t* byClass, uint64_t weight);
+
   GameOdds finish() const;
 
  private:
-  static constexpr int kMaxCategories = kMaxK + 2;
+  static constexpr int kMaxCategories = kMaxK * (kMaxDrawExtras + 1) + 2;
   void addOutcome(const int64_t* counts, uint64_t weight);
 
   int k_;
@@ -34,6 +49,9 @@ class OddsTally {
   int numeric_ = 0;  // categories of the numbers; "R" follows them
   uint64_t complementarios_ = 1;
   uint64_t digitFactor_ = 1;
+  int extrasMost_ = 0;
+  uint64_t extraFactor_ = 1;
+  ExtraPatternTable patterns_;
   uint64_t digitsUsed_ = 0;
   int64_t digitBetsTotal_ = 0;
   long double digitBetsSquares_ = 0;

@@ -16,6 +16,20 @@ int BetWidth(const ScrutinyInput& input) {
   return std::clamp(std::min(input.k, input.bets->width()), 0, kMaxK);
 }
 
+}  // namespace
+
+int ExtraHits(const ScrutinyInput& input, uint8_t ownExtra) {
+  const auto drawn = [&input](uint8_t e) {
+    return e != kUnknownNumber &&
+           std::find(input.drawnExtras.begin(), input.drawnExtras.end(), e) != input.drawnExtras.end();
+  };
+  int s = drawn(ownExtra) ? 1 : 0;
+  if (input.sharedExtra != ownExtra && drawn(input.sharedExtra)) ++s;
+  return std::min(s, std::clamp(input.extraHitsMax, 0, kMaxDrawExtras));
+}
+
+namespace {
+
 // "-" stands for a count of 0.
 std::string CountOrDash(int32_t count) {
   return count == 0 ? "-" : PlainNumber(count);
@@ -57,7 +71,7 @@ ScrutinyResult ScrutinizeBets(const ScrutinyInput& input) {
   ScrutinyResult result;
   if (!input.bets) return result;
   const int32_t n = input.bets->count();
-  if (input.countReintegros) {
+  if (input.countReintegros || input.extraHitsMax > 0) {
     result.error = CheckExtrasCoverBets(input.extras, n);
     if (!result.error.empty()) return result;
   }
@@ -72,6 +86,7 @@ ScrutinyResult ScrutinizeBets(const ScrutinyInput& input) {
     ++counts.hits[h];
     if (input.complementaryMode && h == 5 && matcher.holdsComplementary(bet, width))
       ++counts.fivePlusComplementary;
+    if (input.extraHitsMax > 0) ++counts.byExtras[h][ExtraHits(input, (*input.extras)[j])];
   }
   if (input.countReintegros) {
     const uint8_t reintegro = input.draw.reintegro;
@@ -105,6 +120,13 @@ std::string PrizeSummaryText(const ScrutinyInput& input, const ScrutinyCounts& c
   }
   for (int h = std::clamp(input.k, 0, kMaxK); h >= 0; --h)
     line("De " + TwoDigits(h) + "     :  ", counts.hits[h]);
+  if (input.extraHitsMax > 0) {
+    // the same bets by their extras right: "De 05+2   :  ", "De 05+1   :  ", "De 05+0   :  "
+    text += std::string(18, '-') + kCrLf;
+    for (int h = std::clamp(input.k, 0, kMaxK); h >= 1; --h)
+      for (int e = std::clamp(input.extraHitsMax, 0, kMaxDrawExtras); e >= 0; --e)
+        line("De " + TwoDigits(h) + "+" + PlainNumber(e) + "   :  ", counts.byExtras[h][e]);
+  }
   return text;
 }
 
@@ -185,8 +207,12 @@ std::string PrizeListingText(const ScrutinyInput& input, int threshold) {
     char line[64];
     const char* prize = nullptr;
     if (input.complementaryMode && h == 5) prize = matcher.holdsComplementary(bet, width) ? " 5+C" : " 5 ";
-    const int length = prize ? std::snprintf(line, sizeof line, "%*d %s\r\n", w, j, prize)
-                             : std::snprintf(line, sizeof line, "%*d  %d \r\n", w, j, h);
+    const bool withExtras =
+        input.extraHitsMax > 0 && input.extras && input.extras->size() >= static_cast<size_t>(n);
+    const int length = prize        ? std::snprintf(line, sizeof line, "%*d %s\r\n", w, j, prize)
+                       : withExtras ? std::snprintf(line, sizeof line, "%*d  %d+%d\r\n", w, j, h,
+                                                    ExtraHits(input, (*input.extras)[j - 1]))
+                                    : std::snprintf(line, sizeof line, "%*d  %d \r\n", w, j, h);
     text.append(line, static_cast<size_t>(length));
   }
   return text;

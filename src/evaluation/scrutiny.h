@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "evaluation/past_draw.h"
 #include "model/base_combination.h"
 #include "model/bet_table.h"
 #include "model/message.h"
@@ -30,14 +31,25 @@ struct ScrutinyInput {
   bool complementaryMode = false;                // Primitiva and Bonoloto
   bool countReintegros = false;                  // complementary mode with the attach switch ticked
   const std::vector<uint8_t>* extras = nullptr;  // per-bet extra numbers
+  // Stars, key number, horse: each bet's extra (and `sharedExtra`, which every bet carries
+  // besides) against the drawn extras; up to `extraHitsMax` of them right. An unknown drawn
+  // extra (kUnknownNumber) never matches.
+  int extraHitsMax = 0;
+  std::array<uint8_t, kMaxDrawExtras> drawnExtras{kUnknownNumber, kUnknownNumber};
+  uint8_t sharedExtra = kUnknownNumber;
 };
 
 struct ScrutinyCounts {
   int32_t bets = 0;
   std::array<int32_t, kMaxK + 1> hits{};  // bets by number of hits; a 5+C bet is also in 5
+  // bets by number of hits and extras right, when the extras count (byExtras[h][s])
+  std::array<std::array<int32_t, kMaxDrawExtras + 1>, kMaxK + 1> byExtras{};
   int32_t fivePlusComplementary = 0;
   int32_t reintegros = 0;
 };
+
+// The extras bet j gets right given its own extra (its entry in the per-bet table).
+int ExtraHits(const ScrutinyInput& input, uint8_t ownExtra);
 
 struct ScrutinyResult {
   bool ok = false;

@@ -31,6 +31,7 @@ struct BaseDocumentTexts {
   std::string gameTypeText;  // the game type as the game list shows it ("08: Primitiva con Reintegro")
   std::string levelText;     // the guarantee level as the level list shows it ("5 (n-1)")
   QDateTime when = QDateTime::currentDateTime();  // fecha and hora, for information only
+  std::string versionLabel = "7.0Z Mini";         // the edition that wrote the file, for information only
 };
 
 inline constexpr const char* kExtraModeTexts[] = {"Al directo", "Secuenciales", "Aleatorios"};

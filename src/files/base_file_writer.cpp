@@ -229,7 +229,7 @@ QByteArray BuildBaseDocument(const BaseSetup& setup, const BaseDocumentTexts& te
                      locale.toString(texts.when.date(), QLocale::ShortFormat));
   when->set(QStringLiteral("hora"), texts.when.time().toString(QStringLiteral("HH:mm:ss")));
   Node* program = w.add(base, "Programa", "nombre", QStringLiteral("BRONTEVASKIL"));
-  program->set(QStringLiteral("version"), QStringLiteral("7.0Z Mini"));
+  program->set(QStringLiteral("version"), QString::fromStdString(texts.versionLabel));
   WriteCombination(w, base, setup, texts);
   WriteDraw(w, base, setup);
   w.add(base, "BaseASCII", "valor", Text(setup.base.betFilePath));

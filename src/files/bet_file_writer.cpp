@@ -58,8 +58,9 @@ bool CarriesExtras(const uint8_t* extras, int k) {
   return extras != nullptr && k < kExtraField;
 }
 
+// The longest line: K numbers and up to two extras.
 size_t LineLength(int k, bool withExtras) {
-  return 3 * static_cast<size_t>(withExtras ? kExtraField : k) + 1;
+  return 3 * static_cast<size_t>(withExtras ? k + 2 : k) + 1;
 }
 
 inline char* PutField(char* out, uint8_t value) {
@@ -78,13 +79,20 @@ inline char* PutPair(char* out, uint8_t first, uint8_t second) {
 }
 
 // Writes the lines into `out`, which has room for them and kFormatSlack more; returns the end.
-char* FormatInto(char* out, const uint8_t* bets, int32_t count, int k, const uint8_t* extras) {
+char* FormatInto(char* out, const uint8_t* bets, int32_t count, int k, const uint8_t* extras,
+                 uint8_t secondExtra) {
   if (CarriesExtras(extras, k)) {
     for (int32_t b = 0; b < count; ++b) {
       const uint8_t* bet = bets + static_cast<size_t>(b) * k;
       for (int p = 0; p < k; ++p) out = PutField(out, bet[p]);
-      for (int p = k; p < kExtraField - 1; ++p) out = PutField(out, 0);
-      out = PutField(out, extras[b]);
+      // the bet's extras right after its numbers, ascending: no "00" that could pass for one
+      uint8_t first = extras[b], second = secondExtra;
+      if (second != kNoSecondExtra && second != first) {
+        if (second < first) std::swap(first, second);
+        out = PutField(out, first);
+        first = second;
+      }
+      out = PutField(out, first);
       out[-1] = '\r';  // the last field's blank becomes the line end
       *out++ = '\n';
     }
@@ -123,9 +131,10 @@ char* FormatInto(char* out, const uint8_t* bets, int32_t count, int k, const uin
 
 }  // namespace
 
-std::string FormatBetLines(const uint8_t* bets, int32_t count, int k, const uint8_t* extras) {
+std::string FormatBetLines(const uint8_t* bets, int32_t count, int k, const uint8_t* extras,
+                           uint8_t secondExtra) {
   std::string out(static_cast<size_t>(count) * LineLength(k, CarriesExtras(extras, k)) + kFormatSlack, '\0');
-  out.resize(static_cast<size_t>(FormatInto(out.data(), bets, count, k, extras) - out.data()));
+  out.resize(static_cast<size_t>(FormatInto(out.data(), bets, count, k, extras, secondExtra) - out.data()));
   return out;
 }
 
@@ -158,14 +167,15 @@ bool BetFileWriter::write(const uint8_t* bets, int32_t count, int k) {
   return writeWithExtras(bets, nullptr, count, k);
 }
 
-bool BetFileWriter::writeWithExtras(const uint8_t* bets, const uint8_t* extras, int32_t count, int k) {
+bool BetFileWriter::writeWithExtras(const uint8_t* bets, const uint8_t* extras, int32_t count, int k,
+                                    uint8_t secondExtra) {
   const size_t line = LineLength(k, CarriesExtras(extras, k));
   buffer_.resize(static_cast<size_t>(std::min(count, kChunkBets)) * line + kFormatSlack);
   char* start = reinterpret_cast<char*>(buffer_.data());
   for (int32_t first = 0; first < count; first += kChunkBets) {
     const int32_t n = std::min(kChunkBets, count - first);
     const char* end = FormatInto(start, bets + static_cast<size_t>(first) * k, n, k,
-                                 extras != nullptr ? extras + first : nullptr);
+                                 extras != nullptr ? extras + first : nullptr, secondExtra);
     if (!writeBytes(start, end - start)) return false;
   }
   return true;
@@ -226,7 +236,8 @@ Message BetFileErrorMessage(const QString& path, const std::string& reason) {
 }
 
 BetFileResult WriteBetFile(const QString& path, const BetTable& bets, int32_t count,
-                           const std::vector<uint8_t>* extras, ProgressReporter& progress) {
+                           const std::vector<uint8_t>* extras, ProgressReporter& progress,
+                           uint8_t secondExtra) {
   BetFileResult result;
   const int k = bets.width();
   count = std::clamp<int32_t>(count, 0, bets.count());
@@ -240,8 +251,8 @@ BetFileResult WriteBetFile(const QString& path, const BetTable& bets, int32_t co
   for (int32_t first = 0; first < count; first += kBetWriteProgressEvery) {
     const int32_t n = std::min(kBetWriteProgressEvery, count - first);
     const uint8_t* block = bets.bet(first + 1);
-    const bool written =
-        withExtras ? writer.writeWithExtras(block, extras->data() + first, n, k) : writer.write(block, n, k);
+    const bool written = withExtras ? writer.writeWithExtras(block, extras->data() + first, n, k, secondExtra)
+                                    : writer.write(block, n, k);
     if (!written) {
       result.error = BetFileErrorMessage(path, writer.error());
       return result;

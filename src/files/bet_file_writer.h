@@ -23,11 +23,16 @@ namespace brontevaskil {
 // Bets between two progress reports of a table write.
 inline constexpr int32_t kBetWriteProgressEvery = 50000;
 
+// No second extra: every bet carries its own extra only.
+inline constexpr uint8_t kNoSecondExtra = 0xFF;
+
 // The text of `count` bets of `k` numbers: "01 02 03 04 05 06\r\n". With `extras` (one per
-// bet), the extra number follows as the seventh field; for K below 6 the fields between the
-// bet and the extra number hold "00", which the import skips. K above 6 cannot carry an
-// extra number in that layout: the caller leaves `extras` out.
-std::string FormatBetLines(const uint8_t* bets, int32_t count, int k, const uint8_t* extras = nullptr);
+// bet), the bet's extras follow its numbers, ascending: its own and, unless it is
+// kNoSecondExtra, `secondExtra`, which every bet carries besides (the second marked star of a
+// 5/50 + 2/12 system: "12 18 34 38 41 03 07"). For K = 6 the extra is the seventh field, as
+// the import reads it. K above 6 cannot carry an extra number: the caller leaves `extras` out.
+std::string FormatBetLines(const uint8_t* bets, int32_t count, int k, const uint8_t* extras = nullptr,
+                           uint8_t secondExtra = kNoSecondExtra);
 
 // A file being written, a block of bets at a time; also the sink of generate-to-disk.
 class BetFileWriter final : public BetSink {
@@ -37,7 +42,8 @@ class BetFileWriter final : public BetSink {
 
   bool open();
   bool write(const uint8_t* bets, int32_t count, int k) override;
-  bool writeWithExtras(const uint8_t* bets, const uint8_t* extras, int32_t count, int k);
+  bool writeWithExtras(const uint8_t* bets, const uint8_t* extras, int32_t count, int k,
+                       uint8_t secondExtra = kNoSecondExtra);
   // Puts the complete file in place; false (and no file) when that fails.
   bool commit();
   // Drops what was written; an older file of that name stays as it was.
@@ -65,7 +71,8 @@ struct BetFileResult {
 // `path`. Reports progress and looks for a stop every kBetWriteProgressEvery bets; a stop
 // leaves no file.
 BetFileResult WriteBetFile(const QString& path, const BetTable& bets, int32_t count,
-                           const std::vector<uint8_t>* extras, ProgressReporter& progress);
+                           const std::vector<uint8_t>* extras, ProgressReporter& progress,
+                           uint8_t secondExtra = kNoSecondExtra);
 
 // Where the bets of a computation are saved automatically: beside a saved base file, under
 // its name with ".txt"; without one, "BRONTEVASKIL_APUESTAS.txt" in `reportFolder`.

@@ -36,4 +36,8 @@ QString FormatDecimal(double value, int decimals, bool grouped) {
   return (value < 0 && whole != 0) ? QStringLiteral("-") + text : text;
 }
 
+QString FormatBets(int64_t count) {
+  return FormatWholeCount(count) + (count == 1 ? QStringLiteral(" apuesta") : QStringLiteral(" apuestas"));
+}
+
 }  // namespace brontevaskil

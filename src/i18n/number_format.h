@@ -25,4 +25,7 @@ QString FormatCount(double count);
 // count: 1234.5 with 2 -> "1.234,50".
 QString FormatDecimal(double value, int decimals, bool grouped = true);
 
+// A count of bets with its noun: "1 apuesta", "2 apuestas", "1.000 apuestas".
+QString FormatBets(int64_t count);
+
 }  // namespace brontevaskil

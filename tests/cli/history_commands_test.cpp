@@ -116,6 +116,20 @@ TEST_F(CliHistory, BacktestTotalsAreTheEngineCountsOverTheDatesGiven) {
   EXPECT_NEAR(o.value(QStringLiteral("winnings")).toDouble(), expected.winnings, 0.01);
 }
 
+// How a Primitiva base starts (the switch ticked, no reintegro marked) plays the bets without
+// a reintegro in every command, as in the windows: never "ha de seleccionar mínimo 1".
+TEST_F(CliHistory, EveryCommandAcceptsTheSwitchOnWithNothingMarked) {
+  ASSERT_EQ(import(write(QStringLiteral("r.csv"), DrawsCsvText(draws, shape).toUtf8())).exitCode, 0);
+  const QString base = Data("switch_on_nothing_marked.xml");
+  for (const QStringList& args :
+       {QStringList{QStringLiteral("backtest"), base, QStringLiteral("--db"), db()},
+        QStringList{QStringLiteral("scrutiny"), base}, QStringList{QStringLiteral("odds"), base}}) {
+    const CliRun run = Cli(args + QStringList{QStringLiteral("--json")});
+    EXPECT_EQ(run.exitCode, 0) << args.join(QLatin1Char(' ')).toStdString() << ": " << run.err.toStdString();
+    EXPECT_FALSE(run.out.contains(QStringLiteral("\"R\""))) << args.front().toStdString();
+  }
+}
+
 TEST_F(CliHistory, BacktestFiltersGivesEachFilterAndAllTogether) {
   ASSERT_EQ(import(write(QStringLiteral("r.csv"), DrawsCsvText(draws, shape).toUtf8())).exitCode, 0);
   const CliRun run = Cli({QStringLiteral("backtest-filters"), Data("ten_numbers.xml"), QStringLiteral("--db"),

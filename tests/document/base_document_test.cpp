@@ -180,8 +180,9 @@ void PrintTo(const StaleCase& c, std::ostream* os) {
 
 class StaleCounts : public ::testing::TestWithParam<StaleCase> {};
 
-// After a run that eliminated 146 bets, every change of the base leaves no elimination count of
-// that run behind: the eliminated-bets report would show them next to another system's counts.
+// After a run that eliminated 146 bets, every change of the base drops the run's reduced count.
+// A new, opened or imported base also drops its per-filter counts; a change of the marks or of K
+// keeps them, as the count refresh does, so the eliminated-bets report still gives the last run.
 TEST_P(StaleCounts, AreClearedWithTheSystemTheyBelongTo) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -195,7 +196,7 @@ TEST_P(StaleCounts, AreClearedWithTheSystemTheyBelongTo) {
 
   GetParam().operation(doc, dir.filePath(QStringLiteral("base.xml")));
 
-  EXPECT_EQ(doc.eliminationCounts().total(), 0);
+  EXPECT_EQ(doc.eliminationCounts().total(), GetParam().dropsTables ? 0 : 146);
   EXPECT_EQ(doc.reducedCount(), 0);
   EXPECT_EQ(doc.conditionedCount(), doc.initialCount());
   if (GetParam().dropsTables) {
@@ -531,6 +532,61 @@ TEST(Compute, TheDocumentIsBusyFromThePreparationToTheResult) {
   EXPECT_LT(doc.reducedCount(), 84);
   EXPECT_EQ(doc.reduced().count(), doc.reducedCount());
   EXPECT_EQ(job->result.effectiveOptions.level, 1);
+}
+
+// What "Calcular" fixed stays as it was when the base changes afterwards: the bets' extras
+// are those of the run, and every change that touches what a backtest counts makes the run
+// stale; one that does not (the guarantee level of the next run) leaves it current.
+TEST(Compute, TheRunKeepsItsExtrasAndAChangeMakesItStale) {
+  struct Change {
+    const char* what;
+    std::function<void(BaseDocument&)> make;
+    bool stale;
+  };
+  const std::vector<Change> changes{
+      {"another reintegro", [](BaseDocument& d) { d.toggleExtra(5); }, true},
+      {"sequential extras", [](BaseDocument& d) { d.setExtraMode(ExtraNumberMode::Sequential); }, true},
+      {"switch off", [](BaseDocument& d) { d.setAttachExtras(false); }, true},
+      {"a number more", [](BaseDocument& d) { d.toggleNumber(20); }, true},
+      {"the level", [](BaseDocument& d) { d.setLevel(1); }, false},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    BaseDocument doc;  // Primitiva
+    MarkNumbers(doc, {1, 2, 3, 4, 5, 6, 7});
+    doc.setAttachExtras(true);
+    doc.toggleExtra(3);
+    std::vector<Message> messages;
+    std::shared_ptr<ComputeJob> job = doc.prepareCompute(messages);
+    ASSERT_NE(job, nullptr);
+    NullProgress quiet;
+    RandomSource random;
+    RunComputeJob(*job, random, quiet);
+    doc.applyComputeResult(*job);
+    const std::vector<uint8_t> played(static_cast<size_t>(doc.reducedCount()), 3);
+    ASSERT_EQ(doc.computedExtras(), played);
+    EXPECT_FALSE(doc.computedIsStale());
+    change.make(doc);
+    EXPECT_EQ(doc.computedIsStale(), change.stale);
+    EXPECT_EQ(doc.computedExtras(), played);
+    EXPECT_EQ(doc.computedBase().extraList(), std::vector<uint8_t>{3});
+  }
+}
+
+// The base file names the edition that wrote it.
+TEST(BaseFile, TheProgramElementGivesTheEditionThatWroteIt) {
+  for (const Edition& edition : {Edition::full(), Edition::fixedPrimitiva()}) {
+    QTemporaryDir dir;
+    BaseDocument doc;
+    doc.setEdition(edition);
+    MarkNumbers(doc, {1, 2, 3, 4, 5, 6, 7});
+    const BaseFileSaveResult saved = doc.saveBase(dir.filePath(QStringLiteral("edicion.xml")));
+    ASSERT_TRUE(saved.saved);
+    QFile written(saved.path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray wanted = "version=\"" + QByteArray::fromStdString(edition.versionLabel) + "\"";
+    EXPECT_TRUE(written.readAll().contains(wanted)) << edition.versionLabel;
+  }
 }
 
 }  // namespace

@@ -89,6 +89,19 @@ TEST(AnalysisReportText, PercentagesFillTheCellsToThirteen) {
   EXPECT_NE(text.find("\r\n10 33.33 %   \r\n\r\n\r\n"), std::string::npos);  // ends with the empty lines
 }
 
+// The listing keeps counts in plain digits, as many bets as there are: "01 3003", never "3.003".
+TEST(AnalysisReportText, CountsInPlainDigits) {
+  AnalysisCounts counts;
+  counts.bets = 5005;
+  counts.numbers[1] = 3003;
+  counts.numbers[2] = 999;
+  AnalysisReportInput in;
+  in.counts = &counts;
+  in.highestNumber = 10;
+  const std::string text = AnalysisReportText(in);
+  EXPECT_NE(text.find("\r\n01 3003      \r\n02 999       \r\n"), std::string::npos) << text;
+}
+
 TEST(AnalysisSwitchCaption, ShowsTheOtherView) {
   EXPECT_EQ(AnalysisSwitchCaption(AnalysisView::Counts), "%");
   EXPECT_EQ(AnalysisSwitchCaption(AnalysisView::Percentages), "Nº");

@@ -71,7 +71,7 @@ TEST_P(BacktestTest, TotalsEqualABruteForceCount) {
   EXPECT_EQ(r.totals.hits, expected.hits);
   EXPECT_EQ(r.totals.fivePlusComplementary, expected.fivePlusComplementary);
   EXPECT_EQ(r.totals.reintegros, expected.reintegros);
-  EXPECT_DOUBLE_EQ(r.winnings, won);
+  EXPECT_NEAR(r.winnings, won, 1e-9 * std::max(1.0, won));  // summed in another order
   EXPECT_DOUBLE_EQ(r.cost, in.prizes.betPrice * 300 * 150);
   ASSERT_EQ(r.perDraw.size(), draws.size());
   const std::vector<double> balance = RunningBalance(r.perDraw, in.prizes.betPrice * 300);

@@ -41,9 +41,12 @@ TEST(ScrutinyJson, EveryHitCountUpToK) {
   counts.hits = {1, 0, 0, 1, 0, 2, 1};
   counts.fivePlusComplementary = 1;
   counts.reintegros = 2;
-  EXPECT_EQ(ScrutinyJson(counts, 6),
+  const PrizeShape primitiva{6, true, true};
+  EXPECT_EQ(ScrutinyJson(counts, 6, primitiva),
             "{\"bets\":5,\"hits\":{\"0\":1,\"1\":0,\"2\":0,\"3\":1,\"4\":0,\"5\":2,\"6\":1},\"fivePlusC\":1,"
-            "\"reintegros\":2}");
+            "\"reintegros\":2,\"categories\":[{\"name\":\"6\",\"bets\":1},{\"name\":\"5+C\",\"bets\":1},"
+            "{\"name\":\"5\",\"bets\":1},{\"name\":\"4\",\"bets\":0},{\"name\":\"3\",\"bets\":1},"
+            "{\"name\":\"R\",\"bets\":2}]}");
 }
 
 TEST(AnalysisJson, OnlyNumbersThatOccur) {

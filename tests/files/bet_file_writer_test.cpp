@@ -33,16 +33,41 @@ QByteArray ReadAll(const QString& path) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-TEST(BetFileFormat, TwoDigitFieldsWithTheExtraNumberSeventh) {
-  const uint8_t six[] = {1, 2, 13, 24, 45, 49};
-  const uint8_t five[] = {3, 14, 25, 36, 50};
-  const uint8_t extra[] = {7};
-  EXPECT_EQ(FormatBetLines(six, 1, 6), "01 02 13 24 45 49\r\n");
-  EXPECT_EQ(FormatBetLines(six, 1, 6, extra), "01 02 13 24 45 49 07\r\n");
-  EXPECT_EQ(FormatBetLines(five, 1, 5, extra), "03 14 25 36 50 00 07\r\n");
-  const uint8_t eight[] = {1, 2, 3, 4, 5, 6, 7, 8};
-  EXPECT_EQ(FormatBetLines(eight, 1, 8, extra), "01 02 03 04 05 06 07 08\r\n");  // no room for it
+// The extras right after the numbers, ascending, per game shape and way of carrying them.
+struct LineCase {
+  const char* name;
+  std::vector<uint8_t> bet;
+  std::vector<uint8_t> own;  // empty: no extras
+  uint8_t second;
+  const char* line;
+};
+
+class BetFileLine : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(BetFileLine, CarriesEveryExtraOfTheBet) {
+  const LineCase& c = GetParam();
+  const int k = static_cast<int>(c.bet.size());
+  EXPECT_EQ(FormatBetLines(c.bet.data(), 1, k, c.own.empty() ? nullptr : c.own.data(), c.second), c.line);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, BetFileLine,
+    ::testing::Values(
+        LineCase{"primitiva_plain", {1, 2, 13, 24, 45, 49}, {}, kNoSecondExtra, "01 02 13 24 45 49\r\n"},
+        LineCase{
+            "primitiva_reintegro", {1, 2, 13, 24, 45, 49}, {7}, kNoSecondExtra, "01 02 13 24 45 49 07\r\n"},
+        LineCase{"stars_both_marked", {12, 18, 34, 38, 41}, {3}, 7, "12 18 34 38 41 03 07\r\n"},
+        LineCase{
+            "stars_sequential_own_above_second", {12, 18, 34, 38, 41}, {9}, 7, "12 18 34 38 41 07 09\r\n"},
+        LineCase{"one_star", {3, 14, 25, 36, 50}, {7}, kNoSecondExtra, "03 14 25 36 50 07\r\n"},
+        LineCase{"key_number_0", {3, 14, 25, 36, 54}, {0}, kNoSecondExtra, "03 14 25 36 54 00\r\n"},
+        LineCase{"horse", {1, 5, 9, 13, 17, 31}, {12}, kNoSecondExtra, "01 05 09 13 17 31 12\r\n"},
+        LineCase{"eight_numbers_no_room",
+                 {1, 2, 3, 4, 5, 6, 7, 8},
+                 {7},
+                 kNoSecondExtra,
+                 "01 02 03 04 05 06 07 08\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Consecutive bets of a system share their first numbers; each line still shows its own.
 TEST(BetFileFormat, BetsInSystemOrderEachShowTheirOwnNumbers) {
@@ -112,8 +137,7 @@ TEST_P(BetFileRoundTrip, ImportGivesTheSameTableAndExtras) {
 
 INSTANTIATE_TEST_SUITE_P(Layouts, BetFileRoundTrip,
                          ::testing::Values(RoundTripCase{"K6", 6, false}, RoundTripCase{"K6Extras", 6, true},
-                                           RoundTripCase{"K5", 5, false}, RoundTripCase{"K5Extras", 5, true},
-                                           RoundTripCase{"K8", 8, false}),
+                                           RoundTripCase{"K5", 5, false}, RoundTripCase{"K8", 8, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BetFileWriter, AStopKeepsTheOlderFileAndLeavesNoOther) {

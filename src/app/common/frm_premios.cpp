@@ -9,12 +9,35 @@
 #include <QVBoxLayout>
 
 #include "files/prize_settings.h"
+#include "i18n/number_format.h"
 
 namespace brontevaskil {
 namespace {
 
+// An amount in euros written as every count of the program: a dot every three digits from
+// 1.000 up and a decimal comma ("2.000.000,00 €"), whatever the system locale groups.
+class AmountSpinBox final : public QDoubleSpinBox {
+ public:
+  using QDoubleSpinBox::QDoubleSpinBox;
+  QString textFromValue(double value) const override { return FormatDecimal(value, decimals()); }
+  double valueFromText(const QString& text) const override {
+    QString plain = text;
+    plain.remove(suffix()).remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+    return plain.trimmed().toDouble();
+  }
+  QValidator::State validate(QString& text, int&) const override {
+    QString plain = text;
+    plain.remove(suffix()).remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+    plain = plain.trimmed();
+    if (plain.isEmpty()) return QValidator::Intermediate;
+    bool ok = false;
+    const double value = plain.toDouble(&ok);
+    return ok && value >= minimum() && value <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
+  }
+};
+
 QDoubleSpinBox* AmountBox(const QString& name, QWidget* parent) {
-  auto* box = new QDoubleSpinBox(parent);
+  auto* box = new AmountSpinBox(parent);
   box->setObjectName(name);
   box->setRange(0, 1e9);
   box->setDecimals(2);
@@ -36,10 +59,11 @@ frmPremios::frmPremios(QSettings& settings, int gameListIndex, const QString& ga
   setWindowTitle(QStringLiteral("Tabla de premios"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(QStringLiteral("Tipo de juego: ") + gameText, this));
-  auto* note =
-      new QLabel(QStringLiteral("Importes por apuesta premiada. En las categorías de reparto son premios "
-                                "medios: los valores de ejemplo no son datos oficiales; ponga los suyos."),
-                 this);
+  auto* note = new QLabel(
+      QStringLiteral("Importes por apuesta premiada. En las categorías de reparto son premios "
+                     "medios: los valores de ejemplo no son datos oficiales (reparten el 45 % de lo "
+                     "jugado, así que con ellos nada devuelve más de lo que cuesta); ponga los suyos."),
+      this);
   note->setWordWrap(true);
   layout->addWidget(note);
   auto* form = new QFormLayout;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "evaluation/evaluation_setup.h"
 #include "evaluation/past_draw.h"
 #include "model/base_combination.h"
 #include "model/bet_table.h"
@@ -18,6 +19,11 @@ namespace brontevaskil {
 struct EvaluationInputs {
   // K, the highest number, the marked numbers, the game type, the origin and the attach switch.
   BaseCombination base;
+  // What counts against a draw (which extras, which categories), as every window takes it.
+  EvaluationSetup setup;
+  // The base changed after the last "Calcular" (marks, extras, their mode or switch): what
+  // was computed then no longer matches what the main window shows.
+  bool stale = false;
   // The evaluated system ("Apuestas Reducidas"), number-coded; N is its count.
   const BetTable* reduced = nullptr;
   // The bets imported from a bet file (number-coded); read when the base comes from a file.

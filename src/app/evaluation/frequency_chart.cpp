@@ -71,6 +71,12 @@ QString FrequencyChart::valueText(double count) const {
   return FormatDecimal(count * 100.0 / counts_.bets, 1) + QStringLiteral(" %");
 }
 
+void FrequencyChart::setTitles(const QString& counts, const QString& shares) {
+  countsTitle_ = counts;
+  sharesTitle_ = shares;
+  update();
+}
+
 QSize FrequencyChart::sizeHint() const {
   return QSize(520, 300);
 }
@@ -81,9 +87,7 @@ void FrequencyChart::paintEvent(QPaintEvent*) {
   p.setPen(QColor(0x80, 0x80, 0x80));
   p.drawRect(rect().adjusted(0, 0, -1, -1));
   p.setPen(QColor(0x40, 0x40, 0x40));
-  const QString title = view_ == AnalysisView::Counts
-                            ? QStringLiteral("Apuestas que contienen cada número")
-                            : QStringLiteral("% de apuestas que contienen cada número");
+  const QString title = view_ == AnalysisView::Counts ? countsTitle_ : sharesTitle_;
   p.drawText(QRectF(6, 2, width() - 12, kTopMargin - 4), Qt::AlignLeft | Qt::AlignVCenter, title);
   const QRectF area = barArea();
   const FrequencyChartLayout layout = LayOutFrequencyChart(counts_.numbers, highest_, area);

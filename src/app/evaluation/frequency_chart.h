@@ -41,6 +41,9 @@ class FrequencyChart : public QWidget {
   void setCounts(const AnalysisCounts& counts, int highest);
   void setView(AnalysisView view);
   AnalysisView view() const { return view_; }
+  // What the counts are of, for the title ("Apuestas que contienen cada número" by default;
+  // the history's statistics count draws): the count title and the share title.
+  void setTitles(const QString& counts, const QString& shares);
   QRectF barArea() const;
   // The text of an axis value in the current view: the count, or its share of the bets.
   QString valueText(double count) const;
@@ -54,6 +57,8 @@ class FrequencyChart : public QWidget {
   AnalysisCounts counts_;
   int highest_ = 49;
   AnalysisView view_ = AnalysisView::Counts;
+  QString countsTitle_ = QStringLiteral("Apuestas que contienen cada número");
+  QString sharesTitle_ = QStringLiteral("% de apuestas que contienen cada número");
 };
 
 }  // namespace brontevaskil

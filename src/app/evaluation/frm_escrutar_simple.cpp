@@ -31,6 +31,9 @@ namespace brontevaskil {
 namespace {
 
 constexpr int kHighestComplementary = 49;
+
+// The reintegro list holds 0..9 and, last, "--" for a reintegro nobody knows.
+int ReintegroIndex(uint8_t reintegro) { return reintegro <= 9 ? reintegro : 10; }
 const char* const kGreen = "#008000";
 const char* const kRed = "#FF0000";
 
@@ -81,11 +84,18 @@ frmEscrutarSimple::frmEscrutarSimple(const EvaluationInputs& inputs, WinningDraw
   lblTitReintegro_->setVisible(hasReintegro_);
   cboReintegro_->setVisible(hasReintegro_);
   cmdCalculadoraPremios_->setVisible(complementaryMode_);
+  // stars, key number, horse: one box per extra the game draws
+  const bool drawsExtras =
+      in_.setup.extraKind != ExtraKind::None && in_.setup.extraKind != ExtraKind::Reintegro;
+  lblTitExtrasSorteo_->setVisible(drawsExtras);
+  for (int e = 0; e < 2; ++e)
+    cboExtraSorteo_[static_cast<size_t>(e)]->setVisible(drawsExtras && e < in_.setup.draw.extraCount);
+  lblNotaExtras_->setVisible(!lblNotaExtras_->text().isEmpty());
   label2_->setVisible(!complementaryMode_);
   if (complementaryMode_) {
     cboComplementario_->setCurrentIndex(draw_.complementary <= kHighestComplementary ? draw_.complementary
                                                                                      : 0);
-    cboReintegro_->setCurrentIndex(draw_.reintegro <= 9 ? draw_.reintegro : 0);
+    cboReintegro_->setCurrentIndex(ReintegroIndex(draw_.reintegro));
     applyComplementaryLook();
   }
   for (const std::string& entry : PrizeFilterEntries(k))
@@ -152,11 +162,30 @@ void frmEscrutarSimple::buildLayout() {
   cboReintegro_ = new QComboBox(this);
   cboReintegro_->setObjectName(QStringLiteral("cboReintegro"));
   for (int r = 0; r <= 9; ++r) cboReintegro_->addItem(QString::number(r));
+  // a past draw whose file gave no reintegro: unknown, so no bet wins it
+  cboReintegro_->addItem(QStringLiteral("--"));
   extras->addWidget(lblComplementario_, 0, 0);
   extras->addWidget(cboComplementario_, 0, 1);
   extras->addWidget(lblTitReintegro_, 1, 0);
   extras->addWidget(cboReintegro_, 1, 1);
-  extras->setColumnStretch(2, 1);
+  lblTitExtrasSorteo_ =
+      Bold(QStringLiteral("lblTitExtrasSorteo"), in_.extrasCaption + QStringLiteral(" :"), this);
+  extras->addWidget(lblTitExtrasSorteo_, 2, 0);
+  for (int e = 0; e < 2; ++e) {
+    auto* box = new QComboBox(this);
+    box->setObjectName(QStringLiteral("cboExtraSorteo%1").arg(e));
+    box->addItem(QStringLiteral("--"));
+    for (int v = in_.setup.draw.extraFirst; v <= in_.setup.draw.extraLast; ++v)
+      box->addItem(QString::number(v));
+    extras->addWidget(box, 2, 1 + e);
+    connect(box, &QComboBox::activated, this, [this] { runScrutiny(); });
+    cboExtraSorteo_[static_cast<size_t>(e)] = box;
+  }
+  lblNotaExtras_ = new QLabel(QString::fromStdString(ExtrasNote(in_.setup)), this);
+  lblNotaExtras_->setObjectName(QStringLiteral("lblNotaExtras"));
+  lblNotaExtras_->setWordWrap(true);
+  extras->addWidget(lblNotaExtras_, 3, 0, 1, 4);
+  extras->setColumnStretch(3, 1);
   left->addLayout(extras);
   left->addStretch(1);
   layout->addLayout(left);
@@ -312,6 +341,7 @@ void frmEscrutarSimple::clearNumbers() {
     cboComplementario_->setCurrentIndex(0);
     cboReintegro_->setCurrentIndex(0);
   }
+  for (int e = 0; e < 2; ++e) setDrawnExtra(e, kUnknownNumber);
   scrutinize();
 }
 
@@ -333,6 +363,19 @@ void frmEscrutarSimple::drawAtRandom() {
       cboComplementario_->setCurrentIndex(drawn.complementary);
     cboReintegro_->setCurrentIndex(std::min<int>(drawn.reintegro, 9));
   }
+  // the stars, key number or horse of the draw too: distinct ones of the game's range
+  const int pool = in_.setup.draw.extraLast - in_.setup.draw.extraFirst + 1;
+  if (cboExtraSorteo_[0]->isVisibleTo(this) && pool >= in_.setup.draw.extraCount) {
+    int first = -1;
+    for (int e = 0; e < in_.setup.draw.extraCount && e < 2; ++e) {
+      int value = 0;
+      do {
+        value = in_.setup.draw.extraFirst + std::min(pool - 1, static_cast<int>(random_.draw() * pool));
+      } while (value == first);
+      first = value;
+      setDrawnExtra(e, value);
+    }
+  }
   scrutinize();
 }
 
@@ -346,8 +389,10 @@ void frmEscrutarSimple::takePastDraw(int index) {
   for (int n = 1; n <= kMaxNumber; ++n) applyNumberLook(n);
   if (complementaryMode_) {
     cboComplementario_->setCurrentIndex(past.complementary <= kHighestComplementary ? past.complementary : 0);
-    if (hasReintegro_) cboReintegro_->setCurrentIndex(std::min<int>(past.extras[0], 9));
+    if (hasReintegro_) cboReintegro_->setCurrentIndex(ReintegroIndex(past.extras[0]));
   }
+  for (int e = 0; e < 2; ++e)
+    setDrawnExtra(e, e < in_.setup.draw.extraCount ? past.extras[e] : kUnknownNumber);
   scrutinize();
 }
 
@@ -369,7 +414,8 @@ bool frmEscrutarSimple::scrutinize() {
 void frmEscrutarSimple::storeExtrasOfDraw() {
   if (!complementaryMode_) return;
   draw_.complementary = static_cast<uint8_t>(std::max(0, cboComplementario_->currentIndex()));
-  draw_.reintegro = static_cast<uint8_t>(std::max(0, cboReintegro_->currentIndex()));
+  const int reintegro = cboReintegro_->currentIndex();
+  draw_.reintegro = reintegro > 9 ? kUnknownNumber : static_cast<uint8_t>(std::max(0, reintegro));
 }
 
 ScrutinyInput frmEscrutarSimple::scrutinyInput() const {
@@ -378,9 +424,31 @@ ScrutinyInput frmEscrutarSimple::scrutinyInput() const {
   input.k = in_.base.k;
   input.draw = draw_;
   input.complementaryMode = complementaryMode_;
-  input.countReintegros = complementaryMode_ && in_.base.attachExtras;
+  input.countReintegros = complementaryMode_ && in_.setup.prizes.withReintegro;
   input.extras = in_.extras;
+  input.extraHitsMax = in_.setup.prizes.extraHitsMax();
+  input.sharedExtra = in_.setup.sharedExtra;
+  input.drawnExtras = drawnExtras();
   return input;
+}
+
+std::array<uint8_t, 2> frmEscrutarSimple::drawnExtras() const {
+  std::array<uint8_t, 2> drawn{kUnknownNumber, kUnknownNumber};
+  for (int e = 0; e < 2 && e < in_.setup.draw.extraCount; ++e) {
+    const int index = cboExtraSorteo_[static_cast<size_t>(e)]->currentIndex();
+    if (index > 0)
+      drawn[static_cast<size_t>(e)] = static_cast<uint8_t>(in_.setup.draw.extraFirst + index - 1);
+  }
+  return drawn;
+}
+
+void frmEscrutarSimple::setDrawnExtra(int box, int value) {
+  if (box < 0 || box > 1) return;
+  const int index =
+      value == kUnknownNumber || value < in_.setup.draw.extraFirst || value > in_.setup.draw.extraLast
+          ? 0
+          : value - in_.setup.draw.extraFirst + 1;
+  cboExtraSorteo_[static_cast<size_t>(box)]->setCurrentIndex(index);
 }
 
 void frmEscrutarSimple::runScrutiny() {

@@ -53,6 +53,11 @@ class frmEscrutarSimple : public QDialog {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
+ public:
+  // The drawn extras as the boxes give them (kUnknownNumber for "--"), for tests.
+  std::array<uint8_t, 2> drawnExtras() const;
+  void setDrawnExtra(int box, int value);  // value kUnknownNumber for "--"
+
  private:
   void buildLayout();
   void fillGameTexts();
@@ -86,6 +91,10 @@ class frmEscrutarSimple : public QDialog {
   QComboBox* cboComplementario_ = nullptr;
   QLabel* lblTitReintegro_ = nullptr;
   QComboBox* cboReintegro_ = nullptr;
+  // the drawn stars, key number or horse ("--" = not given), for the games that draw them
+  QLabel* lblTitExtrasSorteo_ = nullptr;
+  std::array<QComboBox*, 2> cboExtraSorteo_{};
+  QLabel* lblNotaExtras_ = nullptr;
   QLineEdit* txtTipologiaCombinacion_ = nullptr;
   QLabel* label2_ = nullptr;
   QPushButton* cmdCalculadoraPremios_ = nullptr;

@@ -12,6 +12,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/common/background_run.h"
 #include "app/common/click_image.h"
@@ -349,11 +350,13 @@ void frmGarantiasTOTAL::onLevelChanged(int) {
 
 void frmGarantiasTOTAL::applyRowVisibility() {
   const int top = topVisibleRow();
+  // rows and columns below 6-K stand for no category (K = 5: nothing below 0 hits)
+  const int lowest = std::max(0, 6 - static_cast<int>(in_.base.k));
   for (int r = 0; r <= 6; ++r) {
-    const bool visible = r <= top;
+    const bool visible = r <= top && r >= lowest;
     lblApu_[r]->setVisible(visible);
     lblPor_[r]->setVisible(visible);
-    for (int c = 0; c <= 6; ++c) lblde_[r][c]->setVisible(visible);
+    for (int c = 0; c <= 6; ++c) lblde_[r][c]->setVisible(visible && c >= lowest);
   }
 }
 

@@ -97,9 +97,16 @@ void GameOddsPanel::editPrizes() {
 GameOddsPanel::GameOddsPanel(const EvaluationInputs& inputs, QWidget* parent) : QWidget(parent), in_(inputs) {
   setObjectName(QStringLiteral("picProbabilidades"));
   const BaseCombination& base = in_.base;
-  const bool digits =
-      base.attachExtras && in_.extras != nullptr && in_.extras->size() >= static_cast<size_t>(in_.betCount());
-  shape_ = ScrutinyPrizeShape(base.gameType, base.k, digits);
+  shape_ = in_.setup.prizes;
+  std::string note = ExtrasNote(in_.setup);
+  if (in_.setup.extrasCount() &&
+      (in_.extras == nullptr || in_.extras->size() < static_cast<size_t>(in_.betCount()))) {
+    // bets without their extras: count the numbers alone, and say so
+    shape_.withReintegro = false;
+    shape_.extrasPerBet = 0;
+    note = "Las apuestas aún no llevan sus " + in_.setup.extrasCaption +
+           " (pulse Calcular otra vez): se cuentan sólo los números.";
+  }
   QSettings settings;
   prizes_ = LoadPrizeTable(settings, base.gameType, shape_);
   run_ = new BackgroundRun(this);
@@ -118,8 +125,17 @@ GameOddsPanel::GameOddsPanel(const EvaluationInputs& inputs, QWidget* parent) : 
           .arg(shape_.complementaryMode
                    ? (shape_.withReintegro ? QStringLiteral(", complementario y reintegro")
                                            : QStringLiteral(" y complementario"))
-                   : QString()));
+               : shape_.extraHitsMax() > 0 ? QStringLiteral(" y %1 de %2 %3")
+                                                 .arg(shape_.extraDrawn)
+                                                 .arg(shape_.extraPool)
+                                                 .arg(in_.extrasCaption)
+                                           : QString()));
   layout->addWidget(lblJuego_);
+  if (!note.empty()) {
+    auto* lblNota = Line(QStringLiteral("lblNotaExtras"), this);
+    lblNota->setText(QString::fromStdString(note));
+    layout->addWidget(lblNota);
+  }
 
   auto* buttons = new QHBoxLayout;
   cmdCalcularProbabilidades_ = new QPushButton(QStringLiteral("Calcular &probabilidades"), this);
@@ -208,7 +224,14 @@ void GameOddsPanel::calculate() {
   const BaseCombination& base = in_.base;
   auto job = std::make_shared<GameOddsJob>();
   job->prizes = prizes_;
-  job->input = {in_.reduced, base.highestNumber, base.k, shape_, in_.extras, nullptr};
+  job->input = {in_.reduced,
+                base.highestNumber,
+                base.k,
+                shape_,
+                in_.extras,
+                nullptr,
+                in_.setup.draw.extraFirst,
+                in_.setup.sharedExtra};
   job->v = base.markedCount();
   oddsJob_ = job;
   budgetJob_.reset();
@@ -297,13 +320,18 @@ void GameOddsPanel::showOdds(const GameOddsJob& job) {
                            QString::fromStdString(odds.pAnyPrize().text()) + QLatin1Char(')'));
   lblAlgunPremio_->setToolTip(ChanceTip(odds.pAnyPrize()));
   lblDevolucion_->setText(
-      QStringLiteral("Jugando %1 apuestas a %2 cada una (%3), cada euro devuelve de media %4, "
+      QStringLiteral("Jugando %1 a %2 cada una (%3), cada euro devuelve de media %4, "
                      "con una desviación típica de %5 por sorteo.")
-          .arg(FormatCount(odds.bets), Money(odds.betPrice), Money(odds.stake()), Money(odds.returnPerEuro()),
-               Money(odds.deviationPerEuro())));
+          .arg(FormatBets(odds.bets), Money(odds.betPrice), Money(odds.stake()), Money(odds.returnPerEuro()),
+               Money(odds.deviationPerEuro())) +
+      (odds.returnPerEuro() > 1
+           ? QStringLiteral(
+                 "\nEsa devolución sale de los importes de su tabla de premios, que son cifras suyas: "
+                 "ningún juego devuelve de media más de lo que se juega.")
+           : QString()));
   QString comparison =
-      QStringLiteral("%1 apuestas al azar: algún premio %2, cada euro devuelve %3.")
-          .arg(FormatCount(odds.bets), Chance(job.random.pAnyPrize), Money(job.random.returnPerEuro));
+      QStringLiteral("%1 al azar: algún premio %2, cada euro devuelve %3.")
+          .arg(FormatBets(odds.bets), Chance(job.random.pAnyPrize), Money(job.random.returnPerEuro));
   if (job.full)
     comparison += QStringLiteral(
                       "\nSistema total de los %1 números (%2 apuestas): algún premio %3, cada euro "

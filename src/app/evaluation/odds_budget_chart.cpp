@@ -100,7 +100,7 @@ void OddsBudgetChart::paintEvent(QPaintEvent*) {
     const QRectF below(area.left() + step * i, area.bottom() + 4, step, 2 * fm.height());
     p.drawText(below, Qt::AlignHCenter | Qt::AlignTop,
                QString::fromStdString(GuaranteeLevelText(k_, point.level)) + QLatin1Char('\n') +
-                   FormatCount(point.bets) + QStringLiteral(" apuestas"));
+                   FormatBets(point.bets));
   }
   // One line per number of hits, with its key at the top.
   const std::vector<OddsBudgetMark> marks = OddsBudgetMarks(budget_, k_, area);

@@ -163,8 +163,13 @@ frmComprobarSorteos::~frmComprobarSorteos() {
 }
 
 PrizeShape frmComprobarSorteos::prizeShape() const {
-  const bool extras = in_.extras != nullptr && in_.extras->size() >= static_cast<size_t>(in_.betCount());
-  return {shape_.k, shape_.complementary, shape_.reintegro && in_.base.attachExtras && extras};
+  PrizeShape shape = in_.setup.prizes;
+  if (in_.extras == nullptr || in_.extras->size() < static_cast<size_t>(in_.betCount())) {
+    // the bets got no extras at the last "Calcular": the numbers alone count
+    shape.withReintegro = false;
+    shape.extrasPerBet = 0;
+  }
+  return shape;
 }
 
 void frmComprobarSorteos::setRange(int32_t from, int32_t to) {
@@ -201,6 +206,7 @@ void frmComprobarSorteos::runBacktest() {
   in->drawShape = shape_;
   in->prizeShape = prizeShape();
   in->extras = in_.extras;
+  in->sharedExtra = in_.setup.sharedExtra;
   in->prizes = prizes_;
   auto out = std::make_shared<BacktestResult>();
   setRunning(true);
@@ -257,17 +263,27 @@ QString frmComprobarSorteos::resultText() const {
   const PrizeShape shape = prizeShape();
   QString text =
       QStringLiteral("Sorteos: %1   Apuestas: %2\n").arg(FormatCount(r.perDraw.size()), FormatCount(r.bets));
+  if (in_.stale)
+    text = QStringLiteral(
+               "La base ha cambiado después del último Calcular: estas cifras son de las apuestas "
+               "y los extras de aquel cálculo. Pulse Calcular para comprobar la base actual.\n") +
+           text;
   const std::vector<std::string> names = PrizeCategoryNames(shape);
-  // the categories of one scrutiny, summed over the draws
-  const BacktestTotals& t = r.totals;
-  for (const std::string& n : names) {
-    const int64_t won = n == "R"                                ? t.reintegros
-                        : n == "5+C"                            ? t.fivePlusComplementary
-                        : (n == "5" && shape.complementaryMode) ? t.hits[5] - t.fivePlusComplementary
-                                                                : t.hits[static_cast<size_t>(std::stoi(n))];
+  // the categories of one scrutiny, summed over the draws, each bet in one category
+  const std::vector<int64_t> winners = WinnersByCategory(shape, r.totals);
+  for (size_t i = 0; i < names.size(); ++i) {
+    const std::string& n = names[i];
     text += (n == "R" ? QStringLiteral("Reintegros") : QStringLiteral("De ") + QString::fromStdString(n)) +
-            QStringLiteral(": ") + FormatCount(won) + QStringLiteral("\n");
+            QStringLiteral(": ") + FormatCount(winners[i]) + QStringLiteral("\n");
   }
+  if (r.drawsLackingExtras > 0)
+    text += QStringLiteral("Sorteos sin %1 conocidos (no se cuenta ningún premio que los necesite): %2\n")
+                .arg(shape.complementaryMode && !shape.withReintegro
+                         ? QStringLiteral("complementario")
+                         : QString::fromStdString(in_.setup.extrasCaption))
+                .arg(FormatCount(r.drawsLackingExtras));
+  if (const std::string note = ExtrasNote(in_.setup); !note.empty())
+    text += QString::fromStdString(note) + QStringLiteral("\n");
   text += QStringLiteral("\nCoste: %1 (%2 € × %3 apuestas × %4 sorteos)\nPremios: %5\nBalance: %6\n")
               .arg(Euros(r.cost), FormatDecimal(prizes_.betPrice, 2), FormatCount(r.bets),
                    FormatCount(r.perDraw.size()), Euros(r.winnings), Euros(r.winnings - r.cost));
@@ -294,7 +310,7 @@ QString frmComprobarSorteos::verdictText() const {
   QString text;
   for (const FilterShare& s : r.shares)
     text += (s.together ? QStringLiteral("Todos juntos")
-                        : QString::fromUtf8(FilterName(s.id).data(), FilterName(s.id).size())) +
+                        : QString::fromUtf8(FilterCaption(s.id).data(), FilterCaption(s.id).size())) +
             QStringLiteral(": ") + QString::fromStdString(FilterVerdict(s, r.drawCount, r.combinationCount)) +
             QStringLiteral("\n");
   return text.trimmed();
@@ -306,7 +322,7 @@ void frmComprobarSorteos::showFilterBacktest() {
   if (r.ok)
     for (const FilterShare& s : r.shares)
       bars.push_back({s.together ? QStringLiteral("TODOS")
-                                 : QString::fromUtf8(FilterName(s.id).data(), FilterName(s.id).size()),
+                                 : QString::fromUtf8(FilterCaption(s.id).data(), FilterCaption(s.id).size()),
                       r.combinationCount ? double(s.combinationsRemoved) / double(r.combinationCount) : 0,
                       r.drawCount ? double(s.drawsRemoved) / double(r.drawCount) : 0});
   picFiltros_->setBars(std::move(bars));

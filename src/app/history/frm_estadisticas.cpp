@@ -29,6 +29,8 @@ frmEstadisticas::frmEstadisticas(const std::vector<PastDraw>& draws, const DrawS
   counts.numbers = stats_.drawn;
   auto* chart = new FrequencyChart(this);
   chart->setObjectName(QStringLiteral("picFrecuencias"));
+  chart->setTitles(QStringLiteral("Sorteos en que salió cada número"),
+                   QStringLiteral("% de sorteos en que salió cada número"));
   chart->setCounts(counts, shape.highest);
   layout->addWidget(chart, 1);
   auto* report = new QPlainTextEdit(this);

@@ -127,6 +127,9 @@ class frmPrincipal : public QMainWindow {
   // Says in the status bar that the bets go without extras when the attach switch is ticked
   // with nothing marked.
   void noteExtrasOff();
+  // In the status bar: how the bets carry the marked extras, or why the check that runs before
+  // the scrutiny, the analysis, the export and the stamping will refuse them.
+  void noteMarkedExtras();
   // Export and auto-save: the reduced bets written on the worker, with the wait panel's bar
   // and stop; `done` is the status text shown when the file is in place.
   void startBetWrite(const QString& path, const std::vector<uint8_t>* extras, const QString& done,

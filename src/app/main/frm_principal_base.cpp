@@ -249,7 +249,9 @@ void frmPrincipal::markAtRandom() {
 }
 
 void frmPrincipal::onExtraClicked(int extra) {
-  if (mayMark()) doc_->toggleExtra(extra);
+  if (!mayMark()) return;
+  doc_->toggleExtra(extra);
+  noteMarkedExtras();
 }
 
 // --- game type -----------------------------------------------------------------------------

@@ -46,8 +46,12 @@ void frmPrincipal::openManual() {
     showMessage(Msg("FPRINCIPAL0005", "ERROR: FICHERO DE AYUDA ERRONEO") + QStringLiteral("\n") + path,
                 MessageIcon::Error);
   } else if (!opener_.openFile(path)) {
-    // No program for PDF files: the player can still open the manual by hand.
-    showMessage(notOpened + QStringLiteral("\n\nEl manual está en:\n") + path, MessageIcon::Error);
+    // The file is there and readable: what is missing is a program that opens PDF files. The
+    // player can still open the manual by hand.
+    showMessage(QStringLiteral("No hay ningún programa que abra ficheros PDF, así que no se ha podido abrir "
+                               "el manual.\n\nEl manual está en:\n") +
+                    path,
+                MessageIcon::Warning);
   }
 }
 
@@ -146,12 +150,19 @@ EvaluationInputs frmPrincipal::evaluationInputs() const {
   in.base = doc_->base();
   // the windows read the switch as "the bets carry extras": not when none is marked
   in.base.attachExtras = in.base.extrasInUse();
+  if (const auto game = doc_->gameType()) in.setup = MakeEvaluationSetup(*game, doc_->base());
   in.reduced = &doc_->reduced();
   in.imported = &doc_->imported();
   in.conditioned = &doc_->conditioned();
   in.conditionedCount = doc_->conditionedCount();
   in.reductionOptions = doc_->reductionOptions();
   in.extras = &doc_->reducedExtras();
+  // The guarantees window opens without the extras check that attaches them: the extras that
+  // "Calcular" fixed stand in while the base has not changed since.
+  const auto count = static_cast<size_t>(std::max(0, doc_->reducedCount()));
+  if (doc_->reducedExtras().size() < count && doc_->computedExtras().size() >= count &&
+      !doc_->computedIsStale())
+    in.extras = &doc_->computedExtras();
   in.gameTypeText = QString::fromStdString(doc_->gameTypeText());
   in.notationText = QString::fromStdString(doc_->notation().tipologia);
   in.extrasCaption = QString::fromStdString(doc_->extrasCaption());

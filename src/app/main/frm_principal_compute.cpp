@@ -74,6 +74,7 @@ void frmPrincipal::computeSystem() {
   std::shared_ptr<ComputeJob> job = doc_->prepareCompute(before);
   showMessages(before);
   if (job == nullptr) return;
+  noteMarkedExtras();
 
   // the wait panel, its blinking caption and the stop image
   picVentanaEspera_->setCaption(Msg("FPRINCIPAL0028", "Analizando ..."));

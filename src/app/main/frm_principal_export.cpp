@@ -12,6 +12,7 @@
 #include "app/main/principal_jobs.h"
 #include "app/main/principal_messages.h"
 #include "app/main/run_controller.h"
+#include "evaluation/evaluation_setup.h"
 #include "files/bet_file_writer.h"
 #include "files/file_dialog_filters.h"
 #include "files/program_files.h"
@@ -44,6 +45,24 @@ void frmPrincipal::noteExtrasOff() {
   statusBar()->showMessage(QStringLiteral("Sin %1 marcados: las apuestas van sin %1.").arg(caption));
 }
 
+void frmPrincipal::noteMarkedExtras() {
+  const BaseCombination& base = doc_->base();
+  const auto game = doc_->gameType();
+  if (!game || !base.extrasInUse()) return;
+  if (base.origin == BaseOrigin::FromScratch) {
+    RandomSource unused;  // no bets to attach to: only the check
+    const ExtraCheckResult check = CheckExtraNumbers(base, 0, doc_->extrasCaption(), unused);
+    if (!check.ok) {
+      statusBar()->showMessage(
+          QStringLiteral("Aviso: ") + RenderMessage(check.message) +
+          QStringLiteral(" Se le pedirá corregirlo al escrutar, analizar, exportar o sellar."));
+      return;
+    }
+  }
+  const std::string note = ExtrasNote(MakeEvaluationSetup(*game, base));
+  if (!note.empty()) statusBar()->showMessage(QString::fromStdString(note));
+}
+
 void frmPrincipal::startBetWrite(const QString& path, const std::vector<uint8_t>* extras, const QString& done,
                                  bool autoSave) {
   auto job = std::make_shared<BetWriteJob>();
@@ -51,7 +70,12 @@ void frmPrincipal::startBetWrite(const QString& path, const std::vector<uint8_t>
   job->path = path;
   job->bets = &doc_->reduced();
   job->count = doc_->reducedCount();
-  if (extras != nullptr) job->extras = *extras;
+  if (extras != nullptr) {
+    job->extras = *extras;
+    // the second marked star every 5/50 + 2/12 bet is played with
+    if (const auto game = doc_->gameType())
+      job->secondExtra = MakeEvaluationSetup(*game, doc_->base()).sharedExtra;
+  }
   job->done = done;
 
   doc_->setBusy(true);
@@ -62,8 +86,8 @@ void frmPrincipal::startBetWrite(const QString& path, const std::vector<uint8_t>
   picVentanaEspera_->raise();
   picVentanaEspera_->show();
   runs_->start(job, [job](ProgressReporter& progress) {
-    job->result =
-        WriteBetFile(job->path, *job->bets, job->count, job->extras ? &*job->extras : nullptr, progress);
+    job->result = WriteBetFile(job->path, *job->bets, job->count, job->extras ? &*job->extras : nullptr,
+                               progress, job->secondExtra);
   });
 }
 

@@ -50,7 +50,13 @@ void frmPrincipal::openBacktest() {
                          MessageIcon::Information);
     return;
   }
-  const EvaluationInputs in = evaluationInputs();
+  // the bets, extras and set-up of the last "Calcular", never mixed with later changes
+  EvaluationInputs in = evaluationInputs();
+  in.base = doc_->computedBase();
+  in.base.attachExtras = in.base.extrasInUse();
+  in.extras = &doc_->computedExtras();
+  in.setup = MakeEvaluationSetup(*game, doc_->computedBase());
+  in.stale = doc_->computedIsStale();
   const FilterSettings filters = doc_->filters();
   QSettings settings;
   frmComprobarSorteos window(in, *game, filters, *past, settings, dialogs_, this);

@@ -26,8 +26,9 @@ struct BetWriteJob {
   const BetTable* bets = nullptr;  // the document's reduced table, left alone while busy
   int32_t count = 0;
   std::optional<std::vector<uint8_t>> extras;
-  QString done;           // the status text shown when the file is in place
-  bool autoSave = false;  // the automatic save: remembered as written in this run
+  uint8_t secondExtra = kNoSecondExtra;  // an extra every bet carries besides its own
+  QString done;                          // the status text shown when the file is in place
+  bool autoSave = false;                 // the automatic save: remembered as written in this run
   BetFileResult result;
 };
 

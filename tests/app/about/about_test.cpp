@@ -154,13 +154,17 @@ TEST_P(HelpManualTest, OpensTheManualFromTheDataFoldersOrShowsTheError) {
     const QString text = f.dialogs.shown[0].text;
     if (manual.isEmpty()) {
       EXPECT_EQ(text, expected);
+      EXPECT_EQ(f.dialogs.shown[0].icon, MessageIcon::Error);
     } else {
-      const QString prefix = expected + QStringLiteral("\n\nEl manual está en:\n");
+      // the file is fine: the message says what is missing, a viewer, never that the file is
+      const QString prefix = QStringLiteral(
+          "No hay ningún programa que abra ficheros PDF, así que no se ha podido abrir el manual.\n\nEl "
+          "manual está en:\n");
       ASSERT_TRUE(text.startsWith(prefix)) << text.toStdString();
       EXPECT_EQ(QFileInfo(text.mid(prefix.size())).canonicalFilePath(),
                 QFileInfo(manual).canonicalFilePath());
+      EXPECT_EQ(f.dialogs.shown[0].icon, MessageIcon::Warning);
     }
-    EXPECT_EQ(f.dialogs.shown[0].icon, MessageIcon::Error);
   }
 }
 

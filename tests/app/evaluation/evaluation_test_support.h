@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,13 @@ inline BaseCombination MakeBase(int16_t gameType, int16_t highest, int16_t k, in
   return base;
 }
 
+// The evaluation set-up as the main window makes it, for a base whose attach switch says
+// whether the bets carry their extras (the windows read it so); run again after changing it.
+inline void SetUpEvaluation(EvaluationInputs& in) {
+  const std::optional<GameType> game = GameCatalogue().find(in.base.gameType);
+  if (game) in.setup = MakeEvaluationSetup(*game, in.base, in.base.attachExtras);
+}
+
 // Owns what a window reads, so that a test only says what differs.
 struct EvaluationFixture {
   QTemporaryDir folder;
@@ -59,6 +67,7 @@ struct EvaluationFixture {
 
   EvaluationFixture(const BaseCombination& base, const Bets& bets) : reduced(NumberTable(base.k, bets)) {
     inputs.base = base;
+    SetUpEvaluation(inputs);
     inputs.reduced = &reduced;
     inputs.imported = &imported;
     inputs.conditioned = &conditioned;

@@ -89,7 +89,11 @@ TEST_P(GuaranteesKnownAnswers, GridSummaryAndReportShowTheTable) {
   for (int r = 0; r <= 6; ++r) {
     const bool hidden = std::find(c.hiddenRows.begin(), c.hiddenRows.end(), r) != c.hiddenRows.end();
     EXPECT_EQ(Find<QLabel>(w, QStringLiteral("lblApu%1").arg(r))->isHidden(), hidden) << r;
-    EXPECT_EQ(Find<QLabel>(w, QStringLiteral("lblde%1_0").arg(r))->isHidden(), hidden) << r;
+    EXPECT_EQ(Find<QLabel>(w, QStringLiteral("lblde%1_%1").arg(r))->isHidden(), hidden) << r;
+    // columns below 6-K stand for no category: never shown
+    for (int col = 0; col < 6 - c.k; ++col)
+      EXPECT_TRUE(Find<QLabel>(w, QStringLiteral("lblde%1_%2").arg(r).arg(col))->isHidden())
+          << r << " " << col;
   }
   // Every filled cell carries its text as tooltip too.
   EXPECT_EQ(
@@ -162,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   "BRONTEVASKIL_GARANTIAS_si6.txt",
                   7},
-        // K = 3: rows 2..0 stand for no category; they show nothing but stay in the report.
+        // K = 3: rows and columns 2..0 stand for no category: hidden in the grid.
         KnownCase{"KThree",
                   game::kFreeGame,
                   3,
@@ -182,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"lblApu0", ""}},
                   {"025.000% 3 si 3  1-1 de 3, 0-0 de 2, 0-0 de 1, 0-0 de 0",
                    "100.000% 2 si 3  1-1 de 2, 0-0 de 1, 0-0 de 0", "100.000% 1 si 3", "100.000% 0 si 3"},
-                  {},
+                  {2, 1, 0},
                   "BRONTEVASKIL_GARANTIAS_si6.txt",
                   7},
         // Bonoloto, level 2: every pair of the seven numbers is a draw.

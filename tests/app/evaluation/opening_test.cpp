@@ -53,7 +53,7 @@ TEST_P(ExtrasCheckOpening, NoExtraMarkedMeansNoExtras) {
   ASSERT_TRUE(
       f.find<QCheckBox>(QStringLiteral("chkGuardarREINTEGROS"))->isChecked());  // Primitiva presets it
   f.window->openEvaluation(GetParam());
-  EXPECT_TRUE(f.dialogs.shown.empty());
+  EXPECT_TRUE(f.dialogs.shown.empty()) << f.dialogs.texts().join(QLatin1Char('|')).toStdString();
   EXPECT_EQ(f.dialogs.windowsRun.size(), 1u);
   EXPECT_TRUE(f.window->statusBar()->currentMessage().contains(QStringLiteral("sin Reintegros")))
       << f.window->statusBar()->currentMessage().toStdString();

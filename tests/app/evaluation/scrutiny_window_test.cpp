@@ -33,6 +33,7 @@ struct ScrutinyFixture : EvaluationFixture {
   ScrutinyFixture(int16_t gameType = game::kPrimitiva, int16_t k = 6, const Bets& bets = kBets)
       : EvaluationFixture(MakeBase(gameType, 49, k, 10), bets) {
     inputs.base.attachExtras = gameType == game::kPrimitiva;
+    SetUpEvaluation(inputs);
     inputs.gameTypeText = QStringLiteral("08: Primitiva con Reintegro");
     inputs.notationText = QStringLiteral("V=10 K=6");
     extras = {3, 4, 3, 0, 3};
@@ -361,6 +362,46 @@ TEST(ScrutinyWindow, VolverStoresAValidDraw) {
             (std::vector<uint8_t>{11, 12, 13, 14, 15, 16}));
   EXPECT_EQ(f.draw.complementary, 20);
   EXPECT_EQ(f.draw.reintegro, 9);
+}
+
+// The 5/50 + 2/12 game with both marked stars on every bet, and the key-number game with one
+// key per bet: the drawn extras are typed in their own lists and counted with the numbers.
+TEST(ScrutinyWindow, StarsAndKeyNumbersAreDrawnAndCounted) {
+  struct Case {
+    int16_t game;
+    std::vector<int> marked;
+    std::vector<uint8_t> own;  // per bet
+    std::vector<int> drawn;
+    const char* line;  // a line the summary holds
+  };
+  const Bets bets = {{1, 2, 3, 4, 5}, {1, 2, 3, 4, 6}};
+  for (const Case& c : {Case{game::k5of50Plus2, {3, 7}, {3, 3}, {3, 7}, "De 05+2   :  1"},
+                        Case{game::k5of50Plus2, {3, 7}, {3, 3}, {7, 9}, "De 04+1   :  1"},
+                        Case{game::k5of54Plus1, {0, 4}, {0, 4}, {4}, "De 04+1   :  1"},
+                        Case{game::k5of54Plus1, {0, 4}, {0, 4}, {0}, "De 05+1   :  1"}}) {
+    BaseCombination base = MakeBase(c.game, 50, 5, 10);
+    base.attachExtras = true;
+    for (int e : c.marked) base.markedExtras[e] = true;
+    EvaluationFixture f(base, bets);
+    f.extras = c.own;
+    f.inputs.extrasCaption = QString::fromStdString(GameCatalogue().find(c.game)->extrasCaption);
+    RandomSource random;
+    WinningDraw draw;
+    draw.reset(5);
+    for (int p = 0; p < 5; ++p) draw.numbers[p] = static_cast<uint8_t>(p + 1);
+    frmEscrutarSimple w(f.inputs, draw, f.dialogs, f.opener, random);
+    for (size_t e = 0; e < 2; ++e)
+      EXPECT_EQ(Combo(w, e == 0 ? "cboExtraSorteo0" : "cboExtraSorteo1")->isHidden(), e >= c.drawn.size());
+    for (size_t e = 0; e < c.drawn.size(); ++e) w.setDrawnExtra(static_cast<int>(e), c.drawn[e]);
+    Find<QPushButton>(w, QStringLiteral("cmdEscrutar"))->click();
+    EXPECT_TRUE(Summary(w).split(QLatin1Char('\n')).contains(QString::fromLatin1(c.line)))
+        << c.line << "\n"
+        << Summary(w).toStdString();
+    // unknown drawn extras are right for no bet
+    for (int e = 0; e < 2; ++e) w.setDrawnExtra(e, kUnknownNumber);
+    Find<QPushButton>(w, QStringLiteral("cmdEscrutar"))->click();
+    EXPECT_EQ(w.counts().byExtras[5][0], 1) << Summary(w).toStdString();
+  }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "app/history/frm_conflictos_sorteos.h"
 #include "app/history/frm_historico.h"
 #include "app/history/frm_importar_sorteos.h"
+#include "evaluation/evaluation_setup.h"
 #include "evaluation/scrutiny.h"
 #include "history/draw_history.h"
 #include "history/draw_text_import.h"
@@ -236,6 +237,7 @@ struct BacktestWindow : HistoryFixture {
     RandomSource random;
     bets = testing_support::RandomBets(random, 20, 6, 200);
     in.base.gameType = game::kPrimitiva;
+    in.setup = MakeEvaluationSetup(Primitiva(), in.base, false);
     in.reduced = &bets;
     in.extras = &extras;
     ResetFilterSettings(filters);
@@ -278,10 +280,29 @@ TEST_F(BacktestWindow, ADateRangeNarrowsTheDraws) {
   EXPECT_EQ(window.result().perDraw.size(), 10u);
 }
 
+// After a change of the base since "Calcular" the window says whose figures it shows.
+TEST_F(BacktestWindow, AStaleRunSaysSo) {
+  for (bool stale : {false, true}) {
+    in.stale = stale;
+    frmComprobarSorteos window(in, Primitiva(), filters, history, *settings, dialogs);
+    window.runBacktest();
+    window.waitForRun();
+    ASSERT_TRUE(window.result().ok);
+    EXPECT_EQ(
+        window.resultText().startsWith(QStringLiteral("La base ha cambiado después del último Calcular")),
+        stale);
+  }
+}
+
 TEST_F(BacktestWindow, PrizeTableIsEditedAndKept) {
   const PrizeShape prizeShape{6, true, false};
   {
     frmPremios window(*settings, game::kPrimitiva, QStringLiteral("08"), prizeShape);
+    auto* six = window.findChild<QDoubleSpinBox*>(QStringLiteral("txtPremio_6"));
+    six->setValue(2000000);
+    EXPECT_EQ(six->text(), QStringLiteral("2.000.000,00 €"));  // grouped every three digits
+    six->setValue(3000);
+    EXPECT_EQ(six->text(), QStringLiteral("3.000,00 €"));
     window.findChild<QDoubleSpinBox*>(QStringLiteral("txtPremio_4"))->setValue(123);
     window.save();
     EXPECT_EQ(window.result(), QDialog::Accepted);

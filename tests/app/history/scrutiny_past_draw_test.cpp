@@ -15,6 +15,7 @@ namespace {
 TEST(ScrutinyPastDraw, ChoosingAHistoryDateMarksThatDrawAndScrutinises) {
   EvaluationFixture f(MakeBase(game::kPrimitiva, 49, 6, 10), {{1, 2, 3, 4, 5, 7}, {1, 2, 3, 4, 5, 8}});
   f.inputs.base.attachExtras = true;
+  SetUpEvaluation(f.inputs);
   f.extras = {3, 4};
   PastDraw latest;
   latest.date = 20240108;
