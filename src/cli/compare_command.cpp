@@ -20,7 +20,8 @@ const CommandSpec kCompareSpec{
     "compare",
     "compare BASE.xml --bets A.txt --bets B.txt [--db RUTA] [--json]",
     "Compara dos sistemas de la misma base: apuestas y coste, garantías, probabilidades y sorteos pasados.",
-    {{"--bets", "FICHERO", "Un sistema; se da dos veces, primero el A y luego el B (- lee la entrada estándar)"},
+    {{"--bets", "FICHERO",
+      "Un sistema; se da dos veces, primero el A y luego el B (- lee la entrada estándar)"},
      {"--db", "RUTA", "La base de datos de sorteos pasados: añade los totales de cada sistema sobre ellos"},
      {"--json", "", "Escribe el resultado como un objeto JSON (campos en el manual)"}},
     "Las garantías son sobre todas las combinaciones de los números marcados de la base; las\n"
@@ -34,8 +35,8 @@ std::string Number(double value) {
 
 std::string SideJson(const SystemFigures& f, const QString& file, int k) {
   std::string out = "{\"file\":" + JsonString(file.toStdString()) + ",\"bets\":" + std::to_string(f.bets) +
-                    ",\"cost\":" + Number(f.cost) + ",\"guaranteedHits\":" + std::to_string(f.guaranteedHits) +
-                    ",\"guarantees\":[";
+                    ",\"cost\":" + Number(f.cost) +
+                    ",\"guaranteedHits\":" + std::to_string(f.guaranteedHits) + ",\"guarantees\":[";
   bool first = true;
   for (int r = 6; r >= 0; --r) {
     if (!GuaranteeTable::IndexExists(r, k)) break;
@@ -46,15 +47,16 @@ std::string SideJson(const SystemFigures& f, const QString& file, int k) {
            ",\"draws\":" + std::to_string(row.count) + ",\"percent\":" + percent + "}";
     first = false;
   }
-  out += "],\"odds\":{\"draws\":" + std::to_string(f.odds.draws) + ",\"anyPrize\":\"" + f.odds.pAnyPrize().text() +
-         "\",\"categories\":[";
+  out += "],\"odds\":{\"draws\":" + std::to_string(f.odds.draws) + ",\"anyPrize\":\"" +
+         f.odds.pAnyPrize().text() + "\",\"categories\":[";
   for (size_t i = 0; i < f.odds.categories.size(); ++i)
     out += std::string(i ? "," : "") + "{\"name\":" + JsonString(f.odds.categories[i].name) + ",\"any\":\"" +
            f.odds.pAny(i).text() + "\",\"best\":\"" + f.odds.pBest(i).text() + "\"}";
   out += "]}";
   if (f.backtested) {
     out += ",\"backtest\":{\"draws\":" + std::to_string(f.backtestDraws) + ",\"hits\":[";
-    for (int h = 0; h <= k; ++h) out += (h ? "," : "") + std::to_string(f.totals.hits[static_cast<size_t>(h)]);
+    for (int h = 0; h <= k; ++h)
+      out += (h ? "," : "") + std::to_string(f.totals.hits[static_cast<size_t>(h)]);
     out += "],\"cost\":" + Number(f.backtestCost) + ",\"winnings\":" + Number(f.backtestWinnings) + "}";
   }
   return out + "}";
@@ -105,7 +107,8 @@ int RunCompare(const QStringList& args) {
   }
   if (a.has(QStringLiteral("--json"))) {
     const std::string json = "{\"systems\":[" + SideJson(c.sides[0], files[0], b.k) + "," +
-                             SideJson(c.sides[1], files[1], b.k) + "],\"verdict\":" + JsonString(c.verdict) + "}";
+                             SideJson(c.sides[1], files[1], b.k) + "],\"verdict\":" + JsonString(c.verdict) +
+                             "}";
     return Finish(WithJsonHead("compare", json) + "\n", base.messages);
   }
   std::string text = ComparisonReportText(c, b.k, files[0].toStdString(), files[1].toStdString());

@@ -22,19 +22,21 @@ const CommandSpec kHolesSpec{
     "una base desde cero, las apuestas que dejan los filtros."};
 
 std::string HolesJson(const HolesResult& r) {
-  std::string out = "{\"bets\":" + std::to_string(r.bets) + ",\"level\":" + std::to_string(r.level) +
-                    ",\"hitsDrawn\":" + std::to_string(r.hitsDrawn) + ",\"required\":" + std::to_string(r.required) +
-                    ",\"conditioned\":" + (r.conditioned ? "true" : "false") + ",\"draws\":" + std::to_string(r.draws) +
-                    ",\"holes\":" + std::to_string(r.holes) + ",\"grouped\":" + std::to_string(r.grouped) +
-                    ",\"groups\":[";
+  std::string out =
+      "{\"bets\":" + std::to_string(r.bets) + ",\"level\":" + std::to_string(r.level) +
+      ",\"hitsDrawn\":" + std::to_string(r.hitsDrawn) + ",\"required\":" + std::to_string(r.required) +
+      ",\"conditioned\":" + (r.conditioned ? "true" : "false") + ",\"draws\":" + std::to_string(r.draws) +
+      ",\"holes\":" + std::to_string(r.holes) + ",\"grouped\":" + std::to_string(r.grouped) + ",\"groups\":[";
   std::string examples;
   for (size_t i = 0; i < r.groups.size(); ++i) {
     const HoleGroup& g = r.groups[i];
     out += std::string(i ? "," : "") + "{\"bestHits\":" + std::to_string(g.bestHits) +
-           ",\"closestBets\":" + std::to_string(g.closestBets) + ",\"holes\":" + std::to_string(g.holes) + "}";
+           ",\"closestBets\":" + std::to_string(g.closestBets) + ",\"holes\":" + std::to_string(g.holes) +
+           "}";
     for (const HoleExample& e : g.examples)
       examples += std::string(examples.empty() ? "" : ",") + "{\"draw\":" + JsonNumbers(e.draw) +
-                  ",\"closest\":" + JsonNumbers(e.closest) + ",\"bestHits\":" + std::to_string(g.bestHits) + "}";
+                  ",\"closest\":" + JsonNumbers(e.closest) + ",\"bestHits\":" + std::to_string(g.bestHits) +
+                  "}";
   }
   return out + "],\"examples\":[" + examples + "]}";
 }
@@ -68,7 +70,8 @@ int RunHoles(const QStringList& args) {
     PrintMessages(base.messages);
     return kExitError;
   }
-  if (a.has(QStringLiteral("--json"))) return Finish(WithJsonHead("holes", HolesJson(r)) + "\n", base.messages);
+  if (a.has(QStringLiteral("--json")))
+    return Finish(WithJsonHead("holes", HolesJson(r)) + "\n", base.messages);
   std::string text = HolesReportText(r);
   std::erase(text, '\r');
   return Finish(text, base.messages);

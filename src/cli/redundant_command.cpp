@@ -25,7 +25,8 @@ int RunRedundant(const QStringList& args) {
   Arguments a(args, kRedundantSpec.options);
   if (!a.ok()) return UsageError(a.error(), kRedundantSpec);
   if (a.positional().size() != 1) return UsageError(QStringLiteral("Falta el fichero BASE"), kRedundantSpec);
-  if (!a.has(QStringLiteral("--bets"))) return UsageError(QStringLiteral("Falta --bets FICHERO"), kRedundantSpec);
+  if (!a.has(QStringLiteral("--bets")))
+    return UsageError(QStringLiteral("Falta --bets FICHERO"), kRedundantSpec);
   CheckedBase base;
   if (!OpenCheckedBase(a.positional()[0], base)) return kExitError;
   int level = 0;
@@ -58,9 +59,10 @@ int RunRedundant(const QStringList& args) {
   if (a.has(QStringLiteral("--json"))) {
     std::string list;
     for (const int32_t b : r.removed) list += (list.empty() ? "" : ",") + std::to_string(b);
-    const std::string json = "{\"bets\":" + std::to_string(bets.count()) + ",\"level\":" + std::to_string(level) +
-                             ",\"removed\":" + std::to_string(r.removed.size()) +
-                             ",\"kept\":" + std::to_string(r.kept.size()) + ",\"removedBets\":[" + list + "]}";
+    const std::string json =
+        "{\"bets\":" + std::to_string(bets.count()) + ",\"level\":" + std::to_string(level) +
+        ",\"removed\":" + std::to_string(r.removed.size()) + ",\"kept\":" + std::to_string(r.kept.size()) +
+        ",\"removedBets\":[" + list + "]}";
     return Finish(WithJsonHead("redundant", json) + "\n", base.messages);
   }
   std::string text = "Apuestas sobrantes: " + std::to_string(r.removed.size()) + " de " +

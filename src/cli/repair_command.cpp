@@ -31,7 +31,8 @@ int RunRepair(const QStringList& args) {
   Arguments a(args, kRepairSpec.options);
   if (!a.ok()) return UsageError(a.error(), kRepairSpec);
   if (a.positional().size() != 1) return UsageError(QStringLiteral("Falta el fichero BASE"), kRepairSpec);
-  if (!a.has(QStringLiteral("--bets"))) return UsageError(QStringLiteral("Falta --bets FICHERO"), kRepairSpec);
+  if (!a.has(QStringLiteral("--bets")))
+    return UsageError(QStringLiteral("Falta --bets FICHERO"), kRepairSpec);
   if (!a.has(QStringLiteral("--out"))) return UsageError(QStringLiteral("Falta --out FICHERO"), kRepairSpec);
   CheckedBase base;
   if (!OpenCheckedBase(a.positional()[0], base)) return kExitError;
@@ -51,8 +52,15 @@ int RunRepair(const QStringList& args) {
   if (!system.warning.empty()) base.messages.push_back(system.warning);
   NullProgress quiet;
   const auto v = static_cast<int>(draws.numberList.size());
-  RepairInputs in{draws.draws, draws.draws.count(), system.positions, v, k, static_cast<GuaranteeLevel>(level),
-                  1, kSearchSeconds, quiet};
+  RepairInputs in{draws.draws,
+                  draws.draws.count(),
+                  system.positions,
+                  v,
+                  k,
+                  static_cast<GuaranteeLevel>(level),
+                  1,
+                  kSearchSeconds,
+                  quiet};
   const RepairResult r = RepairSystem(in);
   if (!r.ok()) {
     base.messages.push_back(r.error);
@@ -71,12 +79,12 @@ int RunRepair(const QStringList& args) {
     if (!WriteBets(a.value(QStringLiteral("--out")), written, base.messages)) return kExitError;
   }
   if (a.has(QStringLiteral("--json"))) {
-    const std::string json = "{\"bets\":" + std::to_string(bets.count()) + ",\"level\":" + std::to_string(level) +
-                             ",\"draws\":" + std::to_string(draws.draws.count()) +
-                             ",\"holesBefore\":" + std::to_string(r.holesBefore) +
-                             ",\"added\":" + std::to_string(r.addedCount) + ",\"greedy\":" +
-                             std::to_string(r.greedyCount) + ",\"nothingToMend\":" +
-                             (r.nothingToMend ? "true" : "false") + "}";
+    const std::string json =
+        "{\"bets\":" + std::to_string(bets.count()) + ",\"level\":" + std::to_string(level) +
+        ",\"draws\":" + std::to_string(draws.draws.count()) +
+        ",\"holesBefore\":" + std::to_string(r.holesBefore) + ",\"added\":" + std::to_string(r.addedCount) +
+        ",\"greedy\":" + std::to_string(r.greedyCount) +
+        ",\"nothingToMend\":" + (r.nothingToMend ? "true" : "false") + "}";
     return Finish(WithJsonHead("repair", json) + "\n", base.messages);
   }
   std::string text = "Agujeros antes: " + std::to_string(r.holesBefore) + "\n";

@@ -89,7 +89,8 @@ BetTable NumbersOf(const BetTable& positions, const std::vector<uint8_t>& number
   out.reserve(positions.count());
   std::vector<uint8_t> numbers(static_cast<size_t>(positions.width()));
   for (int32_t b = 1; b <= positions.count(); ++b) {
-    for (int i = 0; i < positions.width(); ++i) numbers[static_cast<size_t>(i)] = numberList[positions.bet(b)[i] - 1u];
+    for (int i = 0; i < positions.width(); ++i)
+      numbers[static_cast<size_t>(i)] = numberList[positions.bet(b)[i] - 1u];
     out.append(numbers.data());
   }
   return out;

@@ -20,7 +20,8 @@ std::string Euros(double value) {
 }
 
 std::string Guarantee(int hits, int k) {
-  return hits < 0 ? std::string("ningún premio asegurado") : std::to_string(hits) + " si " + std::to_string(k);
+  return hits < 0 ? std::string("ningún premio asegurado")
+                  : std::to_string(hits) + " si " + std::to_string(k);
 }
 
 std::string Bets(int32_t n) {
@@ -48,9 +49,9 @@ std::string ComparisonVerdict(const SystemFigures& a, const SystemFigures& b, in
     const bool aCheaper = a.bets < b.bets;
     const SystemFigures& cheap = aCheaper ? a : b;
     const SystemFigures& dear = aCheaper ? b : a;
-    return std::string("El sistema ") + (aCheaper ? "A" : "B") + " es más barato para la misma garantía (" + ga +
-           "): " + Bets(cheap.bets) + " frente a " + Bets(dear.bets) + ", " + GroupedNumber(dear.bets - cheap.bets) +
-           " menos.";
+    return std::string("El sistema ") + (aCheaper ? "A" : "B") + " es más barato para la misma garantía (" +
+           ga + "): " + Bets(cheap.bets) + " frente a " + Bets(dear.bets) + ", " +
+           GroupedNumber(dear.bets - cheap.bets) + " menos.";
   }
   const bool aBetter = a.guaranteedHits > b.guaranteedHits;
   const SystemFigures& better = aBetter ? a : b;
@@ -125,7 +126,8 @@ Comparison CompareSystems(const CompareInput& in, ProgressReporter& progress) {
   return out;
 }
 
-std::string ComparisonReportText(const Comparison& c, int k, const std::string& nameA, const std::string& nameB) {
+std::string ComparisonReportText(const Comparison& c, int k, const std::string& nameA,
+                                 const std::string& nameB) {
   std::string t;
   const auto line = [&](const std::string& text) { t += text + kCrLf; };
   const auto pad = [](std::string text, int width) {

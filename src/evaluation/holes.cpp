@@ -83,7 +83,8 @@ class HoleCheck {
   HoleCheck(const HolesInput& in, const BetTable& positions, HolesResult& out, ProgressReporter& progress)
       : in_(in), out_(out), progress_(progress), v_(static_cast<int>(in.numberList.size())) {
     masks_.reserve(static_cast<size_t>(positions.count()));
-    for (int32_t b = 1; b <= positions.count(); ++b) masks_.push_back(MaskOfPositions<Mask>(positions.bet(b), in.k));
+    for (int32_t b = 1; b <= positions.count(); ++b)
+      masks_.push_back(MaskOfPositions<Mask>(positions.bet(b), in.k));
     groupLimit_ = static_cast<int64_t>(kGroupingWork / std::max<uint64_t>(masks_.size(), 1));
   }
 
@@ -94,8 +95,8 @@ class HoleCheck {
     uint64_t perBet = 0;
     for (int j = std::max(out_.required, 0); j <= std::min(m, in_.k); ++j)
       perBet += kBinomial.value[in_.k][j] * kBinomial.value[v_ - in_.k][m - j];
-    const double walkCost = static_cast<double>(masks_.size()) * static_cast<double>(perBet) +
-                            static_cast<double>(space) / 8.0;
+    const double walkCost =
+        static_cast<double>(masks_.size()) * static_cast<double>(perBet) + static_cast<double>(space) / 8.0;
     const double scanCost = static_cast<double>(out_.draws) * static_cast<double>(masks_.size());
     const bool walkable = space <= kMostWalkedDraws;
     if (walkable && (in_.strategy == HoleStrategy::Walk ||
@@ -219,6 +220,7 @@ HolesResult CountHoles(const HolesInput& in, ProgressReporter& progress) {
   out.level = in.level;
   out.conditioned = in.conditioned != nullptr;
   const int v = static_cast<int>(in.numberList.size());
+  out.marked = v;
   if (in.bets == nullptr || in.bets->count() == 0) {
     out.error = Message::catalog(MessageIcon::Error, "FPRINCIPAL0004", "ERROR: No hay apuestas generadas");
     return out;

@@ -53,6 +53,7 @@ struct HolesResult {
   int hitsDrawn = 6;  // m
   int level = 0;
   int required = 6;  // m − ℓ: the hits the guarantee asks for
+  int marked = 0;    // V
   bool conditioned = false;
   int32_t bets = 0;
   int64_t draws = 0;  // draws checked

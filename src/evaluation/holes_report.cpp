@@ -45,10 +45,12 @@ std::string HolesReportText(const HolesResult& r, const std::string& thousands, 
   line("Garantía pedida: " + HolesGuaranteeText(r.required, r.hitsDrawn, r.level));
   line("Sorteos comprobados: " + count(r.draws) +
        (r.conditioned ? " (los que dejan los filtros)"
-                      : " (todas las combinaciones de " + std::to_string(r.hitsDrawn) + " números marcados)"));
-  const double holesPercent = r.draws > 0 ? 100.0 * static_cast<double>(r.holes) / static_cast<double>(r.draws) : 0;
-  line("Sorteos con la garantía: " + count(r.draws - r.holes) + " (" + Percent000(r.coveredPercent(), decimal) +
-       "%)");
+                      : " (todas las combinaciones de " + std::to_string(r.hitsDrawn) + " de los " +
+                            std::to_string(r.marked) + " números marcados)"));
+  const double holesPercent =
+      r.draws > 0 ? 100.0 * static_cast<double>(r.holes) / static_cast<double>(r.draws) : 0;
+  line("Sorteos con la garantía: " + count(r.draws - r.holes) + " (" +
+       Percent000(r.coveredPercent(), decimal) + "%)");
   line("Agujeros: " + count(r.holes) + " (" + Percent000(holesPercent, decimal) + "%)");
   if (r.holes == 0) {
     line("");

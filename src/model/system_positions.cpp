@@ -26,7 +26,8 @@ struct MaskHash {
 }  // namespace
 
 Message SystemRefusal(const std::string& detail) {
-  return Message::catalog(MessageIcon::Error, "FPRINCIPAL0014", "ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO")
+  return Message::catalog(MessageIcon::Error, "FPRINCIPAL0014",
+                          "ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO")
       .append(" ( " + detail + ")");
 }
 
@@ -39,7 +40,8 @@ SystemPositions ToSystemPositions(const BetTable& bets, int k, const std::vector
     return out;
   }
   std::array<uint8_t, 256> positionOf{};  // 0: not marked
-  for (size_t i = 0; i < numberList.size() && i < 255; ++i) positionOf[numberList[i]] = static_cast<uint8_t>(i + 1);
+  for (size_t i = 0; i < numberList.size() && i < 255; ++i)
+    positionOf[numberList[i]] = static_cast<uint8_t>(i + 1);
   std::string error;
   if (!out.positions.allocate(bets.count(), k, &error)) {
     out.error = Message::fixed(MessageIcon::Error, error);
@@ -74,10 +76,10 @@ SystemPositions ToSystemPositions(const BetTable& bets, int k, const std::vector
     }
   }
   if (out.repeated > 0)
-    out.warning = Message::fixed(MessageIcon::Warning,
-                                 "AVISO: El sistema tiene " + std::to_string(out.repeated) +
-                                     " apuestas repetidas (la primera: Apuesta " + std::to_string(firstRepeat) +
-                                     ", igual que la apuesta " + std::to_string(repeatOf) + ")");
+    out.warning = Message::fixed(
+        MessageIcon::Warning, "AVISO: El sistema tiene " + std::to_string(out.repeated) +
+                                  " apuestas repetidas (la primera: Apuesta " + std::to_string(firstRepeat) +
+                                  ", igual que la apuesta " + std::to_string(repeatOf) + ")");
   return out;
 }
 

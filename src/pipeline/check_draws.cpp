@@ -13,7 +13,8 @@ namespace {
 bool Start(const BaseCombination& base, CheckDraws& out) {
   out.numberList = base.numberList();
   if (static_cast<int>(out.numberList.size()) < base.k) {
-    out.error = Message::fixed(MessageIcon::Error, "ERROR: Hay menos números marcados que números por apuesta");
+    out.error =
+        Message::fixed(MessageIcon::Error, "ERROR: Hay menos números marcados que números por apuesta");
     return false;
   }
   return true;
@@ -21,7 +22,8 @@ bool Start(const BaseCombination& base, CheckDraws& out) {
 
 void FullSystem(const BaseCombination& base, CheckDraws& out, ProgressReporter& progress) {
   out.draws = BetTable(base.k, BetCoding::Index);
-  const GenerationResult g = GenerateFullSystem(static_cast<int>(out.numberList.size()), base.k, out.draws, progress);
+  const GenerationResult g =
+      GenerateFullSystem(static_cast<int>(out.numberList.size()), base.k, out.draws, progress);
   if (!g.ok()) out.error = Message::fixed(MessageIcon::Error, "ERROR: " + g.error);
 }
 

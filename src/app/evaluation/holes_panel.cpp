@@ -61,7 +61,8 @@ BetTable Numbers(const BetTable& positions, const std::vector<uint8_t>& numberLi
   out.reserve(positions.count());
   std::vector<uint8_t> bet(static_cast<size_t>(positions.width()));
   for (int32_t b = 1; b <= positions.count(); ++b) {
-    for (int i = 0; i < positions.width(); ++i) bet[static_cast<size_t>(i)] = numberList[positions.bet(b)[i] - 1u];
+    for (int i = 0; i < positions.width(); ++i)
+      bet[static_cast<size_t>(i)] = numberList[positions.bet(b)[i] - 1u];
     out.append(bet.data());
   }
   return out;
@@ -102,8 +103,8 @@ void RunJob(HolesJob& job, ProgressReporter& progress) {
     job.stopped = job.repair.stopped;
     job.error = job.repair.error;
   } else {
-    job.surplus =
-        FindRedundantBets({job.draws.draws, job.draws.draws.count(), positions.positions, v, k, level, progress});
+    job.surplus = FindRedundantBets(
+        {job.draws.draws, job.draws.draws.count(), positions.positions, v, k, level, progress});
     job.stopped = job.surplus.stopped;
     job.error = job.surplus.error;
   }
@@ -132,12 +133,13 @@ HolesPanel::HolesPanel(const EvaluationInputs& inputs, Dialogs& dialogs, Opener&
   lblSorteosAgujeros_->setWordWrap(true);
   const bool conditioned = UsesConditionedDraws(base, in_.conditionedCount) && in_.conditioned != nullptr;
   lblSorteosAgujeros_->setText(
-      conditioned ? QStringLiteral("Sorteos: las %1 apuestas que dejan los filtros. Un agujero es un sorteo en que "
-                                   "ninguna apuesta llega a la garantía.")
-                        .arg(FormatCount(in_.conditionedCount))
-                  : QStringLiteral("Sorteos: todas las combinaciones de los %1 números marcados. Un agujero es un "
-                                   "sorteo en que ninguna apuesta llega a la garantía.")
-                        .arg(base.markedCount()));
+      conditioned
+          ? QStringLiteral("Sorteos: las %1 apuestas que dejan los filtros. Un agujero es un sorteo en que "
+                           "ninguna apuesta llega a la garantía.")
+                .arg(FormatCount(in_.conditionedCount))
+          : QStringLiteral("Sorteos: todas las combinaciones de los %1 números marcados. Un agujero es un "
+                           "sorteo en que ninguna apuesta llega a la garantía.")
+                .arg(base.markedCount()));
   layout->addWidget(lblSorteosAgujeros_);
 
   auto* options = new QHBoxLayout;
@@ -159,7 +161,8 @@ HolesPanel::HolesPanel(const EvaluationInputs& inputs, Dialogs& dialogs, Opener&
   cmdReparar_->setToolTip(
       QStringLiteral("Añade las menos apuestas posibles para que todos los sorteos lleguen a la garantía"));
   cmdQuitarSobrantes_ = Button(QStringLiteral("&Quitar sobrantes"), "cmdQuitarSobrantes", this);
-  cmdQuitarSobrantes_->setToolTip(QStringLiteral("Busca las apuestas que ningún sorteo necesita para la garantía"));
+  cmdQuitarSobrantes_->setToolTip(
+      QStringLiteral("Busca las apuestas que ningún sorteo necesita para la garantía"));
   for (QPushButton* b : {cmdBuscarAgujeros_, cmdReparar_, cmdQuitarSobrantes_}) options->addWidget(b);
   barAgujeros_ = new QProgressBar(this);
   barAgujeros_->setObjectName(QStringLiteral("barAgujeros"));
@@ -196,7 +199,8 @@ HolesPanel::HolesPanel(const EvaluationInputs& inputs, Dialogs& dialogs, Opener&
   layout->addWidget(txtApuestasNuevas_, 1);
   auto* exports = new QHBoxLayout;
   cmdExportarNuevas_ = Button(QStringLiteral("Exportar las &nuevas ..."), "cmdExportarNuevas", this);
-  cmdExportarNuevas_->setToolTip(QStringLiteral("Guarda sólo las apuestas añadidas: las que hay que jugar además"));
+  cmdExportarNuevas_->setToolTip(
+      QStringLiteral("Guarda sólo las apuestas añadidas: las que hay que jugar además"));
   cmdExportarQuedan_ = Button(QStringLiteral("Exportar las que &quedan ..."), "cmdExportarQuedan", this);
   cmdInformeAgujeros_ = Button(QStringLiteral("&Informe ..."), "cmdInformeAgujeros", this);
   cmdInformeAgujeros_->setToolTip(QStringLiteral("Ver el informe de agujeros en el Bloc de Notas"));
@@ -302,13 +306,14 @@ void HolesPanel::onRunFinished() {
     text.remove(QLatin1Char('\r'));
     txtAgujeros_->setPlainText(text);
     lblAgujeros_->setText(
-        r.holes == 0 ? QStringLiteral("Sin agujeros: las %1 apuestas cumplen %2 en los %3 sorteos.")
-                           .arg(FormatCount(r.bets),
-                                QString::fromStdString(HolesGuaranteeText(r.required, r.hitsDrawn, r.level)),
-                                FormatCount(r.draws))
-                     : QStringLiteral("%1 agujeros en %2 sorteos: en ellos ninguna apuesta llega a %3.")
-                           .arg(FormatCount(r.holes), FormatCount(r.draws),
-                                QString::fromStdString(HolesGuaranteeText(r.required, r.hitsDrawn, r.level))));
+        r.holes == 0
+            ? QStringLiteral("Sin agujeros: las %1 apuestas cumplen %2 en los %3 sorteos.")
+                  .arg(FormatCount(r.bets),
+                       QString::fromStdString(HolesGuaranteeText(r.required, r.hitsDrawn, r.level)),
+                       FormatCount(r.draws))
+            : QStringLiteral("%1 agujeros en %2 sorteos: en ellos ninguna apuesta llega a %3.")
+                  .arg(FormatCount(r.holes), FormatCount(r.draws),
+                       QString::fromStdString(HolesGuaranteeText(r.required, r.hitsDrawn, r.level))));
     cmdInformeAgujeros_->setEnabled(true);
     return;
   }
@@ -321,8 +326,9 @@ void HolesPanel::onRunFinished() {
     }
     added_ = Numbers(r.added, job->draws.numberList);
     lblApuestasNuevas_->setText(
-        QStringLiteral("Apuestas nuevas: %1. El sistema tenía %2 agujeros; con las %3 apuestas de antes y estas "
-                       "%1, todos los sorteos llegan a la garantía. Las de antes no cambian.")
+        QStringLiteral(
+            "Apuestas nuevas: %1. El sistema tenía %2 agujeros; con las %3 apuestas de antes y estas "
+            "%1, todos los sorteos llegan a la garantía. Las de antes no cambian.")
             .arg(FormatCount(r.addedCount), FormatCount(r.holesBefore), FormatCount(in_.betCount())));
     QStringList lines;
     for (int32_t b = 1; b <= added_.count(); ++b) lines << BetText(added_.bet(b), k);
@@ -335,9 +341,11 @@ void HolesPanel::onRunFinished() {
   for (const int32_t b : r.kept) kept_.append(in_.reduced->bet(b));
   lblApuestasNuevas_->setText(
       r.removed.empty()
-          ? QStringLiteral("Ninguna apuesta sobra: cada una es la única que llega a la garantía en algún sorteo.")
-          : QStringLiteral("Sobran %1 de las %2 apuestas: sin ellas, cada sorteo que llegaba a la garantía sigue "
-                           "llegando. Quedan %3.")
+          ? QStringLiteral(
+                "Ninguna apuesta sobra: cada una es la única que llega a la garantía en algún sorteo.")
+          : QStringLiteral(
+                "Sobran %1 de las %2 apuestas: sin ellas, cada sorteo que llegaba a la garantía sigue "
+                "llegando. Quedan %3.")
                 .arg(FormatCount(static_cast<int64_t>(r.removed.size())), FormatCount(in_.betCount()),
                      FormatCount(static_cast<int64_t>(r.kept.size()))));
   QStringList lines;
@@ -359,10 +367,9 @@ void HolesPanel::exportBets(const BetTable& bets, const QString& proposed) {
   if (bets.count() == 0) return;
   QSettings settings;
   int filter = 0;
-  const QString path = dialogs_.saveFileName(QStringLiteral("Exportar apuestas en ASCII"),
-                                             DialogStartPath(LastDialogFolder(settings), proposed),
-                                             CaseBlindNameFilters({QStringLiteral("Ficheros de Apuestas (*.TXT)")}),
-                                             &filter);
+  const QString path = dialogs_.saveFileName(
+      QStringLiteral("Exportar apuestas en ASCII"), DialogStartPath(LastDialogFolder(settings), proposed),
+      CaseBlindNameFilters({QStringLiteral("Ficheros de Apuestas (*.TXT)")}), &filter);
   if (path.isEmpty()) return;
   RememberDialogFolder(settings, path);
   NullProgress quiet;

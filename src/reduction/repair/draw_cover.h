@@ -85,7 +85,11 @@ class DrawCover {
     ForEachPresentNeighbour(index_, bet, v_, swaps_, f);
   }
 
-  Mask maskOf(int32_t key) const { return MaskOfBet<Mask>(draws_.bet(betOfKey_[static_cast<size_t>(key)]), k_); }
+  // How many bets reach the draw `key`.
+  int32_t reachedBy(int32_t key) const { return cover_[static_cast<size_t>(key)]; }
+  Mask maskOf(int32_t key) const {
+    return MaskOfBet<Mask>(draws_.bet(betOfKey_[static_cast<size_t>(key)]), k_);
+  }
   const std::vector<int32_t>& uncovered() const { return uncovered_; }
   int64_t uncoveredWeight() const { return uncoveredWeight_; }
   int k() const { return k_; }

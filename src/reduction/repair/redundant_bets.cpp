@@ -39,8 +39,9 @@ bool Find(const RedundantInputs& in, RedundantResult& out) {
 
 RedundantResult FindRedundantBets(const RedundantInputs& in) {
   RedundantResult out;
-  if (in.v < in.k || in.v > 90 || in.k < 1 || in.k > BinomialTable::kMaxR || in.level < 0 || in.level >= in.k ||
-      (in.system.count() > 0 && in.system.width() != in.k) || (in.drawCount > 0 && in.draws.width() != in.k)) {
+  if (in.v < in.k || in.v > 90 || in.k < 1 || in.k > BinomialTable::kMaxR || in.level < 0 ||
+      in.level >= in.k || (in.system.count() > 0 && in.system.width() != in.k) ||
+      (in.drawCount > 0 && in.draws.width() != in.k)) {
     out.error = Message::fixed(MessageIcon::Error, "ERROR: Las apuestas no son de esta base");
     return out;
   }

@@ -33,14 +33,16 @@ bool ValidPositions(const BetTable& table, int32_t count, int v, int k) {
 template <typename Mask>
 class Mender {
  public:
-  explicit Mender(const RepairInputs& in) : in_(in), cover_(in.draws, in.v, in.k, in.level), random_(in.seed) {}
+  explicit Mender(const RepairInputs& in)
+      : in_(in), cover_(in.draws, in.v, in.k, in.level), random_(in.seed) {}
 
   bool run(RepairResult& out) {
     if (!cover_.build(in_.drawCount, in_.progress, out.error)) {
       out.stopped = out.error.empty();
       return false;
     }
-    for (int32_t b = 1; b <= in_.system.count(); ++b) cover_.add(MaskOfBet<Mask>(in_.system.bet(b), in_.k), +1);
+    for (int32_t b = 1; b <= in_.system.count(); ++b)
+      cover_.add(MaskOfBet<Mask>(in_.system.bet(b), in_.k), +1);
     out.holesBefore = cover_.uncoveredWeight();
     if (out.holesBefore == 0) {
       out.nothingToMend = true;
@@ -95,23 +97,48 @@ class Mender {
     int64_t tried = 0;
     for (bool better = true; better && !timeUp();) {
       better = false;
-      for (size_t i = 0; i < added_.size() && !better; ++i) {
+      for (size_t i = added_.size(); i-- > 0;)
         if (cover_.redundant(added_[i])) {
           cover_.add(added_[i], -1);
           added_.erase(added_.begin() + static_cast<std::ptrdiff_t>(i));
           better = true;
         }
-      }
-      for (size_t i = 0; i < added_.size() && !better; ++i) {
-        for (size_t j = i + 1; j < added_.size() && !better; ++j) {
-          if (++tried % 16 == 0) {
+      refreshPrivates();
+      for (size_t i = 0; i < added_.size(); ++i) {
+        for (size_t j = i + 1; j < added_.size();) {
+          if (++tried % 64 == 0) {
             if (in_.progress.checkpoint()) return false;
             if (timeUp()) return true;
           }
-          better = tradeTwoForOne(i, j);
+          if (compatible(i, j) && tradeTwoForOne(i, j)) {
+            better = true;
+            refreshPrivates();
+          } else {
+            ++j;
+          }
         }
       }
     }
+    return true;
+  }
+
+  // A few draws that only each added bet reaches.
+  void refreshPrivates() {
+    privates_.assign(added_.size(), {});
+    for (size_t i = 0; i < added_.size(); ++i)
+      cover_.forEachDrawAround(added_[i], [&](int32_t key, Mask w) {
+        if (privates_[i].size() < kPrivates && cover_.reachedBy(key) == 1) privates_[i].push_back(w);
+      });
+  }
+
+  // One bet reaching a draw only bet i reaches and one only bet j reaches shares at least
+  // K − ℓ numbers with each, so those draws share at least K − 2ℓ: pairs that fail this
+  // cannot be traded for one bet, and most pairs fail it.
+  bool compatible(size_t i, size_t j) const {
+    const int shared = in_.k - 2 * in_.level;
+    for (const Mask u : privates_[i])
+      for (const Mask w : privates_[j])
+        if (PopCount(u & w) < shared) return false;
     return true;
   }
 
@@ -149,6 +176,8 @@ class Mender {
   RandomPicks random_;
   std::vector<Mask> added_;
   std::vector<Mask> missedMasks_;
+  static constexpr size_t kPrivates = 4;
+  std::vector<std::vector<Mask>> privates_;
 };
 
 }  // namespace
@@ -161,8 +190,8 @@ Message NothingToMendMessage() {
 RepairResult RepairSystem(const RepairInputs& in) {
   RepairResult out;
   out.added = BetTable(in.k, BetCoding::Index);
-  if (in.v < in.k || in.v > 90 || in.k < 1 || in.k > BinomialTable::kMaxR || in.level < 0 || in.level >= in.k ||
-      !ValidPositions(in.draws, in.drawCount, in.v, in.k) ||
+  if (in.v < in.k || in.v > 90 || in.k < 1 || in.k > BinomialTable::kMaxR || in.level < 0 ||
+      in.level >= in.k || !ValidPositions(in.draws, in.drawCount, in.v, in.k) ||
       !ValidPositions(in.system, in.system.count(), in.v, in.k)) {
     out.error = Message::fixed(MessageIcon::Error, "ERROR: Las apuestas no son de esta base");
     return out;

@@ -33,8 +33,8 @@ struct RepairInputs {
 struct RepairResult {
   BetTable added{6, BetCoding::Index};  // the bets to add, index-coded
   int32_t addedCount = 0;
-  int32_t greedyCount = 0;   // bets the greedy choice added, before the search
-  int64_t holesBefore = 0;   // draws the system missed
+  int32_t greedyCount = 0;     // bets the greedy choice added, before the search
+  int64_t holesBefore = 0;     // draws the system missed
   bool nothingToMend = false;  // the system already reaches every draw
   bool stopped = false;        // a stop request ended the run: nothing is added
   Message error;

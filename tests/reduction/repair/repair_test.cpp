@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <random>
 #include <set>
 
@@ -46,7 +47,8 @@ int Shared(const uint8_t* a, const uint8_t* b, int k) {
 }
 
 // For every draw, whether some bet of the tables reaches it.
-std::vector<bool> Reached(const BetTable& draws, const std::vector<const BetTable*>& systems, int k, int level) {
+std::vector<bool> Reached(const BetTable& draws, const std::vector<const BetTable*>& systems, int k,
+                          int level) {
   std::vector<bool> reached(static_cast<size_t>(draws.count()), false);
   for (int32_t d = 1; d <= draws.count(); ++d)
     for (const BetTable* s : systems)
@@ -61,8 +63,13 @@ BetTable RandomBets(int v, int k, int count, std::mt19937& random) {
   for (int p = 1; p <= v; ++p) pool.push_back(static_cast<uint8_t>(p));
   for (int b = 0; b < count; ++b) {
     std::shuffle(pool.begin(), pool.end(), random);
-    std::vector<uint8_t> bet(pool.begin(), pool.begin() + k);
-    std::sort(bet.begin(), bet.end());
+    // the first k of the shuffled pool, in ascending order
+    std::vector<bool> chosen(static_cast<size_t>(v) + 1, false);
+    for (int i = 0; i < k; ++i) chosen[pool[static_cast<size_t>(i)]] = true;
+    std::array<uint8_t, 16> bet{};
+    int n = 0;
+    for (int p = 1; p <= v && n < k; ++p)
+      if (chosen[static_cast<size_t>(p)]) bet[static_cast<size_t>(n++)] = static_cast<uint8_t>(p);
     bets.append(bet.data());
   }
   return bets;
@@ -138,23 +145,21 @@ TEST_P(Repair, RemovalKeepsEveryDrawTheSystemReached) {
   std::mt19937 random(static_cast<uint32_t>(c.v + c.k + c.level));
   BetTable system = RandomBets(c.v, c.k, 12, random);
   for (int32_t b = 1; b <= 3; ++b) system.append(system.bet(b * 2));  // repeats in the middle order
-  const RedundantResult r =
-      FindRedundantBets({draws, draws.count(), system, c.v, c.k, static_cast<GuaranteeLevel>(c.level), quiet});
+  const RedundantResult r = FindRedundantBets(
+      {draws, draws.count(), system, c.v, c.k, static_cast<GuaranteeLevel>(c.level), quiet});
   ASSERT_TRUE(r.ok());
   EXPECT_GE(r.removed.size(), 3u);
   const BetTable kept = Pick(system, r.kept);
   EXPECT_EQ(Reached(draws, {&kept}, c.k, c.level), Reached(draws, {&system}, c.k, c.level));
 }
 
-INSTANTIATE_TEST_SUITE_P(Systems, Repair,
-                         ::testing::Values(RepairCase{"v10k6n1", 10, 6, 1, false},
-                                           RepairCase{"v12k6n2", 12, 6, 2, false},
-                                           RepairCase{"v12k6n2Filtered", 12, 6, 2, true},
-                                           RepairCase{"v11k5n1Filtered", 11, 5, 1, true},
-                                           RepairCase{"v9k3n", 9, 3, 0, false},
-                                           RepairCase{"v16k4n2", 16, 4, 2, false},
-                                           RepairCase{"v66k3n1Wide", 66, 3, 1, false}),
-                         testing_support::ReadableName());
+INSTANTIATE_TEST_SUITE_P(
+    Systems, Repair,
+    ::testing::Values(RepairCase{"v10k6n1", 10, 6, 1, false}, RepairCase{"v12k6n2", 12, 6, 2, false},
+                      RepairCase{"v12k6n2Filtered", 12, 6, 2, true},
+                      RepairCase{"v11k5n1Filtered", 11, 5, 1, true}, RepairCase{"v9k3n", 9, 3, 0, false},
+                      RepairCase{"v16k4n2", 16, 4, 2, false}, RepairCase{"v66k3n1Wide", 66, 3, 1, false}),
+    testing_support::ReadableName());
 
 TEST(Repair, BetsOutsideTheBaseAreRefused) {
   const BetTable draws = Draws(8, 3, false);
