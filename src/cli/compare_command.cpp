@@ -5,6 +5,7 @@
 
 #include "cli/cli_help.h"
 #include "cli/cli_output.h"
+#include "cli/cli_stdin.h"
 #include "cli/evaluated_system.h"
 #include "cli/system_check_setup.h"
 #include "evaluation/compare_systems.h"
