@@ -1,5 +1,6 @@
 #include "evaluation/compare_systems.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "evaluation/guarantee_engine.h"
@@ -158,12 +159,8 @@ std::string ComparisonReportText(const Comparison& c, int k, const std::string& 
   line("Probabilidad en todo el juego:");
   for (size_t i = 0; i < a.odds.categories.size() && i < b.odds.categories.size(); ++i) {
     const auto p = [&](const GameOdds& o) {
-      char text[64];
-      std::snprintf(text, sizeof text, "1 entre %.1f", o.pAny(i).value() > 0 ? 1.0 / o.pAny(i).value() : 0.0);
-      std::string s = text;
-      const auto dot = s.find('.');
-      if (dot != std::string::npos) s[dot] = ',';
-      return s;
+      const double chance = o.pAny(i).value();
+      return chance > 0 ? "1 entre " + GroupedNumber(std::llround(1.0 / chance)) : std::string("nunca");
     };
     row("  De " + a.odds.categories[i].name, p(a.odds), p(b.odds));
   }
