@@ -110,6 +110,11 @@ void RunJob(HolesJob& job, ProgressReporter& progress) {
   }
 }
 
+// "1 agujero", "2 agujeros".
+QString Counted(int64_t n, const QString& one, const QString& many) {
+  return FormatCount(n) + QLatin1Char(' ') + (n == 1 ? one : many);
+}
+
 QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
   auto* b = new QPushButton(text, parent);
   b->setObjectName(QString::fromLatin1(name));
@@ -311,8 +316,9 @@ void HolesPanel::onRunFinished() {
                   .arg(FormatCount(r.bets),
                        QString::fromStdString(HolesGuaranteeText(r.required, r.hitsDrawn, r.level)),
                        FormatCount(r.draws))
-            : QStringLiteral("%1 agujeros en %2 sorteos: en ellos ninguna apuesta llega a %3.")
-                  .arg(FormatCount(r.holes), FormatCount(r.draws),
+            : QStringLiteral("%1 en %2 sorteos: en ellos ninguna apuesta llega a %3.")
+                  .arg(Counted(r.holes, QStringLiteral("agujero"), QStringLiteral("agujeros")),
+                       FormatCount(r.draws),
                        QString::fromStdString(HolesGuaranteeText(r.required, r.hitsDrawn, r.level))));
     cmdInformeAgujeros_->setEnabled(true);
     return;
@@ -327,9 +333,11 @@ void HolesPanel::onRunFinished() {
     added_ = Numbers(r.added, job->draws.numberList);
     lblApuestasNuevas_->setText(
         QStringLiteral(
-            "Apuestas nuevas: %1. El sistema tenía %2 agujeros; con las %3 apuestas de antes y estas "
-            "%1, todos los sorteos llegan a la garantía. Las de antes no cambian.")
-            .arg(FormatCount(r.addedCount), FormatCount(r.holesBefore), FormatCount(in_.betCount())));
+            "Apuestas nuevas: %1. El sistema tenía %2; con las %3 apuestas de antes y las nuevas, todos "
+            "los sorteos llegan a la garantía. Las de antes no cambian.")
+            .arg(FormatCount(r.addedCount),
+                 Counted(r.holesBefore, QStringLiteral("agujero"), QStringLiteral("agujeros")),
+                 FormatCount(in_.betCount())));
     QStringList lines;
     for (int32_t b = 1; b <= added_.count(); ++b) lines << BetText(added_.bet(b), k);
     txtApuestasNuevas_->setPlainText(lines.join(QLatin1Char('\n')));
