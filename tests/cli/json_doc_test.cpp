@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <map>
 #include <set>
 
@@ -67,6 +68,22 @@ TEST(CliJsonDocument, EveryFieldPrintedIsDocumentedAndEveryDocumentedFieldIsPrin
   const QString tenNumbers = Data("cli/ten_numbers.xml");
   const QString seven = Data("evaluation/cli_seven_numbers.xml");
   const QString fiveBets = Data("evaluation/cli_five_bets.txt");
+  // a system on twelve numbers, one of its repairs, and two past draws for the comparison
+  const QString twelve = Data("cli/twelve_numbers.xml");
+  const QString thirtyBets = Data("cli/twelve_thirty_bets.txt");
+  const QString twelveBets = Data("cli/twelve_twelve_bets.txt");
+  QTemporaryDir dir;
+  const QString db = dir.filePath(QStringLiteral("h.sqlite"));
+  {
+    QFile csv(dir.filePath(QStringLiteral("r.csv")));
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("04/01/2024;3;11;19;27;35;43;7;3\n11/01/2024;5;7;15;23;31;47;2;9\n");
+    csv.close();
+    ASSERT_EQ(Cli({QStringLiteral("history"), QStringLiteral("import"), csv.fileName(),
+                   QStringLiteral("--game"), QStringLiteral("8"), QStringLiteral("--db"), db})
+                  .exitCode,
+              0);
+  }
   const std::map<QString, std::vector<QStringList>> runs = {
       {QStringLiteral("compute"),
        {{QStringLiteral("compute"), tenNumbers, QStringLiteral("--optimise"), QStringLiteral("1"),
@@ -76,6 +93,15 @@ TEST(CliJsonDocument, EveryFieldPrintedIsDocumentedAndEveryDocumentedFieldIsPrin
       {QStringLiteral("scrutiny"), {{QStringLiteral("scrutiny"), seven, QStringLiteral("--bets"), fiveBets}}},
       {QStringLiteral("analysis"), {{QStringLiteral("analysis"), seven, QStringLiteral("--bets"), fiveBets}}},
       {QStringLiteral("files"), {{QStringLiteral("files")}}},
+      {QStringLiteral("holes"), {{QStringLiteral("holes"), twelve, QStringLiteral("--bets"), thirtyBets}}},
+      {QStringLiteral("repair"),
+       {{QStringLiteral("repair"), twelve, QStringLiteral("--bets"), thirtyBets, QStringLiteral("--out"),
+         dir.filePath(QStringLiteral("new.txt"))}}},
+      {QStringLiteral("redundant"),
+       {{QStringLiteral("redundant"), twelve, QStringLiteral("--bets"), thirtyBets}}},
+      {QStringLiteral("compare"),
+       {{QStringLiteral("compare"), twelve, QStringLiteral("--bets"), thirtyBets, QStringLiteral("--bets"),
+         twelveBets, QStringLiteral("--db"), db}}},
   };
   std::set<QString> shared;
   for (const QString& f : documented.at(QString())) shared.insert(f);

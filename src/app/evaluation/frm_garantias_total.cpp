@@ -24,6 +24,7 @@
 #include "app/common/window_texts.h"
 #include "app/evaluation/game_odds_panel.h"
 #include "app/evaluation/guarantee_chart.h"
+#include "app/evaluation/holes_panel.h"
 #include "evaluation/guarantee_engine.h"
 #include "evaluation/hits_levels.h"
 #include "files/evaluation_reports.h"
@@ -143,6 +144,8 @@ void frmGarantiasTOTAL::buildLayout() {
   odds_ = new GameOddsPanel(in_, tabs_);
   odds_->setWindowRunner([this](QDialog& window) { return dialogs_.runWindow(window); });
   tabs_->addTab(odds_, QStringLiteral("Probabilidades en el juego"));
+  holes_ = new HolesPanel(in_, dialogs_, opener_, tabs_);
+  tabs_->addTab(holes_, QStringLiteral("Agujeros"));
   outer->addWidget(tabs_);
 
   auto* current = new QHBoxLayout;
@@ -224,6 +227,10 @@ void frmGarantiasTOTAL::buildLayout() {
   outer->addLayout(leaving);
   // While the odds run, the window stays on their tab and cannot be left.
   connect(odds_, &GameOddsPanel::busyChanged, this, [this](bool busy) {
+    cmdVolver_->setEnabled(!busy);
+    tabs_->tabBar()->setEnabled(!busy);
+  });
+  connect(holes_, &HolesPanel::busyChanged, this, [this](bool busy) {
     cmdVolver_->setEnabled(!busy);
     tabs_->tabBar()->setEnabled(!busy);
   });
@@ -538,7 +545,7 @@ void frmGarantiasTOTAL::showReport() {
 }
 
 void frmGarantiasTOTAL::leave() {
-  if (isRunning() || odds_->isRunning()) return;
+  if (isRunning() || odds_->isRunning() || holes_->isRunning()) return;
   table_.reset();
   view_.reset();
   accept();

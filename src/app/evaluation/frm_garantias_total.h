@@ -26,6 +26,7 @@ class ClickImage;
 class Dialogs;
 class GameOddsPanel;
 class GuaranteeChart;
+class HolesPanel;
 class Opener;
 class ProgressPanel;
 struct GuaranteeRunJob;
@@ -46,6 +47,8 @@ class frmGarantiasTOTAL : public QDialog {
   BackgroundRun* backgroundRun() const { return run_; }
   // The tab "Probabilidades en el juego".
   GameOddsPanel* oddsPanel() const { return odds_; }
+  // The tab "Agujeros".
+  HolesPanel* holesPanel() const { return holes_; }
   // The table shown, if any.
   const std::optional<GuaranteeTable>& table() const { return table_; }
 
@@ -94,6 +97,7 @@ class frmGarantiasTOTAL : public QDialog {
 
   QTabWidget* tabs_ = nullptr;
   GameOddsPanel* odds_ = nullptr;
+  HolesPanel* holes_ = nullptr;
   QLabel* lblApuestasActuales_ = nullptr;
   QLabel* lblTituloApuestas_ = nullptr;
   QWidget* picOpciones_ = nullptr;

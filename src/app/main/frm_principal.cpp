@@ -179,6 +179,8 @@ void frmPrincipal::buildMenus() {
   connect(menuGarantias_, &QAction::triggered, this, [this] { openEvaluation(0); });
   connect(action(menuDesarrollos_, "menuComprobarSorteos", QStringLiteral("Comprobar en sorteos pasados")),
           &QAction::triggered, this, &frmPrincipal::openBacktest);
+  connect(action(menuDesarrollos_, "menuCompararSistemas", QStringLiteral("Comparar sistemas ...")),
+          &QAction::triggered, this, &frmPrincipal::openComparison);
 
   menuUtilidades_ = menuBar()->addMenu(QStringLiteral("&Utilidades"));
   menuUtilidades_->setObjectName(QStringLiteral("menuUtilidades"));

@@ -15,6 +15,7 @@
 #include "app/common/dialogs.h"
 #include "app/common/number_grid.h"
 #include "app/evaluation/frm_analisis.h"
+#include "app/evaluation/frm_comparar_sistemas.h"
 #include "app/evaluation/frm_escrutar_simple.h"
 #include "app/evaluation/frm_garantias_total.h"
 #include "app/filters/frm_filtros.h"
@@ -143,6 +144,19 @@ void frmPrincipal::openEvaluation(int which) {
     frmAnalisis window(in, dialogs_, opener_, this);
     dialogs_.runWindow(window);
   }
+}
+
+void frmPrincipal::openComparison() {
+  if (doc_->isBusy()) return;
+  if (doc_->reducedCount() == 0) {
+    showMessage(Msg("FPRINCIPAL0004", "ERROR: No hay apuestas generadas"), MessageIcon::Error);
+    return;
+  }
+  EvaluationInputs in = evaluationInputs();
+  const std::optional<GameType> game = doc_->gameType();
+  if (DrawHistory* past = history(); past != nullptr && game) in.pastDraws = past->draws(game->listIndex);
+  frmCompararSistemas window(in, game ? DrawShapeOf(*game) : DrawShape{}, dialogs_, this);
+  dialogs_.runWindow(window);
 }
 
 EvaluationInputs frmPrincipal::evaluationInputs() const {
