@@ -176,6 +176,8 @@ void frmPrincipal::buildMenus() {
   connect(menuGarantias_, &QAction::triggered, this, [this] { openEvaluation(0); });
   connect(action(menuDesarrollos_, "menuComprobarSorteos", QStringLiteral("Comprobar en sorteos pasados")),
           &QAction::triggered, this, &frmPrincipal::openBacktest);
+  connect(action(menuDesarrollos_, "menuBibliotecaSistemas", QStringLiteral("Biblioteca de sistemas")),
+          &QAction::triggered, this, &frmPrincipal::openSystemLibrary);
 
   menuUtilidades_ = menuBar()->addMenu(QStringLiteral("&Utilidades"));
   menuUtilidades_->setObjectName(QStringLiteral("menuUtilidades"));

@@ -102,6 +102,7 @@ class frmPrincipal : public QMainWindow {
   void openEvaluation(int which);  // 0 guarantees, 1 scrutiny, 2 analysis, 3 stamping
   void openHistory();              // "Histórico de sorteos"
   void openBacktest();             // "Comprobar en sorteos pasados"
+  void openSystemLibrary();        // "Biblioteca de sistemas"
   // The draw history, opened on first use (the user's data folder unless a path was set).
   DrawHistory* history();
   void setHistoryPath(const QString& path) { historyPath_ = path; }
