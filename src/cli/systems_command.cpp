@@ -18,7 +18,9 @@ const CommandSpec kSystemsSpec{
     "systems",
     "systems [--k K] [--level n-L] [--numbers V] [--check] [--library RUTA] [--json]\n"
     "systems show V K n-L [--numbers LISTA] [--library RUTA] [--json]\n"
-    "systems find V K n-L --seconds S [--seed N] [--moves N] [--published N] --out FICHERO [--json]",
+    "systems find V K n-L --seconds S [--seed N] [--moves N] [--published N] --out FICHERO [--json]\n"
+    "systems piece triples|fours V --seconds S [--seed N] [--moves N] --out FICHERO [--json]\n"
+    "systems compose A B [--published N] [--library RUTA] --out FICHERO [--json]",
     "La biblioteca de sistemas: la lista, las apuestas de uno, o busca uno con la optimización.",
     {
         {"--k", "K", "Sólo los sistemas de K números por apuesta"},
@@ -28,17 +30,20 @@ const CommandSpec kSystemsSpec{
          "orden: el i-ésimo número del sistema pasa a ser el i-ésimo de la lista"},
         {"--check", "", "Cuenta cada sorteo de cada sistema y dice si da su garantía (lento con 49 números)"},
         {"--library", "RUTA", "La carpeta de la biblioteca (por defecto la del programa)"},
-        {"--seconds", "S", "Con find: segundos de optimización"},
-        {"--seed", "N", "Con find: semilla de la optimización (1 por defecto)"},
-        {"--moves", "N", "Con find: termina tras N movimientos (0: sólo el tiempo)"},
-        {"--published", "N", "Con find: el mejor publicado que se conoce, que se anota al lado"},
+        {"--seconds", "S", "Con find y piece: segundos de búsqueda"},
+        {"--seed", "N", "Con find y piece: semilla de la búsqueda (1 por defecto)"},
+        {"--moves", "N", "Con find y piece: termina tras N movimientos (0: sólo el tiempo)"},
+        {"--published", "N", "Con find y compose: el mejor publicado que se conoce, que se anota al lado"},
         {"--out", "FICHERO",
-         "Con find: la entrada que se escribe; si ya tiene un sistema válido, se parte de él y sólo se "
-         "reemplaza por uno más pequeño"},
+         "Con find, piece y compose: la entrada que se escribe; si ya tiene un sistema válido, sólo se "
+         "reemplaza por uno más pequeño (find parte de él)"},
         {"--json", "", "Escribe el resultado como un objeto JSON (campos en el manual)"},
     },
     "La lista no cuenta los sorteos salvo con --check; show y la optimización cuentan cada sorteo\n"
-    "del sistema antes de usarlo, y un sistema dañado no se usa."};
+    "del sistema antes de usarlo, y un sistema dañado no se usa. piece busca las piezas de los\n"
+    "sistemas n-3 de apuestas de 6: triples (cada tres números dentro de una apuesta) y fours (cada\n"
+    "cuatro números con tres en una apuesta); compose junta triples de A números y fours de B en un\n"
+    "sistema n-3 de A+B números."};
 
 namespace {
 
@@ -72,7 +77,8 @@ std::string EntryJson(const SystemEntry& e) {
          ",\"level\":" + (e.kind() == SystemKind::System ? std::to_string(e.level()) : std::string("null")) +
          ",\"bets\":" + std::to_string(e.count) + ",\"published\":" + OptionalJson(e.published) +
          ",\"gap\":" + OptionalJson(e.gap()) + ",\"lowerBound\":" + OptionalJson(e.lowerBound) +
-         ",\"seed\":" + std::to_string(e.seed) + ",\"reproduce\":" + JsonString(e.command.toStdString()) + "}";
+         ",\"seed\":" + std::to_string(e.seed) + ",\"reproduce\":" + JsonString(e.command.toStdString()) +
+         "}";
 }
 
 std::string Optional(const std::optional<int32_t>& value) {
@@ -90,7 +96,9 @@ int RunList(Arguments& a, const QString& folder) {
   int level = 0;
   if (a.has(QStringLiteral("--level"))) {
     level = ParseLibraryLevel(a.value(QStringLiteral("--level")));
-    if (level < 1) return UsageError(QStringLiteral("Garantía no válida: ") + a.value(QStringLiteral("--level")), kSystemsSpec);
+    if (level < 1)
+      return UsageError(QStringLiteral("Garantía no válida: ") + a.value(QStringLiteral("--level")),
+                        kSystemsSpec);
   }
   if (!a.ok()) return UsageError(a.error(), kSystemsSpec);
   const bool check = a.has(QStringLiteral("--check"));
@@ -98,7 +106,8 @@ int RunList(Arguments& a, const QString& folder) {
   std::vector<RefusedSystem> refused = library.refused();
   std::string json, text;
   for (const SystemEntry& e : library.entries()) {
-    if ((k && e.k != k) || (v && e.v != v) || (level && (e.kind() != SystemKind::System || e.level() != level)))
+    if ((k && e.k != k) || (v && e.v != v) ||
+        (level && (e.kind() != SystemKind::System || e.level() != level)))
       continue;
     if (check) {
       const QString why = CheckSystemGuarantee(e);
@@ -109,20 +118,21 @@ int RunList(Arguments& a, const QString& folder) {
     }
     json += (json.empty() ? "" : ",") + EntryJson(e);
     const std::string gap = e.gap() ? (*e.gap() > 0 ? "+" : "") + std::to_string(*e.gap()) : "-";
-    text += Padded(e.name.toStdString(), 18) + Padded(std::to_string(e.v), 5) + Padded(std::to_string(e.k), 3) +
-            "  " + Padded(GuaranteeText(e), 12) + Padded(FormatCount(e.count).toStdString(), 8) +
-            Padded(Optional(e.published), 10) + Padded(gap, 6) + "\n";
+    text += Padded(e.name.toStdString(), 18) + Padded(std::to_string(e.v), 5) +
+            Padded(std::to_string(e.k), 3) + "  " + Padded(GuaranteeText(e), 12) +
+            Padded(FormatCount(e.count).toStdString(), 8) + Padded(Optional(e.published), 10) +
+            Padded(gap, 6) + "\n";
   }
   std::string refusedJson;
   for (const RefusedSystem& r : refused) {
     refusedJson += (refusedJson.empty() ? "" : ",") + ("{\"name\":" + JsonString(r.name.toStdString())) +
                    ",\"reason\":" + JsonString(r.reason.toStdString()) + "}";
-    PrintErr("AVISO: El sistema " + r.name.toStdString() + " de la biblioteca no se usa: " +
-             r.reason.toStdString() + ".\n");
+    PrintErr("AVISO: El sistema " + r.name.toStdString() +
+             " de la biblioteca no se usa: " + r.reason.toStdString() + ".\n");
   }
   if (a.has(QStringLiteral("--json"))) {
-    PrintOut(WithJsonHead("systems", "{\"folder\":" + JsonString(folder.toStdString()) + ",\"entries\":[" + json +
-                                         "],\"refused\":[" + refusedJson + "]}") +
+    PrintOut(WithJsonHead("systems", "{\"folder\":" + JsonString(folder.toStdString()) + ",\"entries\":[" +
+                                         json + "],\"refused\":[" + refusedJson + "]}") +
              "\n");
   } else {
     if (folder.isEmpty()) PrintErr("No se ha encontrado la biblioteca de sistemas.\n");
@@ -135,7 +145,9 @@ int RunList(Arguments& a, const QString& folder) {
 // "1,5,7" (or blanks) as V ascending numbers 1..90; empty when the list is bad.
 std::vector<int> NumberList(const QString& text, int v) {
   std::vector<int> numbers;
-  for (const QString& field : QString(text).replace(QLatin1Char(','), QLatin1Char(' ')).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+  for (const QString& field : QString(text)
+                                  .replace(QLatin1Char(','), QLatin1Char(' '))
+                                  .split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
     bool ok = false;
     const int n = field.toInt(&ok);
     if (!ok || n < 1 || n > 90 || (!numbers.empty() && n <= numbers.back())) return {};
@@ -167,8 +179,8 @@ int RunShow(Arguments& a, const QString& folder) {
   const std::optional<SystemEntry> entry = CheckedLibrarySystem(folder, v, k, level, &refused);
   if (!entry) {
     if (!refused.name.isEmpty())
-      PrintErr("ERROR: El sistema " + refused.name.toStdString() + " de la biblioteca no se usa: " +
-               refused.reason.toStdString() + ".\n");
+      PrintErr("ERROR: El sistema " + refused.name.toStdString() +
+               " de la biblioteca no se usa: " + refused.reason.toStdString() + ".\n");
     else
       PrintErr("ERROR: La biblioteca no tiene un sistema de " + std::to_string(v) + " números de " +
                std::to_string(k) + " con garantía n-" + std::to_string(level) + ".\n");
@@ -188,11 +200,11 @@ int RunShow(Arguments& a, const QString& folder) {
   if (a.has(QStringLiteral("--json"))) {
     std::string list;
     for (size_t i = 0; i < numbers.size(); ++i) list += (i ? "," : "") + std::to_string(numbers[i]);
-    PrintOut(WithJsonHead("systems show", "{\"name\":" + JsonString(entry->name.toStdString()) +
-                                              ",\"numbers\":[" + list + "],\"k\":" + std::to_string(k) +
-                                              ",\"level\":" + std::to_string(level) +
-                                              ",\"published\":" + OptionalJson(entry->published) +
-                                              ",\"gap\":" + OptionalJson(entry->gap()) + ",\"bets\":[" + bets + "]}") +
+    PrintOut(WithJsonHead("systems show",
+                          "{\"name\":" + JsonString(entry->name.toStdString()) + ",\"numbers\":[" + list +
+                              "],\"k\":" + std::to_string(k) + ",\"level\":" + std::to_string(level) +
+                              ",\"published\":" + OptionalJson(entry->published) +
+                              ",\"gap\":" + OptionalJson(entry->gap()) + ",\"bets\":[" + bets + "]}") +
              "\n");
   } else {
     PrintOut(text);
@@ -209,6 +221,8 @@ int RunSystems(const QStringList& args) {
   if (p.isEmpty()) return RunList(a, folder);
   if (p[0] == QStringLiteral("show")) return RunShow(a, folder);
   if (p[0] == QStringLiteral("find")) return RunSystemsFind(a);
+  if (p[0] == QStringLiteral("piece")) return RunSystemsPiece(a);
+  if (p[0] == QStringLiteral("compose")) return RunSystemsCompose(a, folder);
   return UsageError(QStringLiteral("Orden desconocida: systems ") + p[0], kSystemsSpec);
 }
 

@@ -18,5 +18,8 @@ int ParseLibraryLevel(const QString& text);
 std::string SystemEntryJson(const SystemEntry& entry);
 // systems find V K n-L ...
 int RunSystemsFind(Arguments& a);
+// systems piece triples|fours V ... and systems compose A B ...
+int RunSystemsPiece(Arguments& a);
+int RunSystemsCompose(Arguments& a, const QString& folder);
 
 }  // namespace brontevaskil::cli

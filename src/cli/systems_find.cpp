@@ -123,8 +123,8 @@ int RunSystemsFind(Arguments& a) {
   }
   const SystemEntry& kept = better ? found : *before;
   if (a.has(QStringLiteral("--json"))) {
-    PrintOut(WithJsonHead("systems find", "{\"out\":" + JsonString(out.toStdString()) + ",\"found\":" +
-                                              std::to_string(found.count) + ",\"previous\":" +
+    PrintOut(WithJsonHead("systems find", "{\"out\":" + JsonString(out.toStdString()) +
+                                              ",\"found\":" + std::to_string(found.count) + ",\"previous\":" +
                                               (before ? std::to_string(before->count) : std::string("null")) +
                                               ",\"written\":" + (better ? "true" : "false") +
                                               ",\"entry\":" + SystemEntryJson(kept) + "}") +
@@ -133,7 +133,9 @@ int RunSystemsFind(Arguments& a) {
     std::string text = "Hallado: " + std::to_string(found.count) + " apuestas";
     if (before) text += " (antes " + std::to_string(before->count) + ")";
     text += better ? "; escrito en " + out.toStdString() : "; se queda el anterior";
-    if (kept.gap()) text += "; publicado " + std::to_string(*kept.published) + ", diferencia " + std::to_string(*kept.gap());
+    if (kept.gap())
+      text +=
+          "; publicado " + std::to_string(*kept.published) + ", diferencia " + std::to_string(*kept.gap());
     PrintOut(text + "\n");
   }
   return kExitOk;

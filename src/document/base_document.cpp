@@ -572,10 +572,10 @@ std::optional<Message> BaseDocument::loadLibrarySystem(const SystemEntry& entry)
                           "AVISO: La base viene de un fichero; un sistema de la biblioteca se carga sobre "
                           "números marcados.");
   if (entry.kind() != SystemKind::System || entry.k != base_.k || entry.v != v) {
-    return Message::fixed(MessageIcon::Warning,
-                          "AVISO: Este sistema es para " + std::to_string(entry.v) + " números de " +
-                              std::to_string(entry.k) + "; marque " + std::to_string(entry.v) +
-                              " números con apuestas de " + std::to_string(entry.k) + ".");
+    return Message::fixed(MessageIcon::Warning, "AVISO: Este sistema es para " + std::to_string(entry.v) +
+                                                    " números de " + std::to_string(entry.k) + "; marque " +
+                                                    std::to_string(entry.v) + " números con apuestas de " +
+                                                    std::to_string(entry.k) + ".");
   }
   const std::vector<uint8_t> numbers = base_.numberList();
   BetTable mapped(entry.k, BetCoding::Number);
@@ -586,7 +586,8 @@ std::optional<Message> BaseDocument::loadLibrarySystem(const SystemEntry& entry)
     // positions ascend and so do the marked numbers: the bet stays in ascending order
     for (int p = 0; p < entry.k; ++p) {
       if (positions[p] < 1 || positions[p] > v)
-        return Message::fixed(MessageIcon::Error, "ERROR: El sistema " + entry.name.toStdString() + " está dañado.");
+        return Message::fixed(MessageIcon::Error,
+                              "ERROR: El sistema " + entry.name.toStdString() + " está dañado.");
       bet[static_cast<size_t>(p)] = numbers[positions[p] - 1u];
     }
     mapped.append(bet.data());

@@ -27,7 +27,8 @@ int64_t CountUncoveredDraws(int v, int k, int draw, int match, const std::vector
       bets.size() < static_cast<size_t>(count) * static_cast<size_t>(k))
     return -1;
   std::vector<uint64_t> masks(static_cast<size_t>(count));
-  for (int32_t b = 0; b < count; ++b) masks[static_cast<size_t>(b)] = Mask(bets.data() + static_cast<size_t>(b) * k, k);
+  for (int32_t b = 0; b < count; ++b)
+    masks[static_cast<size_t>(b)] = Mask(bets.data() + static_cast<size_t>(b) * k, k);
   const uint64_t last = (draw == 64 ? ~uint64_t{0} : ((uint64_t{1} << draw) - 1)) << (v - draw);
   int64_t uncovered = 0;
   size_t hit = 0;  // draws that follow one another share most numbers: try the last bet first

@@ -11,6 +11,7 @@ namespace brontevaskil {
 // How many draws of `draw` numbers out of 1..v share fewer than `match` numbers with every
 // bet (count bets of k numbers 1..v, one after another). 0: the system holds its guarantee.
 // v ≤ 64; every C(v, draw) draw is visited (6 of 49 numbers: about a second).
-int64_t CountUncoveredDraws(int v, int k, int draw, int match, const std::vector<uint8_t>& bets, int32_t count);
+int64_t CountUncoveredDraws(int v, int k, int draw, int match, const std::vector<uint8_t>& bets,
+                            int32_t count);
 
 }  // namespace brontevaskil

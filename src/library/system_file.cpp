@@ -152,9 +152,11 @@ SystemFileRead ParseSystemFile(const QByteArray& text, const QString& name) {
       ended = true;
       break;
     }
-    if (read == e.count) return Refused(QStringLiteral("hay más apuestas que las %1 anunciadas").arg(e.count));
+    if (read == e.count)
+      return Refused(QStringLiteral("hay más apuestas que las %1 anunciadas").arg(e.count));
     const QList<QByteArray> fields = line.split(' ');
-    if (fields.size() != e.k) return Refused(QStringLiteral("la apuesta de la línea %1 no tiene %2 números").arg(at + 1).arg(e.k));
+    if (fields.size() != e.k)
+      return Refused(QStringLiteral("la apuesta de la línea %1 no tiene %2 números").arg(at + 1).arg(e.k));
     int previous = 0;
     for (const QByteArray& field : fields) {
       const auto n = Number(field, previous + 1, e.v);
@@ -166,7 +168,8 @@ SystemFileRead ParseSystemFile(const QByteArray& text, const QString& name) {
   }
   if (!ended) return Refused(QStringLiteral("falta la línea fin: el fichero está cortado"));
   if (read != e.count)
-    return Refused(QStringLiteral("tiene %1 apuestas y anuncia %2: el fichero está cortado").arg(read).arg(e.count));
+    return Refused(
+        QStringLiteral("tiene %1 apuestas y anuncia %2: el fichero está cortado").arg(read).arg(e.count));
   if (SystemBetsChecksum(e) != checksum)
     return Refused(QStringLiteral("la suma de comprobación no coincide: el fichero se ha alterado"));
   return {std::move(e), {}};

@@ -44,7 +44,8 @@ SystemLibrary SystemLibrary::load(const QString& folder) {
   int seen = 0;
   for (const QFileInfo& file : files) {
     if (++seen > kLibraryMaxFiles) {
-      library.refused_.push_back({file.completeBaseName(), QStringLiteral("la biblioteca tiene demasiados ficheros")});
+      library.refused_.push_back(
+          {file.completeBaseName(), QStringLiteral("la biblioteca tiene demasiados ficheros")});
       break;
     }
     SystemFileRead read = ReadSystemFile(file.filePath());
@@ -71,7 +72,8 @@ QString CheckSystemGuarantee(const SystemEntry& entry) {
     if (known != CheckedEntries().end())
       return known->second ? QString() : QStringLiteral("sus apuestas no dan la garantía");
   }
-  const bool holds = CountUncoveredDraws(entry.v, entry.k, entry.draw, entry.match, entry.bets, entry.count) == 0;
+  const bool holds =
+      CountUncoveredDraws(entry.v, entry.k, entry.draw, entry.match, entry.bets, entry.count) == 0;
   const std::lock_guard lock(CheckedMutex());
   CheckedEntries()[key] = holds;
   return holds ? QString() : QStringLiteral("sus apuestas no dan la garantía");
@@ -102,7 +104,8 @@ std::optional<SystemEntry> CheckedLibrarySystem(const QString& folder, int v, in
   if (!QFileInfo::exists(path)) return std::nullopt;
   SystemFileRead read = ReadSystemFile(path);
   QString why = read.error;
-  if (read.entry && (read.entry->v != v || read.entry->k != k || read.entry->draw != k || read.entry->level() != level))
+  if (read.entry &&
+      (read.entry->v != v || read.entry->k != k || read.entry->draw != k || read.entry->level() != level))
     why = QStringLiteral("no es el sistema que su nombre dice");
   if (why.isEmpty()) why = CheckSystemGuarantee(*read.entry);
   if (why.isEmpty()) return std::move(read.entry);

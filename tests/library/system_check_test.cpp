@@ -19,7 +19,8 @@ int64_t Uncovered(int v, int k, int draw, int match, const std::vector<uint8_t>&
       int common = 0;
       for (int i = 0; i < draw; ++i)
         common += static_cast<int>(std::count(bets.begin() + static_cast<long>(b),
-                                              bets.begin() + static_cast<long>(b) + k, draws[d + static_cast<size_t>(i)]));
+                                              bets.begin() + static_cast<long>(b) + k,
+                                              draws[d + static_cast<size_t>(i)]));
       covered = common >= match;
     }
     if (!covered) ++uncovered;
@@ -42,17 +43,20 @@ TEST_P(CountUncoveredDrawsTest, AgreesWithEveryDrawCountedOneByOne) {
     std::vector<uint8_t> bets;
     for (int b = 0; b < c.bets; ++b) {
       const size_t pick = random() % subsets;
-      bets.insert(bets.end(), all.begin() + static_cast<long>(pick * c.k), all.begin() + static_cast<long>((pick + 1) * c.k));
+      bets.insert(bets.end(), all.begin() + static_cast<long>(pick * c.k),
+                  all.begin() + static_cast<long>((pick + 1) * c.k));
     }
-    EXPECT_EQ(CountUncoveredDraws(c.v, c.k, c.draw, c.match, bets, c.bets), Uncovered(c.v, c.k, c.draw, c.match, bets))
+    EXPECT_EQ(CountUncoveredDraws(c.v, c.k, c.draw, c.match, bets, c.bets),
+              Uncovered(c.v, c.k, c.draw, c.match, bets))
         << "round " << round;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(SmallCases, CountUncoveredDrawsTest,
-                         ::testing::Values(CheckCase{9, 6, 6, 5, 6}, CheckCase{10, 6, 6, 4, 4}, CheckCase{12, 6, 6, 3, 3},
-                                           CheckCase{12, 6, 3, 3, 12}, CheckCase{11, 6, 4, 3, 5},
-                                           CheckCase{10, 5, 5, 3, 5}, CheckCase{8, 5, 5, 4, 7}));
+                         ::testing::Values(CheckCase{9, 6, 6, 5, 6}, CheckCase{10, 6, 6, 4, 4},
+                                           CheckCase{12, 6, 6, 3, 3}, CheckCase{12, 6, 3, 3, 12},
+                                           CheckCase{11, 6, 4, 3, 5}, CheckCase{10, 5, 5, 3, 5},
+                                           CheckCase{8, 5, 5, 4, 7}));
 
 TEST(CountUncoveredDraws, KnownAnswers) {
   // one bet of 1..6 on 7 numbers: every six of seven share five with it

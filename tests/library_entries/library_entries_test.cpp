@@ -13,7 +13,8 @@ namespace {
 TEST(LibraryEntries, EveryEntryIsSoundAndHoldsItsGuaranteeOverEveryDraw) {
   const QString folder = QDir::cleanPath(QStringLiteral(TEST_DATA_DIR "/../../data/systems"));
   const SystemLibrary library = SystemLibrary::load(folder);
-  for (const RefusedSystem& r : library.refused()) ADD_FAILURE() << r.name.toStdString() << ": " << r.reason.toStdString();
+  for (const RefusedSystem& r : library.refused())
+    ADD_FAILURE() << r.name.toStdString() << ": " << r.reason.toStdString();
   ASSERT_FALSE(library.entries().empty()) << folder.toStdString();
   for (const SystemEntry& e : library.entries()) {
     SCOPED_TRACE(e.name.toStdString());

@@ -49,9 +49,9 @@ frmBibliotecaSistemas::frmBibliotecaSistemas(SystemLibrary library, BaseDocument
   table_ = new QTableWidget(this);
   table_->setObjectName(QStringLiteral("tblSistemas"));
   table_->setColumnCount(7);
-  table_->setHorizontalHeaderLabels({QStringLiteral("Sistema"), QStringLiteral("Números"), QStringLiteral("K"),
-                                     QStringLiteral("Garantía"), QStringLiteral("Apuestas"),
-                                     QStringLiteral("Mejor publicado"), QStringLiteral("Diferencia")});
+  table_->setHorizontalHeaderLabels(
+      {QStringLiteral("Sistema"), QStringLiteral("Números"), QStringLiteral("K"), QStringLiteral("Garantía"),
+       QStringLiteral("Apuestas"), QStringLiteral("Mejor publicado"), QStringLiteral("Diferencia")});
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->verticalHeader()->hide();
@@ -98,7 +98,10 @@ void frmBibliotecaSistemas::fill() {
     table_->setItem(r, 3, Cell(QStringLiteral("%1 (n-%2)").arg(e.match).arg(e.level()), false));
     table_->setItem(r, 4, Cell(FormatCount(e.count), true));
     table_->setItem(r, 5, Cell(Optional(e.published), true));
-    table_->setItem(r, 6, Cell(gap ? (*gap > 0 ? QStringLiteral("+") : QString()) + FormatCount(*gap) : QStringLiteral("-"), true));
+    table_->setItem(
+        r, 6,
+        Cell(gap ? (*gap > 0 ? QStringLiteral("+") : QString()) + FormatCount(*gap) : QStringLiteral("-"),
+             true));
     table_->item(r, 0)->setToolTip(e.command);
     if (preferred < 0 && e.v == base.markedCount() && e.k == base.k &&
         (e.level() == base.guaranteeLevel || base.guaranteeLevel == 0))
@@ -118,7 +121,8 @@ void frmBibliotecaSistemas::fill() {
 
 void frmBibliotecaSistemas::showMarked() {
   const BaseCombination& base = document_.base();
-  marked_->setText(QStringLiteral("Números marcados: %1, apuestas de %2.").arg(base.markedCount()).arg(base.k));
+  marked_->setText(
+      QStringLiteral("Números marcados: %1, apuestas de %2.").arg(base.markedCount()).arg(base.k));
 }
 
 bool frmBibliotecaSistemas::loadSelected() {
@@ -126,8 +130,9 @@ bool frmBibliotecaSistemas::loadSelected() {
   if (row < 0 || row >= static_cast<int>(rows_.size())) return false;
   const SystemEntry& entry = *rows_[static_cast<size_t>(row)];
   if (const QString why = CheckSystemGuarantee(entry); !why.isEmpty()) {
-    dialogs_.showMessage(QStringLiteral("ERROR: El sistema %1 de la biblioteca no se usa: %2.").arg(entry.name, why),
-                         MessageIcon::Error);
+    dialogs_.showMessage(
+        QStringLiteral("ERROR: El sistema %1 de la biblioteca no se usa: %2.").arg(entry.name, why),
+        MessageIcon::Error);
     return false;
   }
   if (const std::optional<Message> refused = document_.loadLibrarySystem(entry)) {

@@ -140,12 +140,12 @@ frmVentanaProceso* frmPrincipal::ensureReductionWindow(const ComputeJob& job, in
     const EffectiveReductionOptions effective = NormaliseReductionOptions(job.options, job.base.k);
     reductionWindow_->start(job.base.k, effective.level, conditioned, effective.cycles, effective.optimise);
     // the best known system stands for the full system at 100 %, not for a filtered one
-    const bool fullSystem = job.base.origin == BaseOrigin::FromScratch && conditioned == doc_->initialCount() &&
-                            effective.targetPercentage() == 100;
+    const bool fullSystem = job.base.origin == BaseOrigin::FromScratch &&
+                            conditioned == doc_->initialCount() && effective.targetPercentage() == 100;
     if (fullSystem)
-      reductionWindow_->showBestKnown(BestKnownCount(job.systemLibraryFolder, job.base.markedCount(), job.base.k,
-                                                     effective.level)
-                                          .value_or(0));
+      reductionWindow_->showBestKnown(
+          BestKnownCount(job.systemLibraryFolder, job.base.markedCount(), job.base.k, effective.level)
+              .value_or(0));
     connect(reductionWindow_, &frmVentanaProceso::stopClicked, this, &frmPrincipal::stopRun);
     reductionWindow_->open();
     ++reductionWindowsOpened_;
