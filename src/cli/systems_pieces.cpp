@@ -12,6 +12,7 @@
 #include "library/system_check.h"
 #include "library/system_file.h"
 #include "library/system_library.h"
+#include "reduction/reduction_options.h"
 #include "reduction/starts/small_covering.h"
 
 namespace brontevaskil::cli {

@@ -1,6 +1,7 @@
 #include "library/system_check.h"
 
 #include <bit>
+#include <cstddef>
 
 namespace brontevaskil {
 
@@ -24,17 +25,17 @@ uint64_t NextSameBits(uint64_t x) {
 int64_t CountUncoveredDraws(int v, int k, int draw, int match, const std::vector<uint8_t>& bets,
                             int32_t count) {
   if (v < 1 || v > 64 || draw < 1 || draw > v || k < 1 || count < 0 ||
-      bets.size() < static_cast<size_t>(count) * static_cast<size_t>(k))
+      bets.size() < static_cast<std::size_t>(count) * static_cast<std::size_t>(k))
     return -1;
-  std::vector<uint64_t> masks(static_cast<size_t>(count));
+  std::vector<uint64_t> masks(static_cast<std::size_t>(count));
   for (int32_t b = 0; b < count; ++b)
-    masks[static_cast<size_t>(b)] = Mask(bets.data() + static_cast<size_t>(b) * k, k);
+    masks[static_cast<std::size_t>(b)] = Mask(bets.data() + static_cast<std::size_t>(b) * k, k);
   const uint64_t last = (draw == 64 ? ~uint64_t{0} : ((uint64_t{1} << draw) - 1)) << (v - draw);
   int64_t uncovered = 0;
-  size_t hit = 0;  // draws that follow one another share most numbers: try the last bet first
+  std::size_t hit = 0;  // draws that follow one another share most numbers: try the last bet first
   for (uint64_t d = (draw == 64 ? ~uint64_t{0} : (uint64_t{1} << draw) - 1);; d = NextSameBits(d)) {
     bool covered = !masks.empty() && std::popcount(d & masks[hit]) >= match;
-    for (size_t b = 0; !covered && b < masks.size(); ++b) {
+    for (std::size_t b = 0; !covered && b < masks.size(); ++b) {
       if (std::popcount(d & masks[b]) >= match) {
         covered = true;
         hit = b;

@@ -143,6 +143,11 @@ SystemFileRead ParseSystemFile(const QByteArray& text, const QString& name) {
   if (e.k > e.v || e.draw > e.v || e.match > std::min(e.k, e.draw))
     return Refused(QStringLiteral("la cabecera no describe un sistema posible"));
 
+  // a file cut anywhere loses its last line, "fin": say so before reading the bets
+  qsizetype last = lines.size() - 1;
+  while (last > at && lines[last].trimmed().isEmpty()) --last;
+  if (last <= at || lines[last].trimmed() != "fin")
+    return Refused(QStringLiteral("falta la línea fin: el fichero está cortado"));
   e.bets.reserve(static_cast<size_t>(e.count) * e.k);
   int32_t read = 0;
   bool ended = false;
