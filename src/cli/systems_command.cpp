@@ -3,6 +3,7 @@
 #include "cli/systems_command.h"
 
 #include <QDir>
+#include <algorithm>
 
 #include "cli/cli_args.h"
 #include "cli/cli_command.h"
@@ -85,9 +86,10 @@ std::string Optional(const std::optional<int32_t>& value) {
   return value ? FormatCount(*value).toStdString() : "-";
 }
 
-std::string Padded(std::string text, size_t width) {
-  if (text.size() < width) text.insert(0, width - text.size(), ' ');
-  return text;
+// Right-aligned in `width` characters (not bytes: "garantía").
+std::string Padded(const std::string& text, qsizetype width) {
+  const qsizetype length = QString::fromStdString(text).size();
+  return std::string(static_cast<size_t>(std::max<qsizetype>(0, width - length)), ' ') + text;
 }
 
 int RunList(Arguments& a, const QString& folder) {
@@ -120,8 +122,8 @@ int RunList(Arguments& a, const QString& folder) {
     const std::string gap = e.gap() ? (*e.gap() > 0 ? "+" : "") + std::to_string(*e.gap()) : "-";
     text += Padded(e.name.toStdString(), 18) + Padded(std::to_string(e.v), 5) +
             Padded(std::to_string(e.k), 3) + "  " + Padded(GuaranteeText(e), 12) +
-            Padded(FormatCount(e.count).toStdString(), 8) + Padded(Optional(e.published), 10) +
-            Padded(gap, 6) + "\n";
+            Padded(FormatCount(e.count).toStdString(), 9) + Padded(Optional(e.published), 10) +
+            Padded(gap, 6) + Padded(Optional(e.lowerBound), 7) + "\n";
   }
   std::string refusedJson;
   for (const RefusedSystem& r : refused) {
@@ -136,8 +138,9 @@ int RunList(Arguments& a, const QString& folder) {
              "\n");
   } else {
     if (folder.isEmpty()) PrintErr("No se ha encontrado la biblioteca de sistemas.\n");
-    PrintOut(Padded("sistema", 18) + Padded("núm.", 6) + Padded("K", 3) + "  " + Padded("garantía", 13) +
-             Padded("apuestas", 8) + Padded("publicado", 10) + Padded("dif.", 7) + "\n" + text);
+    PrintOut(Padded("sistema", 18) + Padded("núm.", 5) + Padded("K", 3) + "  " + Padded("garantía", 12) +
+             Padded("apuestas", 9) + Padded("publicado", 10) + Padded("dif.", 6) + Padded("cota", 7) + "\n" +
+             text);
   }
   return refused.empty() || a.has(QStringLiteral("--json")) ? kExitOk : kExitError;
 }

@@ -1,6 +1,7 @@
 #include "library/system_library.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFileInfo>
 #include <map>
 #include <mutex>

@@ -154,7 +154,9 @@ TEST(SystemsCommand, FindWritesASoundEntryAndKeepsASmallerOne) {
   EXPECT_EQ(second.json().value(QStringLiteral("previous")).toInt(), read.entry->count);
   const bool fewer = second.json().value(QStringLiteral("found")).toInt() < read.entry->count;
   EXPECT_EQ(second.json().value(QStringLiteral("written")).toBool(), fewer);
-  if (!fewer) EXPECT_EQ(ReadSystemFile(out).entry->bets, read.entry->bets);
+  if (!fewer) {
+    EXPECT_EQ(ReadSystemFile(out).entry->bets, read.entry->bets);
+  }
 
   // an altered entry is named and replaced
   QFile f(out);

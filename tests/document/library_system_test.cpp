@@ -95,6 +95,7 @@ TEST(LibrarySystemInARun, ADamagedEntryIsNamedAndTheRunGoesOn) {
   doc.setMarkedNumbers(kMarked);
   ReductionOptions options = doc.reductionOptions();
   options.Tipo = 1;
+  options.ActivarCiclos = 0;  // one reduction pass: cycles go on until a stop
   options.Optimizar = 1;
   options.SegundosOptimizar = 5;
   doc.setReductionOptions(options);

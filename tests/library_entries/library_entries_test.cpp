@@ -20,7 +20,9 @@ TEST(LibraryEntries, EveryEntryIsSoundAndHoldsItsGuaranteeOverEveryDraw) {
     SCOPED_TRACE(e.name.toStdString());
     EXPECT_EQ(e.name, SystemEntryName(e.v, e.k, e.draw, e.match));
     EXPECT_EQ(CountUncoveredDraws(e.v, e.k, e.draw, e.match, e.bets, e.count), 0);
-    if (e.lowerBound) EXPECT_GE(e.count, *e.lowerBound);
+    if (e.lowerBound) {
+      EXPECT_GE(e.count, *e.lowerBound);
+    }
     EXPECT_FALSE(e.command.isEmpty());
   }
 }

@@ -1,11 +1,13 @@
 #include "app/library/frm_biblioteca_sistemas.h"
 
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/common/dialogs.h"
 #include "document/base_document.h"
@@ -126,7 +128,8 @@ void frmBibliotecaSistemas::showMarked() {
 }
 
 bool frmBibliotecaSistemas::loadSelected() {
-  const int row = table_->currentRow();
+  const QModelIndexList selected = table_->selectionModel()->selectedRows();
+  const int row = selected.isEmpty() ? table_->currentRow() : selected.first().row();
   if (row < 0 || row >= static_cast<int>(rows_.size())) return false;
   const SystemEntry& entry = *rows_[static_cast<size_t>(row)];
   if (const QString why = CheckSystemGuarantee(entry); !why.isEmpty()) {
