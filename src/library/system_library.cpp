@@ -1,10 +1,11 @@
 #include "library/system_library.h"
 
 #include <QDir>
-#include <algorithm>
 #include <QFileInfo>
+#include <algorithm>
 #include <map>
 #include <mutex>
+#include <tuple>
 
 #include "i18n/data_folders.h"
 #include "library/system_check.h"
@@ -56,6 +57,12 @@ SystemLibrary SystemLibrary::load(const QString& folder) {
     }
     library.entries_.push_back(std::move(*read.entry));
   }
+  // as a player looks for them: K, then the guarantee, then the numbers; pieces last
+  std::stable_sort(library.entries_.begin(), library.entries_.end(),
+                   [](const SystemEntry& a, const SystemEntry& b) {
+                     return std::tuple(a.kind() != SystemKind::System, -a.k, a.draw, -a.match, a.v) <
+                            std::tuple(b.kind() != SystemKind::System, -b.k, b.draw, -b.match, b.v);
+                   });
   return library;
 }
 

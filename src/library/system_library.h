@@ -24,7 +24,8 @@ class SystemLibrary {
  public:
   // The "systems" folder of the first data folder that has one; empty when none does.
   static QString defaultFolder();
-  // Every "*.txt" of `folder` (at most kLibraryMaxFiles), in name order. The guarantee is not
+  // Every "*.txt" of `folder` (at most kLibraryMaxFiles): systems by K (6 first), level and
+  // numbers, then the pieces. The guarantee is not
   // checked here (see CheckedSystem): listing stays instant.
   static SystemLibrary load(const QString& folder);
   static SystemLibrary loadDefault() { return load(defaultFolder()); }
