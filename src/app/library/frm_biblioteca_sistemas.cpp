@@ -57,6 +57,7 @@ frmBibliotecaSistemas::frmBibliotecaSistemas(SystemLibrary library, BaseDocument
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->verticalHeader()->hide();
+  table_->horizontalHeader()->setStretchLastSection(true);
   layout->addWidget(table_, 1);
 
   refused_ = new QLabel(this);

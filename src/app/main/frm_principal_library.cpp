@@ -1,4 +1,5 @@
 // The main window's command for the library of systems.
+#include "app/common/dialogs.h"
 #include "app/library/frm_biblioteca_sistemas.h"
 #include "app/main/frm_principal.h"
 #include "library/system_library.h"
