@@ -1,8 +1,8 @@
 #include "app/library/frm_biblioteca_sistemas.h"
 
 #include <QHBoxLayout>
-#include <QItemSelectionModel>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
