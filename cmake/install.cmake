@@ -30,10 +30,13 @@ endif()
 
 # Files the program reads from its data folder (game catalogue, language file), when the
 # project ships any.
-file(GLOB brontevaskil_data_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)
+file(GLOB brontevaskil_data_files LIST_DIRECTORIES false CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)
 if(brontevaskil_data_files)
   install(FILES ${brontevaskil_data_files} DESTINATION ${BRONTEVASKIL_DATA_DESTINATION})
 endif()
+# the library of systems, one file per entry
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/systems DESTINATION ${BRONTEVASKIL_DATA_DESTINATION}
+        FILES_MATCHING PATTERN "*.txt")
 
 include(${CMAKE_CURRENT_LIST_DIR}/man_pages.cmake)
 

@@ -7,6 +7,7 @@
 #include "files/base_file_game_types.h"
 #include "files/bet_import_apply.h"
 #include "model/extra_numbers.h"
+#include "library/system_library.h"
 #include "model/generation.h"
 #include "model/guarantee_levels.h"
 
@@ -22,7 +23,30 @@ void RunComputeJob(ComputeJob& job, RandomSource& random, ProgressReporter& prog
                                .progress = progress,
                                .optimiseSeed = job.optimiseSeed,
                                .optimiseMoves = job.optimiseMoves};
-  job.result = ComputeSystem(request);
+  // On a full system the optimising pass starts from the library's system, checked over every
+  // draw before its first use; a damaged entry is named and the run goes on without it.
+  const int v = job.base.markedCount();
+  const EffectiveReductionOptions effective = NormaliseReductionOptions(job.options, job.base.k);
+  BetTable known(job.base.k, BetCoding::Index);
+  RefusedSystem refused;
+  if (effective.optimise && !effective.exact && effective.level > 0 && !job.generateToDisk &&
+      job.base.origin == BaseOrigin::FromScratch) {
+    if (const std::optional<SystemEntry> entry =
+            CheckedLibrarySystem(job.systemLibraryFolder, v, job.base.k, effective.level, &refused)) {
+      for (int32_t b = 0; b < entry->count; ++b) known.append(entry->bet(b));
+    }
+  }
+  ComputeRequest withKnown = request;
+  if (known.count() > 0) {
+    withKnown.knownSystem = &known;
+    withKnown.knownCount = known.count();
+  }
+  job.result = ComputeSystem(withKnown);
+  if (!refused.name.isEmpty()) {
+    job.result.messages.push_back(Message::fixed(
+        MessageIcon::Warning, "AVISO: El sistema " + refused.name.toStdString() +
+                                  " de la biblioteca no se ha usado: " + refused.reason.toStdString() + "."));
+  }
 }
 
 BaseDocument::BaseDocument(QObject* parent) : QObject(parent) {
@@ -499,6 +523,7 @@ std::shared_ptr<ComputeJob> BaseDocument::prepareCompute(std::vector<Message>& m
   job->options = options_;
   job->imported = &imported_;
   job->generateToDisk = generateToDisk_;
+  job->systemLibraryFolder = systemLibraryFolder();
   base_.BusyFlag = true;
   conditionedCount_ = 0;
   reducedCount_ = 0;
@@ -554,6 +579,45 @@ bool BaseDocument::computedIsStale() const {
   return a.gameType != b.gameType || a.k != b.k || a.highestNumber != b.highestNumber ||
          a.marked != b.marked || a.markedExtras != b.markedExtras || a.extraMode != b.extraMode ||
          a.attachExtras != b.attachExtras || a.origin != b.origin;
+}
+
+QString BaseDocument::systemLibraryFolder() const {
+  return libraryFolder_ ? *libraryFolder_ : SystemLibrary::defaultFolder();
+}
+
+std::optional<Message> BaseDocument::loadLibrarySystem(const SystemEntry& entry) {
+  const int v = base_.markedCount();
+  if (base_.BusyFlag) return Message::fixed(MessageIcon::Warning, "AVISO: Hay un cálculo en marcha.");
+  if (fromFile())
+    return Message::fixed(MessageIcon::Warning,
+                          "AVISO: La base viene de un fichero; un sistema de la biblioteca se carga sobre "
+                          "números marcados.");
+  if (entry.kind() != SystemKind::System || entry.k != base_.k || entry.v != v) {
+    return Message::fixed(MessageIcon::Warning, "AVISO: Este sistema es para " + std::to_string(entry.v) +
+                                                    " números de " + std::to_string(entry.k) + "; marque " +
+                                                    std::to_string(entry.v) + " números con apuestas de " +
+                                                    std::to_string(entry.k) + ".");
+  }
+  const std::vector<uint8_t> numbers = base_.numberList();
+  BetTable mapped(entry.k, BetCoding::Number);
+  mapped.reserve(entry.count);
+  std::array<uint8_t, kMaxK> bet{};
+  for (int32_t b = 0; b < entry.count; ++b) {
+    const uint8_t* positions = entry.bet(b);
+    // positions ascend and so do the marked numbers: the bet stays in ascending order
+    for (int p = 0; p < entry.k; ++p) {
+      if (positions[p] < 1 || positions[p] > v)
+        return Message::fixed(MessageIcon::Error,
+                              "ERROR: El sistema " + entry.name.toStdString() + " está dañado.");
+      bet[static_cast<size_t>(p)] = numbers[positions[p] - 1u];
+    }
+    mapped.append(bet.data());
+  }
+  Changes what = dropComputed() | storeLevel(entry.level());
+  reduced_.swap(mapped);
+  reducedCount_ = reduced_.count();
+  commit(what | Tables | Counts, true);
+  return std::nullopt;
 }
 
 void BaseDocument::setReducedExtras(std::vector<uint8_t> extras) {

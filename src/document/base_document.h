@@ -37,6 +37,7 @@
 #include "files/bet_import.h"
 #include "filters/apply_filters.h"
 #include "filters/filter_settings.h"
+#include "library/system_entry.h"
 #include "model/apply_game_type.h"
 #include "model/base_combination.h"
 #include "model/bet_table.h"
@@ -60,6 +61,8 @@ struct ComputeJob {
   bool generateToDisk = false;
   uint64_t optimiseSeed = 1;  // see ComputeRequest
   int64_t optimiseMoves = 0;
+  // The library of systems the optimising pass may start from ("": none).
+  QString systemLibraryFolder;
   ComputeResult result;
 };
 
@@ -229,6 +232,16 @@ class BaseDocument : public QObject {
   void showReducedCount(int32_t count);
   // The end of a run: filters switched off by the run, tables, counts, eliminations; not busy.
   void applyComputeResult(ComputeJob& job);
+  // The library of systems a computation's optimising pass starts from; by default the
+  // program's (SystemLibrary::defaultFolder()), "" for none.
+  void setSystemLibraryFolder(const QString& folder) { libraryFolder_ = folder; }
+  QString systemLibraryFolder() const;
+  // A system of the library as the reduced system: position i of the system becomes the i-th
+  // marked number, the level becomes the system's; the counts are those of the full system.
+  // Refused (the message says why, nothing changes) unless V and K are the system's and the
+  // base is from scratch and idle.
+  std::optional<Message> loadLibrarySystem(const SystemEntry& entry);
+
   // The extra numbers attached to the reduced bets (one per bet), as the evaluations draw them.
   void setReducedExtras(std::vector<uint8_t> extras);
   // The document is busy while a worker reads or writes it.
@@ -278,6 +291,7 @@ class BaseDocument : public QObject {
   std::vector<uint8_t> computedExtras_;
   QStringList autoSavedFiles_;
   bool generateToDisk_ = false;
+  std::optional<QString> libraryFolder_;
 };
 
 }  // namespace brontevaskil

@@ -183,7 +183,9 @@ void ReduceOrDecode(const ComputeRequest& request, ComputeResult& result) {
                                                   .seconds = static_cast<double>(options.optimiseSeconds),
                                                   .moves = request.optimiseMoves,
                                                   .seed = request.optimiseSeed,
-                                                  .progress = request.progress});
+                                                  .progress = request.progress,
+                                                  .knownSystem = request.knownSystem,
+                                                  .knownCount = request.knownCount});
     if (!optimised.ok()) {
       result.messages.push_back(optimised.error);  // the reduced table stays the result
     } else {

@@ -38,6 +38,10 @@ struct ComputeRequest {
   // before its seconds are up (0: only the seconds), which make a run repeatable.
   uint64_t optimiseSeed = 1;
   int64_t optimiseMoves = 0;
+  // A system of the library for the base's V, K and level, index-coded 1..V and already
+  // checked, from which the optimising pass starts on a full system; null when none.
+  const BetTable* knownSystem = nullptr;
+  int32_t knownCount = 0;
 };
 
 enum class ComputeEnding {

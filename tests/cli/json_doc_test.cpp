@@ -11,6 +11,9 @@
 #include <map>
 #include <set>
 
+#include <QTemporaryDir>
+
+#include "library/system_file.h"
 #include "support/cli_run.h"
 
 namespace brontevaskil::testing {
@@ -84,6 +87,24 @@ TEST(CliJsonDocument, EveryFieldPrintedIsDocumentedAndEveryDocumentedFieldIsPrin
                   .exitCode,
               0);
   }
+  // a library of one entry (one bet of seven numbers holds n-1) and a damaged one
+  QTemporaryDir library;
+  SystemEntry e;
+  e.v = 7, e.k = 6, e.draw = 6, e.match = 5, e.count = 1, e.bets = {1, 2, 3, 4, 5, 6};
+  e.name = SystemEntryName(7, 6, 6, 5);
+  ASSERT_TRUE(WriteSystemFile(library.filePath(e.name + QStringLiteral(".txt")), e, nullptr));
+  QFile damaged(library.filePath(QStringLiteral("k6-v8-n1.txt")));
+  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+  damaged.write(SystemFileText(e).left(40));
+  damaged.close();
+  const QString found = library.filePath(QStringLiteral("k6-v9-n1.txt"));
+  // the pieces of six numbers: one bet holds every triple, and meets every four in three
+  for (auto [draw, name] : {std::pair{3, "k6-triples-v6"}, std::pair{4, "k6-fours-v6"}}) {
+    SystemEntry piece = e;
+    piece.v = 6, piece.draw = draw, piece.match = 3;
+    ASSERT_TRUE(
+        WriteSystemFile(library.filePath(QLatin1String(name) + QStringLiteral(".txt")), piece, nullptr));
+  }
   const std::map<QString, std::vector<QStringList>> runs = {
       {QStringLiteral("compute"),
        {{QStringLiteral("compute"), tenNumbers, QStringLiteral("--optimise"), QStringLiteral("1"),
@@ -102,6 +123,22 @@ TEST(CliJsonDocument, EveryFieldPrintedIsDocumentedAndEveryDocumentedFieldIsPrin
       {QStringLiteral("compare"),
        {{QStringLiteral("compare"), twelve, QStringLiteral("--bets"), thirtyBets, QStringLiteral("--bets"),
          twelveBets, QStringLiteral("--db"), db}}},
+      {QStringLiteral("systems"), {{QStringLiteral("systems"), QStringLiteral("--library"), library.path()}}},
+      {QStringLiteral("systems show"),
+       {{QStringLiteral("systems"), QStringLiteral("show"), QStringLiteral("7"), QStringLiteral("6"),
+         QStringLiteral("n-1"), QStringLiteral("--library"), library.path()}}},
+      {QStringLiteral("systems find"),
+       {{QStringLiteral("systems"), QStringLiteral("find"), QStringLiteral("9"), QStringLiteral("6"),
+         QStringLiteral("n-1"), QStringLiteral("--seconds"), QStringLiteral("1"), QStringLiteral("--moves"),
+         QStringLiteral("100"), QStringLiteral("--out"), found}}},
+      {QStringLiteral("systems piece"),
+       {{QStringLiteral("systems"), QStringLiteral("piece"), QStringLiteral("fours"), QStringLiteral("8"),
+         QStringLiteral("--seconds"), QStringLiteral("1"), QStringLiteral("--moves"), QStringLiteral("100"),
+         QStringLiteral("--out"), library.filePath(QStringLiteral("k6-fours-v8.txt"))}}},
+      {QStringLiteral("systems compose"),
+       {{QStringLiteral("systems"), QStringLiteral("compose"), QStringLiteral("6"), QStringLiteral("6"),
+         QStringLiteral("--library"), library.path(), QStringLiteral("--out"),
+         library.filePath(QStringLiteral("k6-v12-n3.txt"))}}},
   };
   std::set<QString> shared;
   for (const QString& f : documented.at(QString())) shared.insert(f);

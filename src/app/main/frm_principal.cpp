@@ -181,6 +181,8 @@ void frmPrincipal::buildMenus() {
           &QAction::triggered, this, &frmPrincipal::openBacktest);
   connect(action(menuDesarrollos_, "menuCompararSistemas", QStringLiteral("Comparar sistemas ...")),
           &QAction::triggered, this, &frmPrincipal::openComparison);
+  connect(action(menuDesarrollos_, "menuBibliotecaSistemas", QStringLiteral("Biblioteca de sistemas")),
+          &QAction::triggered, this, &frmPrincipal::openSystemLibrary);
 
   menuUtilidades_ = menuBar()->addMenu(QStringLiteral("&Utilidades"));
   menuUtilidades_->setObjectName(QStringLiteral("menuUtilidades"));

@@ -104,6 +104,7 @@ class frmPrincipal : public QMainWindow {
   void openHistory();              // "Histórico de sorteos"
   void openBacktest();             // "Comprobar en sorteos pasados"
   void openComparison();           // "Comparar sistemas ..."
+  void openSystemLibrary();        // "Biblioteca de sistemas"
   // The draw history, opened on first use (the user's data folder unless a path was set).
   DrawHistory* history();
   void setHistoryPath(const QString& path) { historyPath_ = path; }

@@ -19,6 +19,7 @@
 #include "app/main/run_controller.h"
 #include "app/reduction/frm_ventana_proceso.h"
 #include "document/stream_to_file.h"
+#include "library/system_library.h"
 #include "model/random_source.h"
 
 namespace brontevaskil {
@@ -139,6 +140,13 @@ frmVentanaProceso* frmPrincipal::ensureReductionWindow(const ComputeJob& job, in
     reductionWindow_ = new frmVentanaProceso(this);
     const EffectiveReductionOptions effective = NormaliseReductionOptions(job.options, job.base.k);
     reductionWindow_->start(job.base.k, effective.level, conditioned, effective.cycles, effective.optimise);
+    // the best known system stands for the full system at 100 %, not for a filtered one
+    const bool fullSystem = job.base.origin == BaseOrigin::FromScratch &&
+                            conditioned == doc_->initialCount() && effective.targetPercentage() == 100;
+    if (fullSystem)
+      reductionWindow_->showBestKnown(
+          BestKnownCount(job.systemLibraryFolder, job.base.markedCount(), job.base.k, effective.level)
+              .value_or(0));
     connect(reductionWindow_, &frmVentanaProceso::stopClicked, this, &frmPrincipal::stopRun);
     reductionWindow_->open();
     ++reductionWindowsOpened_;

@@ -50,6 +50,12 @@ frmVentanaProceso::frmVentanaProceso(QWidget* parent) : QDialog(parent) {
   lowerBound_->setToolTip(
       QStringLiteral("Ningún sistema con estos números y esta garantía puede tener menos apuestas"));
   grid->addWidget(lowerBound_, 1, 2);
+  bestKnown_ = new QLabel(this);
+  bestKnown_->setObjectName(QStringLiteral("lblMejorConocidoVP"));
+  bestKnown_->setToolTip(QStringLiteral(
+      "El sistema más pequeño que se conoce con estos números y esta garantía (Biblioteca de sistemas)"));
+  bestKnown_->hide();
+  grid->addWidget(bestKnown_, 1, 3);
   grid->addWidget(boldLabel(QStringLiteral("lblTitCicloActual"), QStringLiteral("Ciclo actual :"), this), 2,
                   0);
   cycles_ = boldLabel(QStringLiteral("lblCiclos"), QStringLiteral("0"), this);
@@ -105,12 +111,30 @@ void frmVentanaProceso::start(int k, int level, int32_t conditionedCount, bool c
   bets_->setText(Grouped(conditionedCount));
   bets_->setToolTip(QString());
   lowerBound_->clear();
+  bestKnown_->clear();
+  bestKnown_->hide();
   cycles_->setText(QStringLiteral("0"));
 }
 
 void frmVentanaProceso::showLowerBound(int32_t bets) {
-  if (bets > 0)
-    lowerBound_->setText(QStringLiteral("(mínimo posible: ") + Grouped(bets) + QStringLiteral(")"));
+  if (bets <= 0) return;
+  const QString text = QStringLiteral("(mínimo posible: ") + Grouped(bets) + QStringLiteral(")");
+  if (lowerBound_->text() == text) return;
+  lowerBound_->setText(text);
+  fitToContents();
+}
+
+void frmVentanaProceso::showBestKnown(int32_t bets) {
+  bestKnown_->setVisible(bets > 0);
+  bestKnown_->setText(bets > 0 ? QStringLiteral("(mejor conocido: ") + Grouped(bets) + QStringLiteral(")")
+                               : QString());
+  fitToContents();
+}
+
+void frmVentanaProceso::fitToContents() {
+  layout()->activate();
+  const int needed = layout()->sizeHint().width();
+  if (width() < needed) resize(needed, height());
 }
 
 void frmVentanaProceso::showStatus(const RunStatus& status) {
@@ -121,7 +145,7 @@ void frmVentanaProceso::showStatus(const RunStatus& status) {
       optimising_ = true;
       showCaption(QStringLiteral("Optimizando el número de apuestas ..."));
       // the reduction has ended: the cycle label says how many cycles it ran, not "Analizando"
-      cycles_->setText(QString::number(std::max<int64_t>(status.cycle, 1)));
+      cycles_->setText(Grouped(std::max<int64_t>(status.cycle, 1)));
     }
     if (status.betCount > 0) bets_->setText(Grouped(status.betCount));
     panel_->setPercent(status.percent);
@@ -129,12 +153,12 @@ void frmVentanaProceso::showStatus(const RunStatus& status) {
   }
   if (status.bestCount > 0) {
     bets_->setText(Grouped(status.bestCount));
-    bets_->setToolTip(QStringLiteral("Obtenida en el ciclo: ") + QString::number(status.bestCycle));
+    bets_->setToolTip(QStringLiteral("Obtenida en el ciclo: ") + Grouped(status.bestCycle));
   } else if (status.betCount > 0) {
     bets_->setText(Grouped(status.betCount));
   }
   cycles_->setText(status.phase == RunPhase::InitialGains ? QStringLiteral("Analizando ...")
-                                                          : QString::number(status.cycle));
+                                                          : Grouped(status.cycle));
   if (status.phase == RunPhase::Adjusting && !adjusting_) {
     // the adjustment cannot be stopped
     adjusting_ = true;

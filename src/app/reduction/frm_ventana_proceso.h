@@ -33,6 +33,9 @@ class frmVentanaProceso : public QDialog {
   void showStatus(const RunStatus& status);
   // Beside the count: the fewest bets any system with this guarantee can have (0: nothing).
   void showLowerBound(int32_t bets);
+  // Beside it: the fewest bets known for this full system (the library's or the published
+  // best); 0 or nothing hides it.
+  void showBestKnown(int32_t bets);
   // Closes the window as the program (the close box stays refused until then).
   void finish();
 
@@ -47,9 +50,12 @@ class frmVentanaProceso : public QDialog {
 
  private:
   void showCaption(const QString& text);
+  // Widens the window to what its labels need: a count is never cut.
+  void fitToContents();
   QLabel* level_;
   QLabel* bets_;
   QLabel* lowerBound_;
+  QLabel* bestKnown_;
   QLabel* cycles_;
   QLabel* stopNote_;
   ProgressPanel* panel_;

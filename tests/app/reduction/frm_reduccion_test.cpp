@@ -180,6 +180,29 @@ TEST(FrmVentanaProceso, ShowsTheFewestBetsPossibleBesideTheCount) {
   window.finish();
 }
 
+TEST(FrmVentanaProceso, ShowsTheBestKnownBesideTheFewestPossibleAndCutsNeither) {
+  frmVentanaProceso window;
+  window.start(6, 2, 38760);
+  window.show();
+  QLabel* fewest = Find<QLabel>(window, "lblMinimoVP");
+  QLabel* best = Find<QLabel>(window, "lblMejorConocidoVP");
+  EXPECT_TRUE(best->isHidden());
+  RunStatus status;
+  status.phase = RunPhase::Reducing;
+  status.lowerBound = 29;
+  window.showStatus(status);
+  window.showBestKnown(66);
+  EXPECT_EQ(best->text(), QStringLiteral("(mejor conocido: 66)"));
+  EXPECT_FALSE(best->isHidden());
+  // each label gets the width of its whole text, without the window being widened by hand
+  EXPECT_GE(fewest->width(), fewest->sizeHint().width());
+  EXPECT_GE(best->width(), best->sizeHint().width());
+  EXPECT_GE(best->geometry().right(), fewest->geometry().right());
+  window.showBestKnown(0);
+  EXPECT_TRUE(best->isHidden());
+  window.finish();
+}
+
 // What the window renders from a run's status record.
 struct StatusCase {
   const char* name;
@@ -222,6 +245,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "3",
                    true},
         StatusCase{"Optimising", {RunPhase::Optimising, 3, 83, 84, 2, 30}, 83, "", "3", true},
+        StatusCase{"ManyCycles",
+                   {RunPhase::Reducing, 1136228, 38760, 1120, 1136001, 55},
+                   1120,
+                   "Obtenida en el ciclo: 1.136.001",
+                   "1.136.228",
+                   true},
         StatusCase{"Adjusting",
                    {RunPhase::Adjusting, 4, 38760, 120, 4, 0},
                    120,
