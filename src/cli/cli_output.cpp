@@ -1,11 +1,62 @@
 #include "cli/cli_output.h"
 
 #include <cstdio>
+#include <string_view>
 
 #include "cli/cli_command.h"
 #include "i18n/message_catalog.h"
+#include "model/number_text.h"
 
 namespace brontevaskil::cli {
+
+namespace {
+
+struct RunState {
+  std::string command;
+  bool json = false;
+  bool printedOut = false;
+  std::string errors;  // the error messages printed, for the JSON error object
+  std::string other;   // whatever else went to standard error
+};
+
+RunState& State() {
+  static RunState state;
+  return state;
+}
+
+void Append(std::string& to, const std::string& text) {
+  std::string line = text;
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+  if (line.empty()) return;
+  if (!to.empty()) to += '\n';
+  to += line;
+}
+
+}  // namespace
+
+void BeginCommand(const std::string& command, bool json) {
+  State() = RunState{command, json, false, {}, {}};
+}
+
+int EndCommand(int exitCode) {
+  RunState& state = State();
+  if (state.json && exitCode == kExitError && !state.printedOut) {
+    const std::string& why = state.errors.empty() ? state.other : state.errors;
+    PrintOut("{\"error\":" + JsonString(why.empty() ? "ERROR" : why) + "}\n");
+  }
+  return exitCode;
+}
+
+std::string DecimalText(double value, int decimals) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+  std::string text = buffer;
+  // -0,00 is 0,00
+  if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+  for (char& c : text)
+    if (c == '.') c = kDecimalSeparator[0];
+  return text;
+}
 
 std::string MessageText(const Message& message) {
   return RenderMessage(message).toStdString();
@@ -64,17 +115,34 @@ std::string MessagesJson(const std::vector<Message>& messages) {
 }
 
 void PrintOut(const std::string& utf8) {
+  RunState& state = State();
+  state.printedOut = true;
+  static constexpr std::string_view kHead = "{\"version\":";
+  if (state.json && !utf8.empty() && utf8.front() == '{' &&
+      std::string_view(utf8).substr(0, kHead.size()) != kHead) {
+    const size_t end = utf8.find_last_of('}');
+    const std::string object = utf8.substr(0, end + 1);
+    const std::string out = WithJsonHead(state.command, object) + utf8.substr(end + 1);
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    std::fflush(stdout);
+    return;
+  }
   std::fwrite(utf8.data(), 1, utf8.size(), stdout);
   std::fflush(stdout);
 }
 
 void PrintErr(const std::string& utf8) {
+  Append(State().other, utf8);
   std::fwrite(utf8.data(), 1, utf8.size(), stderr);
   std::fflush(stderr);
 }
 
 void PrintMessages(const std::vector<Message>& messages) {
-  for (const Message& m : messages) PrintErr(MessageText(m) + "\n");
+  for (const Message& m : messages) {
+    const std::string text = MessageText(m);
+    if (IsError(m)) Append(State().errors, text);
+    PrintErr(text + "\n");
+  }
 }
 
 int UsageError(const QString& problem, const std::string& usage) {

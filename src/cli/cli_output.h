@@ -26,7 +26,17 @@ std::string WithJsonHead(const std::string& command, const std::string& object);
 // [{"id":"...","text":"..."},...]
 std::string MessagesJson(const std::vector<Message>& messages);
 
-void PrintOut(const std::string& utf8);  // standard output, as is
+// The command being run and whether it writes JSON. With JSON, every object printed starts
+// with "version" and "command" (added here when the command's own text lacks them), and a
+// command that fails before printing one gets {"version":1,"command":…,"error":…} instead.
+void BeginCommand(const std::string& command, bool json);
+// The exit code of the command begun, after printing the JSON error object it owes.
+int EndCommand(int exitCode);
+// A decimal number as the program's texts show it: `decimals` digits after a comma, no
+// grouping ("252,00", "18,9").
+std::string DecimalText(double value, int decimals);
+
+void PrintOut(const std::string& utf8);  // standard output (a JSON object gets its head)
 void PrintErr(const std::string& utf8);  // standard error, as is
 // Each message on standard error, one after another.
 void PrintMessages(const std::vector<Message>& messages);

@@ -20,6 +20,10 @@ inline bool IsStandardInput(const QString& path) {
 // Everything standard input holds, read on the first call.
 const QByteArray& StandardInput();
 
+// The bytes of `path` or, for "-", of standard input, at most `largest`; false with a Spanish
+// message that names the file as given (folder, missing, unreadable, too large, empty).
+bool ReadInputFile(const QString& path, qint64 largest, QByteArray& bytes, QString& error);
+
 // The bets of `path` or, for "-", of standard input.
 BetImportResult ImportBetFile(const QString& path, const BetImportOptions& options,
                               ProgressReporter& progress);

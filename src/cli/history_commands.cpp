@@ -8,8 +8,10 @@
 
 #include "cli/cli_args.h"
 #include "cli/cli_command.h"
+#include "cli/cli_help.h"
 #include "cli/cli_output.h"
 #include "cli/cli_setup.h"
+#include "cli/cli_stdin.h"
 #include "evaluation/backtest.h"
 #include "files/bet_import.h"
 #include "files/game_catalogue.h"
@@ -17,18 +19,52 @@
 #include "files/prize_settings.h"
 #include "history/draw_history.h"
 #include "history/draw_text_import.h"
+#include "i18n/text_decoding.h"
 #include "model/extra_numbers.h"
 #include "pipeline/filter_backtest.h"
 
 namespace brontevaskil::cli {
 namespace {
 
-const char* const kHistoryUsage =
-    "history import FILE --game N [--db PATH] [--json] | history list --game N [--db PATH] [--json]";
-const char* const kBacktestUsage =
-    "backtest BASE.xml [--bets FILE] [--from DATE] [--to DATE] [--prizes FILE] [--db PATH] [--json]";
-const char* const kBacktestFiltersUsage =
-    "backtest-filters BASE.xml [--from DATE] [--to DATE] [--db PATH] [--json]";
+const OptionSpec kDbOption{"--db", "RUTA",
+                           "Usa la base de datos de sorteos de esa ruta en lugar de la del usuario"};
+const OptionSpec kFromOption{"--from", "FECHA", "Sólo los sorteos desde esa fecha (AAAA-MM-DD o DD/MM/AAAA)"};
+const OptionSpec kToOption{"--to", "FECHA", "Sólo los sorteos hasta esa fecha"};
+const OptionSpec kJsonOption{"--json", "", "Escribe el resultado como un objeto JSON (campos en el manual)"};
+
+const CommandSpec kHistorySpec{
+    "history",
+    "history import FICHERO|- --game N [--db RUTA] [--json]\n"
+    "history list --game N [--db RUTA] [--json]",
+    "Importa sorteos pasados al histórico del programa o los lista.",
+    {{"--game", "N", "El tipo de juego, con su número en la lista de juegos (8: Primitiva con Reintegro)"},
+     kDbOption,
+     kJsonOption},
+    "import lee un fichero de texto de sorteos (- lee la entrada estándar) y añade los que faltan;\n"
+    "list escribe los sorteos del juego, del más reciente al más antiguo."};
+const CommandSpec kBacktestSpec{
+    "backtest",
+    "backtest BASE.xml [--bets FICHERO|-] [--from FECHA] [--to FECHA] [--prizes FICHERO] [--db RUTA] "
+    "[--json]",
+    "Cómo le habría ido al sistema en los sorteos del histórico.",
+    {{"--bets", "FICHERO",
+      "Prueba las apuestas de ese fichero (- lee la entrada estándar) en lugar de calcularlas"},
+     kFromOption,
+     kToOption,
+     {"--prizes", "FICHERO", "Lee los premios de cada categoría de ese fichero en lugar de los guardados"},
+     kDbOption,
+     kJsonOption},
+    "Cuenta los premios de cada categoría, el coste, lo cobrado y el balance."};
+const CommandSpec kBacktestFiltersSpec{
+    "backtest-filters",
+    "backtest-filters BASE.xml [--from FECHA] [--to FECHA] [--db RUTA] [--json]",
+    "Cuántos sorteos del histórico habría quitado cada filtro de la base.",
+    {kFromOption, kToOption, kDbOption, kJsonOption},
+    "Compara, para cada filtro y para todos juntos, los sorteos que habría quitado con las\n"
+    "combinaciones del juego que quita."};
+
+// A draw file is a few megabytes at most; anything bigger is not one.
+constexpr qint64 kLargestDrawFile = 64LL << 20;
 
 std::string Number(double value) {
   char text[64];
@@ -64,7 +100,7 @@ std::optional<GameType> GameOf(const Arguments& a) {
 }
 
 // "--from"/"--to" as yyyymmdd; false (usage printed) when a date is bad.
-bool DateRange(const Arguments& a, int32_t& from, int32_t& to, const char* usage) {
+bool DateRange(const Arguments& a, int32_t& from, int32_t& to, const CommandSpec& usage) {
   from = 0;
   to = 99999999;
   for (auto [option, value] :
@@ -93,11 +129,13 @@ int HistoryImport(const Arguments& a, const GameType& game, bool json) {
   DrawHistory history;
   if (!OpenHistory(a, history)) return kExitError;
   const DrawShape shape = DrawShapeOf(game);
-  QString text, error;
-  if (!ReadDrawFile(a.positional()[1], text, error)) {
+  QByteArray bytes;
+  QString error;
+  if (!ReadInputFile(a.positional()[1], kLargestDrawFile, bytes, error)) {
     PrintErr(error.toStdString() + "\n");
     return kExitError;
   }
+  const QString text = DecodeLegacyText(bytes);
   const ColumnMapping mapping = DetectColumns(text, shape);
   if (const QString bad = CheckMapping(mapping, shape); !bad.isEmpty()) {
     PrintErr("No se reconocen las columnas del fichero: " + bad.toStdString() + "\n");
@@ -150,16 +188,16 @@ int HistoryList(const Arguments& a, const GameType& game, bool json) {
 }
 
 int RunHistory(const QStringList& args) {
-  Arguments a(args, {QStringLiteral("--game"), QStringLiteral("--db")}, {QStringLiteral("--json")});
-  if (!a.ok()) return UsageError(a.error(), kHistoryUsage);
+  Arguments a(args, kHistorySpec.options);
+  if (!a.ok()) return UsageError(a.error(), kHistorySpec);
   const QString action = a.positional().value(0);
   const bool import = action == QStringLiteral("import");
   if (!(import && a.positional().size() == 2) &&
       !(action == QStringLiteral("list") && a.positional().size() == 1))
-    return UsageError(QStringLiteral("Se espera 'import FICHERO' o 'list'"), kHistoryUsage);
+    return UsageError(QStringLiteral("Se espera 'import FICHERO' o 'list'"), kHistorySpec);
   const std::optional<GameType> game = GameOf(a);
   if (!game)
-    return UsageError(QStringLiteral("--game N: el número de un tipo de juego de la lista"), kHistoryUsage);
+    return UsageError(QStringLiteral("--game N: el número de un tipo de juego de la lista"), kHistorySpec);
   const bool json = a.has(QStringLiteral("--json"));
   return import ? HistoryImport(a, *game, json) : HistoryList(a, *game, json);
 }
@@ -172,8 +210,9 @@ struct Backtested {
 };
 
 // kExitOk when everything is ready, else the exit code (messages printed).
-int PrepareBacktest(const Arguments& a, Backtested& b, const char* usage) {
-  if (a.positional().size() != 1) return UsageError(QStringLiteral("Falta el fichero BASE"), usage);
+int PrepareBacktest(const Arguments& a, Backtested& b, const CommandSpec& usage) {
+  if (const QString bad = a.operandsError({QStringLiteral("BASE")}); !bad.isEmpty())
+    return UsageError(bad, usage);
   int32_t from = 0, to = 0;
   if (!DateRange(a, from, to, usage)) return kExitUsage;
   LoadBase(a.positional()[0], b.loaded);
@@ -202,13 +241,10 @@ class FirstCycle final : public ProgressReporter {
 };
 
 int RunBacktestCommand(const QStringList& args) {
-  Arguments a(args,
-              {QStringLiteral("--bets"), QStringLiteral("--from"), QStringLiteral("--to"),
-               QStringLiteral("--prizes"), QStringLiteral("--db")},
-              {QStringLiteral("--json")});
-  if (!a.ok()) return UsageError(a.error(), kBacktestUsage);
+  Arguments a(args, kBacktestSpec.options);
+  if (!a.ok()) return UsageError(a.error(), kBacktestSpec);
   Backtested b;
-  if (const int code = PrepareBacktest(a, b, kBacktestUsage); code != kExitOk) return code;
+  if (const int code = PrepareBacktest(a, b, kBacktestSpec); code != kExitOk) return code;
   const BaseCombination& base = b.loaded.setup.base;
   BetTable bets(base.k, BetCoding::Number);
   if (a.has(QStringLiteral("--bets"))) {
@@ -289,8 +325,8 @@ int RunBacktestCommand(const QStringList& args) {
                                                                      : t.hits[std::stoi(n)];
       out += "De " + n + ": " + std::to_string(won) + "\n";
     }
-    out += "Coste: " + Number(r.cost) + "\nPremios: " + Number(r.winnings) +
-           "\nBalance: " + Number(r.winnings - r.cost) + "\n";
+    out += "Coste: " + DecimalText(r.cost, 2) + "\nPremios: " + DecimalText(r.winnings, 2) +
+           "\nBalance: " + DecimalText(r.winnings - r.cost, 2) + "\n";
   }
   PrintOut(out);
   return kExitOk;
@@ -309,11 +345,10 @@ std::string ShareJson(const FilterShare& s, const FilterBacktestResult& r) {
 }
 
 int RunBacktestFilters(const QStringList& args) {
-  Arguments a(args, {QStringLiteral("--from"), QStringLiteral("--to"), QStringLiteral("--db")},
-              {QStringLiteral("--json")});
-  if (!a.ok()) return UsageError(a.error(), kBacktestFiltersUsage);
+  Arguments a(args, kBacktestFiltersSpec.options);
+  if (!a.ok()) return UsageError(a.error(), kBacktestFiltersSpec);
   Backtested b;
-  if (const int code = PrepareBacktest(a, b, kBacktestFiltersUsage); code != kExitOk) return code;
+  if (const int code = PrepareBacktest(a, b, kBacktestFiltersSpec); code != kExitOk) return code;
   const FilterSettings filters = b.loaded.setup.filters;
   NullProgress progress;
   const FilterBacktestResult r = RunFilterBacktest({&b.draws, DrawShapeOf(b.game), &filters}, progress);
@@ -340,10 +375,9 @@ int RunBacktestFilters(const QStringList& args) {
 
 }  // namespace
 
-BRONTEVASKIL_CLI_COMMAND(history, kHistoryUsage, RunHistory);
-BRONTEVASKIL_CLI_COMMAND(backtest, kBacktestUsage, RunBacktestCommand);
+BRONTEVASKIL_CLI_REGISTER(history, kHistorySpec, RunHistory);
+BRONTEVASKIL_CLI_REGISTER(backtest, kBacktestSpec, RunBacktestCommand);
 // the name has a dash, which the registration macro cannot spell
-static const CommandRegistration kCliCommand_backtestFilters("backtest-filters", kBacktestFiltersUsage,
-                                                             RunBacktestFilters);
+static const CommandRegistration kCliCommand_backtestFilters(kBacktestFiltersSpec, RunBacktestFilters);
 
 }  // namespace brontevaskil::cli
