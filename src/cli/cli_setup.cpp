@@ -65,7 +65,11 @@ bool LoadBetGroups(const QStringList& specs, LoadedBase& loaded) {
     const bool loadedWell = filters.gruposDeApuestas[static_cast<size_t>(group - 1)].inUse() &&
                             !(result.message && IsError(*result.message));
     if (!loadedWell) {
-      if (result.message) loaded.messages.push_back(*result.message);
+      Message why = result.message.value_or(
+          Message::fixed(MessageIcon::Error, "ERROR: No se ha cargado el grupo de apuestas"));
+      // the group's messages speak of "the group"; the tool says which file
+      why.append("\r\nFichero: " + path.toStdString());
+      loaded.messages.push_back(why);
       return false;
     }
     if (!xml) {

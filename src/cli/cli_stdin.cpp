@@ -45,7 +45,9 @@ BetImportResult ImportBetFile(const QString& path, const BetImportOptions& optio
   QByteArray copy = StandardInput();
   QBuffer buffer(&copy);
   buffer.open(QIODevice::ReadOnly);
-  return ImportBetsFromDevice(buffer, options, progress);
+  BetImportResult result = ImportBetsFromDevice(buffer, options, progress);
+  NameTheFile(result, kStandardInputShown.toStdString());
+  return result;
 }
 
 }  // namespace brontevaskil::cli

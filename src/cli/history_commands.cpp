@@ -14,6 +14,7 @@
 #include "cli/cli_stdin.h"
 #include "evaluation/backtest.h"
 #include "files/bet_import.h"
+#include "files/file_error_text.h"
 #include "files/game_catalogue.h"
 #include "files/prize_file.h"
 #include "files/prize_settings.h"
@@ -83,7 +84,10 @@ bool OpenHistory(const Arguments& a, DrawHistory& history) {
       a.has(QStringLiteral("--db")) ? a.value(QStringLiteral("--db")) : DrawHistory::defaultPath();
   QString notice, error;
   if (!history.open(path, &notice, &error)) {
-    PrintErr(error.toStdString() + "\n");
+    error = SpanishFileError(error);
+    if (!error.contains(path))
+      error = QStringLiteral("No se puede abrir el histórico %1: %2").arg(path, error);
+    PrintErr("ERROR: " + error.toStdString() + "\n");
     return false;
   }
   if (!notice.isEmpty()) PrintErr(notice.toStdString() + "\n");
@@ -138,7 +142,10 @@ int HistoryImport(const Arguments& a, const GameType& game, bool json) {
   const QString text = DecodeLegacyText(bytes);
   const ColumnMapping mapping = DetectColumns(text, shape);
   if (const QString bad = CheckMapping(mapping, shape); !bad.isEmpty()) {
-    PrintErr("No se reconocen las columnas del fichero: " + bad.toStdString() + "\n");
+    const QString& file = a.positional()[1];
+    PrintErr("ERROR: No se reconocen las columnas del fichero " +
+             (IsStandardInput(file) ? kStandardInputShown : file).toStdString() + ": " + bad.toStdString() +
+             "\n");
     return kExitError;
   }
   const ParsedDraws parsed = ParseDraws(text, shape, mapping);
