@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string_view>
+#include <utility>
 
 #include "cli/cli_command.h"
 #include "i18n/message_catalog.h"
@@ -14,9 +15,9 @@ namespace {
 struct RunState {
   std::string command;
   bool json = false;
-  bool printedOut = false;
-  std::string errors;  // the error messages printed, for the JSON error object
-  std::string other;   // whatever else went to standard error
+  std::string errors;    // the error messages printed, for the JSON error object
+  std::string other;     // whatever else went to standard error
+  std::string jsonText;  // with JSON, standard output is written when the command ends
 };
 
 RunState& State() {
@@ -35,15 +36,27 @@ void Append(std::string& to, const std::string& text) {
 }  // namespace
 
 void BeginCommand(const std::string& command, bool json) {
-  State() = RunState{command, json, false, {}, {}};
+  State() = RunState{command, json, {}, {}, {}};
 }
 
 int EndCommand(int exitCode) {
   RunState& state = State();
-  if (state.json && exitCode == kExitError && !state.printedOut) {
+  if (!state.json) return exitCode;
+  std::string out = std::exchange(state.jsonText, std::string());
+  if (exitCode == kExitError) {
     const std::string& why = state.errors.empty() ? state.other : state.errors;
-    PrintOut("{\"error\":" + JsonString(why.empty() ? "ERROR" : why) + "}\n");
+    const std::string error = "\"error\":" + JsonString(why.empty() ? "ERROR" : why);
+    const std::string head =
+        "{\"version\":" + std::to_string(kJsonVersion) + ",\"command\":" + JsonString(state.command);
+    if (out.empty()) {
+      out = head + "," + error + "}\n";
+    } else if (out.starts_with(head + ",") && out.find("\"error\":") == std::string::npos) {
+      // after the head, what went wrong, then what the command printed
+      out.insert(head.size() + 1, error + ",");
+    }
   }
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  std::fflush(stdout);
   return exitCode;
 }
 
@@ -116,15 +129,14 @@ std::string MessagesJson(const std::vector<Message>& messages) {
 
 void PrintOut(const std::string& utf8) {
   RunState& state = State();
-  state.printedOut = true;
-  static constexpr std::string_view kHead = "{\"version\":";
-  if (state.json && !utf8.empty() && utf8.front() == '{' &&
-      std::string_view(utf8).substr(0, kHead.size()) != kHead) {
-    const size_t end = utf8.find_last_of('}');
-    const std::string object = utf8.substr(0, end + 1);
-    const std::string out = WithJsonHead(state.command, object) + utf8.substr(end + 1);
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    std::fflush(stdout);
+  if (state.json) {
+    static constexpr std::string_view kHead = "{\"version\":";
+    if (!utf8.empty() && utf8.front() == '{' && !std::string_view(utf8).starts_with(kHead)) {
+      const size_t end = utf8.find_last_of('}');
+      state.jsonText += WithJsonHead(state.command, utf8.substr(0, end + 1)) + utf8.substr(end + 1);
+    } else {
+      state.jsonText += utf8;
+    }
     return;
   }
   std::fwrite(utf8.data(), 1, utf8.size(), stdout);

@@ -30,7 +30,8 @@ std::string MessagesJson(const std::vector<Message>& messages);
 // with "version" and "command" (added here when the command's own text lacks them), and a
 // command that fails before printing one gets {"version":1,"command":…,"error":…} instead.
 void BeginCommand(const std::string& command, bool json);
-// The exit code of the command begun, after printing the JSON error object it owes.
+// Writes what the command begun printed, with JSON the object with its "error" when the
+// command failed, and returns its exit code.
 int EndCommand(int exitCode);
 // A decimal number as the program's texts show it: `decimals` digits after a comma, no
 // grouping ("252,00", "18,9").
