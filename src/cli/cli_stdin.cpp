@@ -18,6 +18,12 @@ const QByteArray& StandardInput() {
   return content;
 }
 
+QString UnreadableReason(const QString& path) {
+  if (QFileInfo(path).isDir()) return SpanishFileError(QStringLiteral("file to open is a directory"));
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? QString() : FileErrorText(file);
+}
+
 bool ReadInputFile(const QString& path, qint64 largest, QByteArray& bytes, QString& error) {
   const QString shown = IsStandardInput(path) ? kStandardInputShown : path;
   const auto refuse = [&](const QString& why) {
@@ -28,8 +34,7 @@ bool ReadInputFile(const QString& path, qint64 largest, QByteArray& bytes, QStri
     bytes = StandardInput().left(largest + 1);
   } else {
     QFile file(path);
-    if (QFileInfo(path).isDir())
-      return refuse(SpanishFileError(QStringLiteral("file to open is a directory")));
+    if (const QString why = UnreadableReason(path); !why.isEmpty()) return refuse(why);
     if (!file.open(QIODevice::ReadOnly)) return refuse(FileErrorText(file));
     bytes = file.read(largest + 1);
     if (file.error() != QFileDevice::NoError) return refuse(FileErrorText(file));
@@ -41,7 +46,11 @@ bool ReadInputFile(const QString& path, qint64 largest, QByteArray& bytes, QStri
 
 BetImportResult ImportBetFile(const QString& path, const BetImportOptions& options,
                               ProgressReporter& progress) {
-  if (!IsStandardInput(path)) return ImportBetsFromText(path, options, progress);
+  if (!IsStandardInput(path)) {
+    BetImportResult result = ImportBetsFromText(path, options, progress);
+    NameTheFile(result, path.toStdString());
+    return result;
+  }
   QByteArray copy = StandardInput();
   QBuffer buffer(&copy);
   buffer.open(QIODevice::ReadOnly);

@@ -70,7 +70,8 @@ int RunGuarantees(const QStringList& args) {
       IsStandardInput(a.value(QStringLiteral("--import"))))
     return UsageError(QStringLiteral("La entrada estándar sólo se puede leer una vez: --bets - o --import -"),
                       kGuaranteesSpec);
-  if (const QString bad = a.operandsError({QStringLiteral("BASE")}); !bad.isEmpty()) return UsageError(bad, kGuaranteesSpec);
+  if (const QString bad = a.operandsError({QStringLiteral("BASE")}); !bad.isEmpty())
+    return UsageError(bad, kGuaranteesSpec);
   const QString basisText = a.has(QStringLiteral("--basis")) ? a.value(QStringLiteral("--basis")) : "full";
   GuaranteeBasis basis;
   if (basisText == QStringLiteral("full")) {
@@ -117,7 +118,8 @@ int RunScrutiny(const QStringList& args) {
   Arguments a(args, kScrutinySpec.options);
   const long long reintegro = a.number(QStringLiteral("--reintegro"), -1, 0, 9);
   if (!a.ok()) return UsageError(a.error(), kScrutinySpec);
-  if (const QString bad = a.operandsError({QStringLiteral("BASE")}); !bad.isEmpty()) return UsageError(bad, kScrutinySpec);
+  if (const QString bad = a.operandsError({QStringLiteral("BASE")}); !bad.isEmpty())
+    return UsageError(bad, kScrutinySpec);
 
   System s;
   if (!PrepareSystem(a, s)) return kExitError;
@@ -158,7 +160,8 @@ int RunScrutiny(const QStringList& args) {
 int RunAnalysis(const QStringList& args) {
   Arguments a(args, kAnalysisSpec.options);
   if (!a.ok()) return UsageError(a.error(), kAnalysisSpec);
-  if (const QString bad = a.operandsError({QStringLiteral("BASE")}); !bad.isEmpty()) return UsageError(bad, kAnalysisSpec);
+  if (const QString bad = a.operandsError({QStringLiteral("BASE")}); !bad.isEmpty())
+    return UsageError(bad, kAnalysisSpec);
 
   System s;
   if (!PrepareSystem(a, s)) return kExitError;

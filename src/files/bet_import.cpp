@@ -321,9 +321,7 @@ BetImportResult ImportBetsFromText(const QString& path, const BetImportOptions& 
     Refuse(result, "No se puede abrir el fichero " + path.toStdString() + ": " + why.toStdString(), "");
     return result;
   }
-  result = ImportBetsFromDevice(file, options, progress);
-  NameTheFile(result, path.toStdString());
-  return result;
+  return ImportBetsFromDevice(file, options, progress);
 }
 
 void NameTheFile(BetImportResult& result, const std::string& shownName) {

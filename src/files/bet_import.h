@@ -50,7 +50,7 @@ struct BetImportResult {
 BetImportResult ImportBetsFromText(const QString& path, const BetImportOptions& options,
                                    ProgressReporter& progress);
 // A refusal or an import of no bets names the file (`shownName`: its path as given, or how
-// standard input is called); ImportBetsFromText does it for its path.
+// standard input is called), for callers that read several files at once.
 void NameTheFile(BetImportResult& result, const std::string& shownName);
 // The same from an open, seekable device (a file or a buffer), read from its start.
 BetImportResult ImportBetsFromDevice(QIODevice& device, const BetImportOptions& options,

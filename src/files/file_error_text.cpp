@@ -62,7 +62,8 @@ constexpr KnownPhrase kPhrases[] = {
     {"Sequence ']]>' not allowed in content\\.?", "la secuencia «]]>» no se admite en el texto"},
     {"Namespace prefix '(.*)' not declared", "el prefijo de espacio de nombres «%1» no está declarado"},
     // SQLite, through Qt Sql
-    {"unable to open database file", "no se puede abrir el fichero de la base de datos"},
+    {"unable to open database file(?: Error opening database)?",
+     "no se puede abrir el fichero de la base de datos"},
     {"file is not a database", "el fichero no es una base de datos"},
     {"database disk image is malformed", "la base de datos está dañada"},
     {"database is locked", "la base de datos está ocupada por otro programa"},
@@ -91,7 +92,7 @@ QString Replaced(const QString& text, const KnownPhrase& phrase, bool& whole) {
     return fill(m);
   }
   // inside a longer text only the phrases without a capture, which cannot swallow the rest
-  if (pattern.contains(QLatin1Char('('))) return text;
+  if (exact.captureCount() > 0) return text;
   QString out = text;
   QRegularExpression inside(QStringLiteral("\\b") + pattern);
   return out.replace(inside, spanish);

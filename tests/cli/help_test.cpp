@@ -185,9 +185,12 @@ TEST(CliOptionForms, GnuFormsGiveTheSameRunsAndClearUsageErrors) {
     SCOPED_TRACE(form.name);
     const CliRun run = Cli(form.args, 60000, form.input);
     EXPECT_EQ(run.exitCode, form.exitCode) << run.err.toStdString();
-    if (*form.message)
+    if (*form.message) {
       EXPECT_TRUE(run.err.contains(QString::fromUtf8(form.message))) << run.err.toStdString();
-    if (form.exitCode == 2) EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    }
+    if (form.exitCode == 2) {
+      EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    }
     if (!form.same.isEmpty()) {
       const CliRun same = Cli(form.same);
       EXPECT_EQ(run.out, same.out);
