@@ -6,6 +6,7 @@
 
 #include "cli/cli_command.h"
 #include "i18n/message_catalog.h"
+#include "i18n/number_format.h"
 #include "model/number_text.h"
 
 namespace brontevaskil::cli {
@@ -60,15 +61,12 @@ int EndCommand(int exitCode) {
   return exitCode;
 }
 
+std::string CountText(double count) {
+  return FormatCount(count).toStdString();
+}
+
 std::string DecimalText(double value, int decimals) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  std::string text = buffer;
-  // -0,00 is 0,00
-  if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
-  for (char& c : text)
-    if (c == '.') c = kDecimalSeparator[0];
-  return text;
+  return FormatDecimal(value, decimals).toStdString();
 }
 
 std::string MessageText(const Message& message) {

@@ -33,8 +33,9 @@ void BeginCommand(const std::string& command, bool json);
 // Writes what the command begun printed, with JSON the object with its "error" when the
 // command failed, and returns its exit code.
 int EndCommand(int exitCode);
-// A decimal number as the program's texts show it: `decimals` digits after a comma, no
-// grouping ("252,00", "18,9").
+// Numbers as the program's texts show them: counts grouped by threes with a dot
+// ("13.983.816"), decimals after a comma ("6.384,00", "18,9").
+std::string CountText(double count);
 std::string DecimalText(double value, int decimals);
 
 void PrintOut(const std::string& utf8);  // standard output (a JSON object gets its head)

@@ -163,9 +163,9 @@ int HistoryImport(const Arguments& a, const GameType& game, bool json) {
              ",\"reason\":" + JsonString(parsed.refused[i].reason.toStdString()) + "}";
     PrintOut(out + "]}\n");
   } else {
-    PrintOut("Sorteos añadidos: " + std::to_string(outcome.added) +
-             "\nRepetidos (ya estaban): " + std::to_string(outcome.duplicates) +
-             "\nLíneas rechazadas: " + std::to_string(parsed.refused.size()) + "\n");
+    PrintOut("Sorteos añadidos: " + CountText(outcome.added) +
+             "\nRepetidos (ya estaban): " + CountText(outcome.duplicates) +
+             "\nLíneas rechazadas: " + CountText(parsed.refused.size()) + "\n");
     for (const RefusedLine& r : parsed.refused)
       PrintOut("  línea " + std::to_string(r.line) + ": " + r.reason.toStdString() + "\n");
   }
@@ -321,7 +321,7 @@ int RunBacktestCommand(const QStringList& args) {
              "\",\"winnings\":" + Number(best[i].winnings) + "}";
     out += "]}\n";
   } else {
-    out = "Sorteos: " + std::to_string(b.draws.size()) + "\nApuestas: " + std::to_string(r.bets) + "\n";
+    out = "Sorteos: " + CountText(b.draws.size()) + "\nApuestas: " + CountText(r.bets) + "\n";
     const std::vector<std::string> names = PrizeCategoryNames(prizeShape);
     const BacktestTotals& t = r.totals;
     for (size_t i = 0; i < names.size(); ++i) {
@@ -330,7 +330,7 @@ int RunBacktestCommand(const QStringList& args) {
                           : n == "5+C"                               ? t.fivePlusComplementary
                           : n == "5" && prizeShape.complementaryMode ? t.hits[5] - t.fivePlusComplementary
                                                                      : t.hits[std::stoi(n)];
-      out += "De " + n + ": " + std::to_string(won) + "\n";
+      out += "De " + n + ": " + CountText(won) + "\n";
     }
     out += "Coste: " + DecimalText(r.cost, 2) + "\nPremios: " + DecimalText(r.winnings, 2) +
            "\nBalance: " + DecimalText(r.winnings - r.cost, 2) + "\n";
@@ -370,8 +370,7 @@ int RunBacktestFilters(const QStringList& args) {
     for (size_t i = 0; i < r.shares.size(); ++i) out += (i ? "," : "") + ShareJson(r.shares[i], r);
     out += "]}\n";
   } else {
-    out = "Sorteos: " + std::to_string(r.drawCount) +
-          "\nCombinaciones: " + std::to_string(r.combinationCount) + "\n";
+    out = "Sorteos: " + CountText(r.drawCount) + "\nCombinaciones: " + CountText(r.combinationCount) + "\n";
     for (const FilterShare& s : r.shares)
       out += (s.together ? std::string("TODOS") : std::string(FilterName(s.id))) + ": " +
              FilterVerdict(s, r.drawCount, r.combinationCount) + "\n";
