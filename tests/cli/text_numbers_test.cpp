@@ -38,7 +38,8 @@ TEST(CliTextNumbers, DecimalCommasAndGroupedCounts) {
   draws.write(DrawsCsvText(testing_support::GenerateHistory(shape, 300, 3), shape).toUtf8());
   draws.close();
   const QString db = QStringLiteral("--db=") + dir.filePath(QStringLiteral("h.sqlite"));
-  ASSERT_EQ(Cli({QStringLiteral("history"), QStringLiteral("import"), draws.fileName(), QStringLiteral("--game=8"), db})
+  ASSERT_EQ(Cli({QStringLiteral("history"), QStringLiteral("import"), draws.fileName(),
+                 QStringLiteral("--game=8"), db})
                 .exitCode,
             0);
   const QString base = Data("cli/ten_numbers.xml");
