@@ -297,9 +297,7 @@ TEST_F(InstalledTree, ManualPagesAreSpanishWithASynopsisAndACommandEach) {
     const QString name = line.trimmed().section(QLatin1Char(' '), 0, 0);
     if (name.isEmpty()) continue;
     ++count;
-    EXPECT_TRUE(page.out.contains(
-        QStringLiteral(".SS \"%1:\"").arg(QString(name).replace(QLatin1Char('-'), QStringLiteral("\\-")))))
-        << name.toStdString();
+    EXPECT_TRUE(page.out.contains(QStringLiteral(".SS \"%1:\"").arg(name))) << name.toStdString();
   }
   EXPECT_GE(count, 9);
 }
