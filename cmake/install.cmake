@@ -38,6 +38,23 @@ endif()
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/systems DESTINATION ${BRONTEVASKIL_DATA_DESTINATION}
         FILES_MATCHING PATTERN "*.txt")
 
+# The time of the commit built (or the SOURCE_DATE_EPOCH the caller gives): the date of the
+# manual pages and of the files in the package, so that two builds of one commit agree.
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(BRONTEVASKIL_SOURCE_DATE_EPOCH $ENV{SOURCE_DATE_EPOCH})
+else()
+  find_program(BRONTEVASKIL_GIT_EXECUTABLE git)
+  set(BRONTEVASKIL_SOURCE_DATE_EPOCH "")
+  if(BRONTEVASKIL_GIT_EXECUTABLE)
+    execute_process(COMMAND ${BRONTEVASKIL_GIT_EXECUTABLE} -C ${CMAKE_SOURCE_DIR} log -1 --format=%ct
+                    OUTPUT_VARIABLE BRONTEVASKIL_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  endif()
+  if(NOT BRONTEVASKIL_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
+    string(TIMESTAMP BRONTEVASKIL_SOURCE_DATE_EPOCH "%s" UTC)
+  endif()
+endif()
+
+include(${CMAKE_SOURCE_DIR}/packaging/debian/build_flags.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/man_pages.cmake)
 
 # The licence terms of LICENSE, in the machine-readable form Debian reads; the Debian
@@ -101,8 +118,17 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "BRONTEVASKIL <soporte@brontevaskil.example>")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The windows need a platform plugin, which no library names; the help and reports open through xdg-open.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# Plugins the programs load at run time, which no library they link names: the windows'
+# platform plugin and the SQLite driver of the draw history (libqt6sql6 only recommends one
+# driver, and another one would not do). The TLS and image-format plugins come with the
+# libraries shlibdeps finds. The help and reports open through xdg-open.
+set(BRONTEVASKIL_RUNTIME_PLUGIN_PACKAGES qt6-qpa-plugins libqt6sql6-sqlite)
+list(JOIN BRONTEVASKIL_RUNTIME_PLUGIN_PACKAGES ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_STRIP_FILES ON)
+# Two packages of one commit are the same bytes: cpack dates every file of the package with
+# SOURCE_DATE_EPOCH, which packaging/debian/reproducible.cmake sets to the commit's time
+# unless the caller gives one.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/packaging/reproducible.cmake)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/debian/reproducible.cmake.in ${CPACK_PROJECT_CONFIG_FILE} @ONLY)
 include(CPack)

@@ -7,6 +7,7 @@
 
 #include "cli/cli_args.h"
 #include "cli/cli_command.h"
+#include "cli/cli_help.h"
 #include "cli/cli_output.h"
 #include "cli/cli_setup.h"
 #include "cli/history_access.h"
@@ -23,10 +24,26 @@
 namespace brontevaskil::cli {
 namespace {
 
-const char* const kBacktestUsage =
-    "backtest BASE.xml [--bets FILE] [--from DATE] [--to DATE] [--prizes FILE] [--db PATH] [--json]";
-const char* const kBacktestFiltersUsage =
-    "backtest-filters BASE.xml [--from DATE] [--to DATE] [--db PATH] [--json]";
+const CommandSpec kBacktestSpec{
+    "backtest",
+    "backtest BASE.xml [--bets FICHERO|-] [--from FECHA] [--to FECHA] [--prizes FICHERO] [--db RUTA] "
+    "[--json]",
+    "Cómo le habría ido al sistema en los sorteos del histórico.",
+    {{"--bets", "FICHERO",
+      "Prueba las apuestas de ese fichero (- lee la entrada estándar) en lugar de calcularlas"},
+     kFromOption,
+     kToOption,
+     {"--prizes", "FICHERO", "Lee los premios de cada categoría de ese fichero en lugar de los guardados"},
+     kDbOption,
+     kJsonOption},
+    "Cuenta los premios de cada categoría, el coste, lo cobrado y el balance."};
+const CommandSpec kBacktestFiltersSpec{
+    "backtest-filters",
+    "backtest-filters BASE.xml [--from FECHA] [--to FECHA] [--db RUTA] [--json]",
+    "Cuántos sorteos del histórico habría quitado cada filtro de la base.",
+    {kFromOption, kToOption, kDbOption, kJsonOption},
+    "Compara, para cada filtro y para todos juntos, los sorteos que habría quitado con las\n"
+    "combinaciones del juego que quita."};
 
 std::string Number(double value) {
   char text[64];
@@ -35,7 +52,7 @@ std::string Number(double value) {
 }
 
 // "--from"/"--to" as yyyymmdd; false (usage printed) when a date is bad.
-bool DateRange(const Arguments& a, int32_t& from, int32_t& to, const char* usage) {
+bool DateRange(const Arguments& a, int32_t& from, int32_t& to, const CommandSpec& usage) {
   from = 0;
   to = 99999999;
   for (auto [option, value] :
@@ -58,8 +75,9 @@ struct Backtested {
 };
 
 // kExitOk when everything is ready, else the exit code (messages printed).
-int PrepareBacktest(const Arguments& a, Backtested& b, const char* usage) {
-  if (a.positional().size() != 1) return UsageError(QStringLiteral("Falta el fichero BASE"), usage);
+int PrepareBacktest(const Arguments& a, Backtested& b, const CommandSpec& usage) {
+  if (const QString bad = a.operandsError({QStringLiteral("BASE")}); !bad.isEmpty())
+    return UsageError(bad, usage);
   int32_t from = 0, to = 0;
   if (!DateRange(a, from, to, usage)) return kExitUsage;
   LoadBase(a.positional()[0], b.loaded);
@@ -95,13 +113,10 @@ class FirstCycle final : public ProgressReporter {
 };
 
 int RunBacktestCommand(const QStringList& args) {
-  Arguments a(args,
-              {QStringLiteral("--bets"), QStringLiteral("--from"), QStringLiteral("--to"),
-               QStringLiteral("--prizes"), QStringLiteral("--db")},
-              {QStringLiteral("--json")});
-  if (!a.ok()) return UsageError(a.error(), kBacktestUsage);
+  Arguments a(args, kBacktestSpec.options);
+  if (!a.ok()) return UsageError(a.error(), kBacktestSpec);
   Backtested b;
-  if (const int code = PrepareBacktest(a, b, kBacktestUsage); code != kExitOk) return code;
+  if (const int code = PrepareBacktest(a, b, kBacktestSpec); code != kExitOk) return code;
   const BaseCombination& base = b.loaded.setup.base;
   BetTable bets(base.k, BetCoding::Number);
   if (a.has(QStringLiteral("--bets"))) {
@@ -181,17 +196,17 @@ int RunBacktestCommand(const QStringList& args) {
              "\",\"winnings\":" + Number(best[i].winnings) + "}";
     out += "]}\n";
   } else {
-    out = "Sorteos: " + std::to_string(b.draws.size()) + "\nApuestas: " + std::to_string(r.bets) + "\n";
+    out = "Sorteos: " + CountText(b.draws.size()) + "\nApuestas: " + CountText(r.bets) + "\n";
     const std::vector<std::string> names = PrizeCategoryNames(prizeShape);
     const std::vector<int64_t> winners = WinnersByCategory(prizeShape, r.totals);
     for (size_t i = 0; i < names.size(); ++i)
-      out += "De " + names[i] + ": " + std::to_string(winners[i]) + "\n";
+      out += "De " + names[i] + ": " + CountText(winners[i]) + "\n";
     if (r.drawsLackingExtras > 0)
       out += "Sorteos sin " + setup.extrasCaption +
-             " conocidos (sin premios que los necesiten): " + std::to_string(r.drawsLackingExtras) + "\n";
+             " conocidos (sin premios que los necesiten): " + CountText(r.drawsLackingExtras) + "\n";
     if (const std::string note = ExtrasNote(setup); !note.empty()) out += note + "\n";
-    out += "Coste: " + Number(r.cost) + "\nPremios: " + Number(r.winnings) +
-           "\nBalance: " + Number(r.winnings - r.cost) + "\n";
+    out += "Coste: " + DecimalText(r.cost, 2) + "\nPremios: " + DecimalText(r.winnings, 2) +
+           "\nBalance: " + DecimalText(r.winnings - r.cost, 2) + "\n";
   }
   PrintOut(out);
   return kExitOk;
@@ -210,11 +225,10 @@ std::string ShareJson(const FilterShare& s, const FilterBacktestResult& r) {
 }
 
 int RunBacktestFilters(const QStringList& args) {
-  Arguments a(args, {QStringLiteral("--from"), QStringLiteral("--to"), QStringLiteral("--db")},
-              {QStringLiteral("--json")});
-  if (!a.ok()) return UsageError(a.error(), kBacktestFiltersUsage);
+  Arguments a(args, kBacktestFiltersSpec.options);
+  if (!a.ok()) return UsageError(a.error(), kBacktestFiltersSpec);
   Backtested b;
-  if (const int code = PrepareBacktest(a, b, kBacktestFiltersUsage); code != kExitOk) return code;
+  if (const int code = PrepareBacktest(a, b, kBacktestFiltersSpec); code != kExitOk) return code;
   const FilterSettings filters = b.loaded.setup.filters;
   NullProgress progress;
   const FilterBacktestResult r = RunFilterBacktest({&b.draws, DrawShapeOf(b.game), &filters}, progress);
@@ -229,8 +243,7 @@ int RunBacktestFilters(const QStringList& args) {
     for (size_t i = 0; i < r.shares.size(); ++i) out += (i ? "," : "") + ShareJson(r.shares[i], r);
     out += "]}\n";
   } else {
-    out = "Sorteos: " + std::to_string(r.drawCount) +
-          "\nCombinaciones: " + std::to_string(r.combinationCount) + "\n";
+    out = "Sorteos: " + CountText(r.drawCount) + "\nCombinaciones: " + CountText(r.combinationCount) + "\n";
     for (const FilterShare& s : r.shares)
       out += (s.together ? std::string("TODOS") : std::string(FilterName(s.id))) + ": " +
              FilterVerdict(s, r.drawCount, r.combinationCount) + "\n";
@@ -241,9 +254,8 @@ int RunBacktestFilters(const QStringList& args) {
 
 }  // namespace
 
-BRONTEVASKIL_CLI_COMMAND(backtest, kBacktestUsage, RunBacktestCommand);
+BRONTEVASKIL_CLI_REGISTER(backtest, kBacktestSpec, RunBacktestCommand);
 // the name has a dash, which the registration macro cannot spell
-static const CommandRegistration kCliCommand_backtestFilters("backtest-filters", kBacktestFiltersUsage,
-                                                             RunBacktestFilters);
+static const CommandRegistration kCliCommand_backtestFilters(kBacktestFiltersSpec, RunBacktestFilters);
 
 }  // namespace brontevaskil::cli

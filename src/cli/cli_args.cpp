@@ -15,24 +15,40 @@ Arguments::Arguments(const QStringList& args, const std::vector<OptionSpec>& opt
   parse(args, withValue, flags);
 }
 
+// GNU habits: "--name value" and "--name=value" alike, "--" ends the options (what follows is
+// positional even when it starts with dashes), "-" alone is a positional (standard input).
 void Arguments::parse(const QStringList& args, const std::set<QString>& withValue,
                       const std::set<QString>& flags) {
+  bool optionsEnded = false;
   for (qsizetype i = 0; i < args.size(); ++i) {
     const QString& a = args[i];
-    if (!a.startsWith(QStringLiteral("--"))) {
+    if (optionsEnded || !a.startsWith(QStringLiteral("--"))) {
       positional_.append(a);
       continue;
     }
-    if (flags.count(a)) {
-      values_[a].append(QString());
-    } else if (withValue.count(a)) {
-      if (i + 1 >= args.size()) {
-        error_ = QStringLiteral("Falta el valor de ") + a;
+    if (a == QStringLiteral("--")) {
+      optionsEnded = true;
+      continue;
+    }
+    const qsizetype equals = a.indexOf(QLatin1Char('='));
+    const QString name = equals < 0 ? a : a.left(equals);
+    if (flags.count(name)) {
+      if (equals >= 0) {
+        error_ = QStringLiteral("La opción ") + name + QStringLiteral(" no lleva valor");
         return;
       }
-      values_[a].append(args[++i]);
+      values_[name].append(QString());
+    } else if (withValue.count(name)) {
+      if (equals >= 0) {
+        values_[name].append(a.mid(equals + 1));
+      } else if (i + 1 >= args.size()) {
+        error_ = QStringLiteral("Falta el valor de ") + name;
+        return;
+      } else {
+        values_[name].append(args[++i]);
+      }
     } else {
-      error_ = QStringLiteral("Opción desconocida: ") + a;
+      error_ = QStringLiteral("Opción desconocida: ") + name;
       return;
     }
   }
@@ -57,6 +73,14 @@ long long Arguments::number(const QString& option, long long fallback, long long
     return fallback;
   }
   return v;
+}
+
+QString Arguments::operandsError(const QStringList& names) const {
+  if (positional_.size() < names.size())
+    return QStringLiteral("Falta el fichero ") + names[positional_.size()];
+  if (positional_.size() > names.size())
+    return QStringLiteral("Sobra el argumento: ") + positional_[names.size()];
+  return {};
 }
 
 }  // namespace brontevaskil::cli

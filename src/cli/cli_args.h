@@ -1,4 +1,5 @@
-// Command-line arguments of one sub-command: positional values and "--name [value]" options.
+// Command-line arguments of one sub-command: positional values and "--name [value]" or
+// "--name=value" options; "--" ends the options.
 #pragma once
 
 #include <QString>
@@ -29,6 +30,9 @@ class Arguments {
   QStringList values(const QString& option) const;  // every one given, in order
   // The option as a whole number in lo..hi, `fallback` when absent; sets the error when bad.
   long long number(const QString& option, long long fallback, long long lo, long long hi);
+  // "" when the positional arguments are exactly the files `names` (as the help names them,
+  // "BASE"), else "Falta el fichero BASE" or "Sobra el argumento: X".
+  QString operandsError(const QStringList& names) const;
 
  private:
   void parse(const QStringList& args, const std::set<QString>& withValue, const std::set<QString>& flags);

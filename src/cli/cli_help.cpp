@@ -79,13 +79,17 @@ std::string ProgramHelp() {
     out += "  " + name + (c->spec.summary.empty() ? c->spec.synopsis : c->spec.summary) + "\n";
   }
   out += std::string("\nOpciones generales:\n") + "  -h, --help     Muestra esta ayuda; " + kProgram +
-         " help ORDEN, la de una orden\n" + "  --version      Muestra la versión del programa\n";
-  for (const Command* c : Sorted()) out += "\n" + c->spec.name + ":\n" + CommandHelp(*c);
+         " help ORDEN, la de una orden\n" + "  --version      Muestra el nombre y la versión del programa\n";
   out += std::string(
-             "\nCódigos de salida: 0 si todo fue bien, 1 cuando el programa habría mostrado un error,\n") +
+             "\nOpciones de todas las órdenes: --opción=VALOR vale como --opción VALOR; -- termina las\n") +
+         "opciones; - en lugar de un FICHERO que se lee es la entrada estándar. Con --json, un error\n"
+         "también sale como objeto JSON, con el campo \"error\".\n"
+         "\nCódigos de salida: 0 si todo fue bien, 1 cuando el programa habría mostrado un error,\n"
          "2 cuando la orden está mal escrita.\n\n"
          "El manual, ayudaBRONTEVASKIL.pdf, explica cada orden y los campos de la salida JSON;\n" +
          kProgram + " files dice dónde está.\n";
+  // each command's help last: the manual page makes a subsection of each
+  for (const Command* c : Sorted()) out += "\n" + c->spec.name + ":\n" + CommandHelp(*c);
   return out;
 }
 

@@ -26,7 +26,19 @@ std::string WithJsonHead(const std::string& command, const std::string& object);
 // [{"id":"...","text":"..."},...]
 std::string MessagesJson(const std::vector<Message>& messages);
 
-void PrintOut(const std::string& utf8);  // standard output, as is
+// The command being run and whether it writes JSON. With JSON, every object printed starts
+// with "version" and "command" (added here when the command's own text lacks them), and a
+// command that fails before printing one gets {"version":1,"command":…,"error":…} instead.
+void BeginCommand(const std::string& command, bool json);
+// Writes what the command begun printed, with JSON the object with its "error" when the
+// command failed, and returns its exit code.
+int EndCommand(int exitCode);
+// Numbers as the program's texts show them: counts grouped by threes with a dot
+// ("13.983.816"), decimals after a comma ("6.384,00", "18,9").
+std::string CountText(double count);
+std::string DecimalText(double value, int decimals);
+
+void PrintOut(const std::string& utf8);  // standard output (a JSON object gets its head)
 void PrintErr(const std::string& utf8);  // standard error, as is
 // Each message on standard error, one after another.
 void PrintMessages(const std::vector<Message>& messages);

@@ -38,7 +38,13 @@ bool ImportBase(const QString& betFile, bool withExtras, LoadedBase& loaded) {
   } else {
     messages = doc.importBets(betFile, withExtras, progress);
   }
-  loaded.messages.insert(loaded.messages.end(), messages.begin(), messages.end());
+  // a refusal or an import of no bets says which file
+  BetImportResult named;
+  named.messages = std::move(messages);
+  named.refused = doc.base().betFilePath.empty();
+  named.count = static_cast<int32_t>(doc.imported().count());
+  NameTheFile(named, (IsStandardInput(betFile) ? kStandardInputShown : betFile).toStdString());
+  loaded.messages.insert(loaded.messages.end(), named.messages.begin(), named.messages.end());
   // the tool keeps the level the base file chose
   doc.setLevel(level);
   loaded.setup = doc.setup();
@@ -59,13 +65,27 @@ bool LoadBetGroups(const QStringList& specs, LoadedBase& loaded) {
                                   spec.left(200).toStdString()));
       return false;
     }
+    if (const QString why = UnreadableReason(path); !why.isEmpty()) {
+      loaded.messages.push_back(
+          Message::fixed(MessageIcon::Error, "ERROR: No se puede leer el fichero de grupo de apuestas " +
+                                                 path.toStdString() + ": " + why.toStdString()));
+      return false;
+    }
     const bool xml = path.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive);
     const BetGroupFileResult result =
         xml ? OpenBetGroupFile(filters, group, path) : LoadBetGroupText(filters, group, path);
-    const bool loadedWell = filters.gruposDeApuestas[static_cast<size_t>(group - 1)].inUse() &&
-                            !(result.message && IsError(*result.message));
+    const BetGroup& loadedGroup = filters.gruposDeApuestas[static_cast<size_t>(group - 1)];
+    const bool loadedWell =
+        loadedGroup.inUse() && loadedGroup.betCount > 0 && !(result.message && IsError(*result.message));
     if (!loadedWell) {
-      if (result.message) loaded.messages.push_back(*result.message);
+      Message why = result.message && IsError(*result.message)
+                        ? *result.message
+                        : Message::fixed(MessageIcon::Error,
+                                         "ERROR: El fichero no trae ninguna apuesta para el grupo " +
+                                             std::to_string(group));
+      // the group's messages speak of "the group"; the tool says which file
+      why.append("\r\nFichero: " + path.toStdString());
+      loaded.messages.push_back(why);
       return false;
     }
     if (!xml) {

@@ -209,7 +209,8 @@ int RunCompute(const QStringList& args) {
   const long long seed = a.number(QStringLiteral("--seed"), 1, 0, 1000000000000LL);
   const long long moves = a.number(QStringLiteral("--moves"), 0, 0, 1000000000000LL);
   if (!a.ok()) return UsageError(a.error(), kSpec);
-  if (a.positional().size() != 1) return UsageError(QStringLiteral("Falta el fichero BASE"), kSpec);
+  if (const QString bad = a.operandsError({QStringLiteral("BASE")}); !bad.isEmpty())
+    return UsageError(bad, kSpec);
   if (a.has(QStringLiteral("--with-extras")) && !a.has(QStringLiteral("--import")))
     return UsageError(QStringLiteral("--with-extras sólo vale con --import"), kSpec);
   const bool json = a.has(QStringLiteral("--json"));

@@ -74,7 +74,8 @@ int RunGuarantees(const QStringList& args) {
       IsStandardInput(a.value(QStringLiteral("--import"))))
     return UsageError(QStringLiteral("La entrada estándar sólo se puede leer una vez: --bets - o --import -"),
                       kGuaranteesSpec);
-  if (a.positional().size() != 1) return UsageError(QStringLiteral("Falta el fichero BASE"), kGuaranteesSpec);
+  if (const QString bad = a.operandsError({QStringLiteral("BASE")}); !bad.isEmpty())
+    return UsageError(bad, kGuaranteesSpec);
   const QString basisText = a.has(QStringLiteral("--basis")) ? a.value(QStringLiteral("--basis")) : "full";
   GuaranteeBasis basis;
   if (basisText == QStringLiteral("full")) {
@@ -121,7 +122,8 @@ int RunScrutiny(const QStringList& args) {
   Arguments a(args, kScrutinySpec.options);
   const long long reintegro = a.number(QStringLiteral("--reintegro"), -1, 0, 9);
   if (!a.ok()) return UsageError(a.error(), kScrutinySpec);
-  if (a.positional().size() != 1) return UsageError(QStringLiteral("Falta el fichero BASE"), kScrutinySpec);
+  if (const QString bad = a.operandsError({QStringLiteral("BASE")}); !bad.isEmpty())
+    return UsageError(bad, kScrutinySpec);
 
   System s;
   if (!PrepareSystem(a, s)) return kExitError;
@@ -178,7 +180,8 @@ int RunScrutiny(const QStringList& args) {
 int RunAnalysis(const QStringList& args) {
   Arguments a(args, kAnalysisSpec.options);
   if (!a.ok()) return UsageError(a.error(), kAnalysisSpec);
-  if (a.positional().size() != 1) return UsageError(QStringLiteral("Falta el fichero BASE"), kAnalysisSpec);
+  if (const QString bad = a.operandsError({QStringLiteral("BASE")}); !bad.isEmpty())
+    return UsageError(bad, kAnalysisSpec);
 
   System s;
   if (!PrepareSystem(a, s)) return kExitError;

@@ -4,6 +4,7 @@
 
 #include "cli/cli_args.h"
 #include "cli/cli_output.h"
+#include "files/file_error_text.h"
 #include "history/draw_history.h"
 
 namespace brontevaskil::cli {
@@ -14,6 +15,12 @@ std::string IsoDate(int32_t date) {
   return text;
 }
 
+void PrintHistoryError(const QString& path, QString error) {
+  error = SpanishFileError(error);
+  if (!error.contains(path)) error = QStringLiteral("No se puede abrir el histórico %1: %2").arg(path, error);
+  PrintErr("ERROR: " + error.toStdString() + "\n");
+}
+
 bool OpenHistory(const Arguments& a, DrawHistory& history) {
   const QString path =
       a.has(QStringLiteral("--db")) ? a.value(QStringLiteral("--db")) : DrawHistory::defaultPath();
@@ -21,7 +28,7 @@ bool OpenHistory(const Arguments& a, DrawHistory& history) {
   history.setWaitNotice([](const QString& text) { PrintErr(text.toStdString() + "\n"); });
   QString notice, error;
   if (!history.open(path, &notice, &error)) {
-    PrintErr(error.toStdString() + "\n");
+    PrintHistoryError(path, error);
     return false;
   }
   if (!notice.isEmpty()) PrintErr(notice.toStdString() + "\n");

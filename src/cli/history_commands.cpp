@@ -7,17 +7,33 @@
 #include "cli/cli_args.h"
 #include "cli/cli_command.h"
 #include "cli/cli_output.h"
+#include "cli/cli_stdin.h"
 #include "cli/history_access.h"
 #include "files/game_catalogue.h"
 #include "history/draw_history.h"
 #include "history/draw_text_import.h"
+#include "i18n/text_decoding.h"
 
 namespace brontevaskil::cli {
 namespace {
 
-const char* const kHistoryUsage =
-    "history import FILE --game N [--db PATH] [--replace-conflicts] [--json] | "
-    "history list --game N [--db PATH] [--json]";
+const CommandSpec kHistorySpec{
+    "history",
+    "history import FICHERO|- --game N [--db RUTA] [--replace-conflicts] [--json]\n"
+    "history list --game N [--db RUTA] [--json]",
+    "Importa sorteos pasados al histórico del programa o los lista.",
+    {{"--game", "N", "El tipo de juego, con su número en la lista de juegos (8: Primitiva con Reintegro)"},
+     kDbOption,
+     {"--replace-conflicts", "",
+      "En un sorteo distinto del guardado (misma fecha, otros números), guarda el del fichero"},
+     kJsonOption},
+    "import lee un fichero de texto de sorteos (- lee la entrada estándar) y añade los que faltan;\n"
+    "completa los datos que les faltaban a los guardados y lista los sorteos distintos de los\n"
+    "guardados con las dos versiones. list escribe los sorteos del juego, del más reciente al más\n"
+    "antiguo."};
+
+// A draw file is a few megabytes at most; anything bigger is not one.
+constexpr qint64 kLargestDrawFile = 64LL << 20;
 
 // The game of "--game N", N as the game list numbers it (8 for "08: Primitiva con Reintegro").
 std::optional<GameType> GameOf(const Arguments& a) {
@@ -59,7 +75,7 @@ bool OpenHistoryToWrite(const Arguments& a, DrawHistory& history) {
       a.has(QStringLiteral("--db")) ? a.value(QStringLiteral("--db")) : DrawHistory::defaultPath();
   QString notice, error;
   if (!history.open(path, HistoryAccess::ReadWrite, &notice, &error)) {
-    PrintErr(error.toStdString() + "\n");
+    PrintHistoryError(path, error);
     return false;
   }
   if (!notice.isEmpty()) PrintErr(notice.toStdString() + "\n");
@@ -68,14 +84,22 @@ bool OpenHistoryToWrite(const Arguments& a, DrawHistory& history) {
 
 int HistoryImport(const Arguments& a, const GameType& game, bool json) {
   const DrawShape shape = DrawShapeOf(game);
-  QString text, error;
-  if (!ReadDrawFile(a.positional()[1], text, error)) {
-    PrintErr(error.toStdString() + "\n");
-    return kExitError;
+  const QString& file = a.positional()[1];
+  QString text;
+  {
+    QByteArray bytes;
+    QString error;
+    if (!ReadInputFile(file, kLargestDrawFile, bytes, error)) {
+      PrintErr(error.toStdString() + "\n");
+      return kExitError;
+    }
+    text = DecodeLegacyText(bytes);
   }
   const ColumnMapping mapping = DetectColumns(text, shape);
   if (const QString bad = CheckMapping(mapping, shape); !bad.isEmpty()) {
-    PrintErr("No se reconocen las columnas del fichero: " + bad.toStdString() + "\n");
+    PrintErr("ERROR: No se reconocen las columnas del fichero " +
+             (IsStandardInput(file) ? kStandardInputShown : file).toStdString() + ": " + bad.toStdString() +
+             "\n");
     return kExitError;
   }
   ParsedDraws parsed = ParseDraws(text, shape, mapping);
@@ -95,11 +119,11 @@ int HistoryImport(const Arguments& a, const GameType& game, bool json) {
   }
   const int32_t replaced = replace ? outcome.conflictCount : 0;
   if (json) {
-    std::string out = "{\"added\":" + std::to_string(outcome.added) +
-                      ",\"duplicates\":" + std::to_string(outcome.duplicates) +
-                      ",\"completed\":" + std::to_string(outcome.completed) +
+    std::string out = "{\"added\":" + CountText(outcome.added) +
+                      ",\"duplicates\":" + CountText(outcome.duplicates) +
+                      ",\"completed\":" + CountText(outcome.completed) +
                       ",\"replaced\":" + std::to_string(replaced) +
-                      ",\"unknownComplementary\":" + std::to_string(parsed.unknownComplementary) +
+                      ",\"unknownComplementary\":" + CountText(parsed.unknownComplementary) +
                       ",\"unknownExtras\":" + std::to_string(parsed.unknownExtras) +
                       ",\"conflictCount\":" + std::to_string(outcome.conflictCount) + ",\"conflicts\":[";
     for (size_t i = 0; i < outcome.conflicts.size(); ++i)
@@ -112,15 +136,15 @@ int HistoryImport(const Arguments& a, const GameType& game, bool json) {
     PrintOut(out + "]}\n");
     return kExitOk;
   }
-  std::string out = "Sorteos añadidos: " + std::to_string(outcome.added) +
-                    "\nRepetidos (ya estaban): " + std::to_string(outcome.duplicates) + "\n";
+  std::string out = "Sorteos añadidos: " + CountText(outcome.added) +
+                    "\nRepetidos (ya estaban): " + CountText(outcome.duplicates) + "\n";
   if (outcome.completed > 0)
-    out += "Completados (el fichero trae lo que les faltaba): " + std::to_string(outcome.completed) + "\n";
+    out += "Completados (el fichero trae lo que les faltaba): " + CountText(outcome.completed) + "\n";
   if (parsed.unknownComplementary > 0 || parsed.unknownExtras > 0)
-    out += "Sorteos del fichero sin complementario: " + std::to_string(parsed.unknownComplementary) +
-           "; sin " + ExtraName(game).toStdString() + ": " + std::to_string(parsed.unknownExtras) + "\n";
+    out += "Sorteos del fichero sin complementario: " + CountText(parsed.unknownComplementary) +
+           "; sin " + ExtraName(game).toStdString() + ": " + CountText(parsed.unknownExtras) + "\n";
   if (outcome.conflictCount > 0) {
-    out += "Distintos de los guardados: " + std::to_string(outcome.conflictCount) +
+    out += "Distintos de los guardados: " + CountText(outcome.conflictCount) +
            (replace ? " (se guarda el del fichero)\n"
                     : " (se deja el guardado; --replace-conflicts toma el del fichero)\n");
     for (const DrawConflict& c : outcome.conflicts)
@@ -130,7 +154,7 @@ int HistoryImport(const Arguments& a, const GameType& game, bool json) {
       out += "  y " + std::to_string(outcome.conflictCount - static_cast<int32_t>(outcome.conflicts.size())) +
              " más\n";
   }
-  out += "Líneas rechazadas: " + std::to_string(parsed.refusedCount) + "\n";
+  out += "Líneas rechazadas: " + CountText(parsed.refusedCount) + "\n";
   for (const RefusedLine& r : parsed.refused)
     out += "  línea " + std::to_string(r.line) + ": " + r.reason.toStdString() + "\n";
   if (parsed.refusedCount > static_cast<int64_t>(parsed.refused.size()))
@@ -167,23 +191,22 @@ int HistoryList(const Arguments& a, const GameType& game, bool json) {
 }
 
 int RunHistory(const QStringList& args) {
-  Arguments a(args, {QStringLiteral("--game"), QStringLiteral("--db")},
-              {QStringLiteral("--json"), QStringLiteral("--replace-conflicts")});
-  if (!a.ok()) return UsageError(a.error(), kHistoryUsage);
+  Arguments a(args, kHistorySpec.options);
+  if (!a.ok()) return UsageError(a.error(), kHistorySpec);
   const QString action = a.positional().value(0);
   const bool import = action == QStringLiteral("import");
   if (!(import && a.positional().size() == 2) &&
       !(action == QStringLiteral("list") && a.positional().size() == 1))
-    return UsageError(QStringLiteral("Se espera 'import FICHERO' o 'list'"), kHistoryUsage);
+    return UsageError(QStringLiteral("Se espera 'import FICHERO' o 'list'"), kHistorySpec);
   const std::optional<GameType> game = GameOf(a);
   if (!game)
-    return UsageError(QStringLiteral("--game N: el número de un tipo de juego de la lista"), kHistoryUsage);
+    return UsageError(QStringLiteral("--game N: el número de un tipo de juego de la lista"), kHistorySpec);
   const bool json = a.has(QStringLiteral("--json"));
   return import ? HistoryImport(a, *game, json) : HistoryList(a, *game, json);
 }
 
 }  // namespace
 
-BRONTEVASKIL_CLI_COMMAND(history, kHistoryUsage, RunHistory);
+BRONTEVASKIL_CLI_REGISTER(history, kHistorySpec, RunHistory);
 
 }  // namespace brontevaskil::cli

@@ -17,6 +17,15 @@ bool IsHelpOption(const QString& arg) {
   return arg == QStringLiteral("--help") || arg == QStringLiteral("-h");
 }
 
+// Whether the command's options, before a "--", ask for JSON.
+bool AsksForJson(const QStringList& args) {
+  for (const QString& arg : args) {
+    if (arg == QStringLiteral("--")) return false;
+    if (arg == QStringLiteral("--json")) return true;
+  }
+  return false;
+}
+
 int ShortUsage() {
   std::string text = "Uso:\n  brontevaskil-cli --help\n  brontevaskil-cli --version\n";
   for (const Command& c : Commands()) text += "  brontevaskil-cli " + c.spec.name + " ...\n";
@@ -61,15 +70,18 @@ int main(int argc, char** argv) {
   const QString first = args.takeFirst();
   const std::string name = first.toStdString();
   if (name == "--version" || name == "version") {
-    PrintOut(std::string("BRONTEVASKIL ") + brontevaskil::build::kVersionLabel + "\n");
+    PrintOut(std::string("brontevaskil-cli (BRONTEVASKIL) ") + brontevaskil::build::kVersionLabel + "\n");
     return kExitOk;
   }
   if (IsHelpOption(first) || name == "help") return Help(args);
   if (const Command* command = FindCommand(name)) {
     // "COMMAND --help" wherever it stands, before the command looks at anything else
-    for (const QString& arg : args)
+    for (const QString& arg : args) {
+      if (arg == QStringLiteral("--")) break;
       if (IsHelpOption(arg)) return Help({first});
-    return command->run(args);
+    }
+    BeginCommand(name, AsksForJson(args));
+    return EndCommand(command->run(args));
   }
   PrintErr("Orden desconocida: " + name + "\n");
   return ShortUsage();

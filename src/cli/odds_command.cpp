@@ -5,6 +5,7 @@
 
 #include "cli/cli_args.h"
 #include "cli/cli_command.h"
+#include "cli/cli_help.h"
 #include "cli/cli_output.h"
 #include "cli/evaluated_system.h"
 #include "evaluation/evaluation_json.h"
@@ -17,7 +18,16 @@ namespace brontevaskil::cli {
 
 namespace {
 
-const char* const kOddsUsage = "odds BASE.xml [--bets FILE] [--prizes FILE] [--json]";
+const CommandSpec kSpec{
+    "odds",
+    "odds BASE.xml [--bets FICHERO|-] [--prizes FICHERO] [--json]",
+    "Probabilidades de cada premio del sistema sobre todos los sorteos posibles del juego.",
+    {{"--bets", "FICHERO",
+      "Evalúa las apuestas de ese fichero (- lee la entrada estándar) en lugar de calcularlas"},
+     {"--prizes", "FICHERO", "Lee los premios de cada categoría de ese fichero en lugar de los guardados"},
+     {"--json", "", "Escribe el resultado como un objeto JSON (campos en el manual)"}},
+    "Da, como fracciones exactas, la probabilidad del mejor premio y de algún premio de cada\n"
+    "categoría, la de algún premio y lo que devuelve cada euro jugado."};
 
 std::string Percent(const Fraction& f) {
   return FormatDecimal(f.value() * 100, 6).toStdString() + "%";
@@ -40,9 +50,10 @@ std::string OddsText(const GameOdds& odds) {
 }
 
 int RunOdds(const QStringList& args) {
-  Arguments a(args, {QStringLiteral("--bets"), QStringLiteral("--prizes")}, {QStringLiteral("--json")});
-  if (!a.ok()) return UsageError(a.error(), kOddsUsage);
-  if (a.positional().size() != 1) return UsageError(QStringLiteral("Falta el fichero BASE"), kOddsUsage);
+  Arguments a(args, kSpec.options);
+  if (!a.ok()) return UsageError(a.error(), kSpec);
+  if (const QString bad = a.operandsError({QStringLiteral("BASE")}); !bad.isEmpty())
+    return UsageError(bad, kSpec);
 
   System s;
   if (!PrepareSystem(a, s)) return kExitError;
@@ -79,6 +90,6 @@ int RunOdds(const QStringList& args) {
 
 }  // namespace
 
-BRONTEVASKIL_CLI_COMMAND(odds, kOddsUsage, RunOdds);
+BRONTEVASKIL_CLI_REGISTER(odds, kSpec, RunOdds);
 
 }  // namespace brontevaskil::cli

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 
 #include "evaluation/text_format.h"
 
@@ -18,10 +20,14 @@ void Field(std::string& json, const char* key, const std::string& value) {
   json += value;
 }
 
-// The shortest text that reads back as the same double.
-std::string JsonNumber(double value) {
+// The number rounded to the decimals its text shows ("014,286" -> 14.286, never
+// 100.00000000000001), written as the shortest text that reads back as that value.
+std::string JsonNumber(double value, int decimals) {
   char buffer[64];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+  double rounded = std::strtod(buffer, nullptr);
+  if (rounded == 0) rounded = 0;  // no -0
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, rounded).ptr;
   return std::string(buffer, end);
 }
 
@@ -34,7 +40,7 @@ std::string GuaranteesJson(const GuaranteeTable& table) {
     const GuaranteeRow& row = table.rows[r];
     if (r != 6) json += ",";
     json += "{\"index\":" + PlainNumber(r) + ",\"count\":" + PlainNumber(row.count) +
-            ",\"percent\":" + JsonNumber(row.cumulativePercent) + ",\"cells\":[";
+            ",\"percent\":" + JsonNumber(row.cumulativePercent, 3) + ",\"cells\":[";
     if (row.count >= 1) {
       for (int c = r; c >= lowest; --c) {
         if (c != r) json += ",";
@@ -86,15 +92,15 @@ std::string GameOddsJson(const GameOdds& odds) {
     json += ",";
     Field(json, "pAny", quoted(odds.pAny(i)));
     json += ",";
-    Field(json, "expectedBets", JsonNumber(odds.expectedBets(i)));
+    Field(json, "expectedBets", JsonNumber(odds.expectedBets(i), 6));
     json += "}";
   }
   json += "},";
   Field(json, "pAnyPrize", quoted(odds.pAnyPrize()));
   json += ",";
-  Field(json, "returnPerEuro", JsonNumber(odds.returnPerEuro()));
+  Field(json, "returnPerEuro", JsonNumber(odds.returnPerEuro(), 4));
   json += ",";
-  Field(json, "deviationPerEuro", JsonNumber(odds.deviationPerEuro()));
+  Field(json, "deviationPerEuro", JsonNumber(odds.deviationPerEuro(), 4));
   return json + "}";
 }
 

@@ -241,18 +241,25 @@ void ReadFilterChild(FilterId id, const QDomElement& child, FilterSettings& f, S
 
 }  // namespace
 
-void ReadFilterSection(const QDomElement& filtros, FilterSettings& settings, OpenErrorList& errors) {
+void ReadFilterSection(const QDomElement& filtros, FilterSettings& settings, OpenErrorList& errors,
+                       OpenErrorList& warnings) {
+  SectionFault unknown;
   ForEachChildElement(filtros, [&](const QDomElement& filtro) {
     if (!filtro.hasAttribute(QStringLiteral("nombre"))) return;
-    const auto id =
-        FilterFromName(filtro.attribute(QStringLiteral("nombre")).trimmed().toUpper().toStdString());
-    if (!id) return;  // not one of the twelve keys
+    const QString name = filtro.attribute(QStringLiteral("nombre")).trimmed();
+    const auto id = FilterFromName(name.toUpper().toStdString());
+    if (!id) {
+      // not one of the twelve keys: a newer program's filter or a typing error
+      unknown.set("Filtro desconocido '" + Shortened(name, 40).toStdString() + "'");
+      return;
+    }
     SectionFault fault;
     if (const auto on = NumberAttribute(filtro, "activado", 0, 1, fault)) SetEnabled(settings, *id, *on == 1);
     ForEachChildElement(filtro,
                         [&](const QDomElement& child) { ReadFilterChild(*id, child, settings, fault); });
     errors.add(Label(*id), fault.take());
   });
+  warnings.add("FILTROS", unknown.take());
 }
 
 }  // namespace brontevaskil

@@ -26,8 +26,8 @@ constexpr int64_t kHighestBetCount = 99999999;
 // FPRINCIPAL0011, followed by the file's name and why it could not be taken.
 Message CannotOpen(const QString& path, const QString& reason) {
   Message m = Message::catalog(MessageIcon::Error, "FPRINCIPAL0011", "ERROR AL ABRIR EL FICHERO");
-  if (!path.isEmpty()) m.append(" " + Shortened(ShortFileName(path)).toStdString());
-  if (!reason.isEmpty()) m.append(" (" + Shortened(reason).toStdString() + ")");
+  if (!path.isEmpty()) m.append(" " + Shortened(path, kLongestPath).toStdString());
+  if (!reason.isEmpty()) m.append(" (" + Shortened(SpanishFileError(reason)).toStdString() + ")");
   return m;
 }
 
@@ -43,7 +43,8 @@ class BaseReader {
     if (name == QLatin1String("COMPLEMENTARIO")) return readComplementary(section);
     if (name == QLatin1String("BASEASCII")) return readBetFile(section);
     if (name == QLatin1String("REDUCCION")) return readReduction(section);
-    if (name == QLatin1String("FILTROS")) return ReadFilterSection(section, s_.filters, result_.errors);
+    if (name == QLatin1String("FILTROS"))
+      return ReadFilterSection(section, s_.filters, result_.errors, result_.warnings);
   }
 
  private:
@@ -59,24 +60,33 @@ class BaseReader {
     b.extraMode = ExtraNumberMode::Direct;
     b.attachExtras = false;
     SectionFault fault;
+    SectionFault outside;
     // The game type first, wherever it stands: the numbers and extras are judged against it.
     ForEachChildElement(section, [&](const QDomElement& e) {
       if (NameIs(e, "BASE_TIPO")) readGameType(e, fault);
     });
     ForEachChildElement(section, [&](const QDomElement& e) {
       if (NameIs(e, "BASE_NUMEROS")) {
-        // numbers above the highest number are dropped without a word, as the grid hides them
-        ReadList(e, "numeros", 1, std::numeric_limits<int>::max(), fault, [&](int v) {
-          if (v <= b.highestNumber && v <= kMaxNumber) b.marked[v] = true;
-        });
+        // numbers the game does not have are dropped, as the grid hides them, and told
+        const int highest = std::min<int>(b.highestNumber, kMaxNumber);
+        OutsideGame dropped;
+        ReadList(e, "numeros", std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), fault,
+                 [&](int v) {
+                   if (v >= 1 && v <= highest)
+                     b.marked[v] = true;
+                   else
+                     dropped.add(v);
+                 });
+        outside.set(dropped.take(1, highest, Name(e)));
       }
-      if (NameIs(e, "BASE_ESTRELLAS")) readExtras(e, fault);
+      if (NameIs(e, "BASE_ESTRELLAS")) readExtras(e, fault, outside);
       if (NameIs(e, "GUARDARESTRELLAS")) {
         if (const auto v = NumberAttribute(e, "valor", 0, 1, fault)) b.attachExtras = *v == 1;
       }
     });
     result_.combinationRead = true;
     result_.errors.add("NUMEROS", fault.take());
+    result_.warnings.add("NUMEROS", outside.take());
   }
 
   void readGameType(const QDomElement& e, SectionFault& fault) {
@@ -101,7 +111,7 @@ class BaseReader {
     }
   }
 
-  void readExtras(const QDomElement& e, SectionFault& fault) {
+  void readExtras(const QDomElement& e, SectionFault& fault, SectionFault& outside) {
     BaseCombination& b = s_.base;
     std::pair<int, int> range{0, kMaxExtra};
     bool offered = true;
@@ -110,13 +120,20 @@ class BaseReader {
       offered = extras.has_value();
       if (extras) range = *extras;
     }
-    ReadList(e, "estrellas", 0, kMaxExtra, fault, [&](int v) {
-      if (offered && v >= range.first && v <= range.second) {
-        b.markedExtras[v] = true;
-      } else {
-        fault.set("Número extra " + std::to_string(v) + " no ofrecido por el tipo de juego en " + Name(e));
-      }
-    });
+    OutsideGame dropped;
+    bool any = false;
+    ReadList(e, "estrellas", std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), fault,
+             [&](int v) {
+               any = true;
+               if (offered && v >= range.first && v <= range.second)
+                 b.markedExtras[v] = true;
+               else
+                 dropped.add(v);
+             });
+    if (any && !offered)
+      outside.set("El tipo de juego no tiene número extra; no se tiene en cuenta " + Name(e));
+    else
+      outside.set(dropped.take(range.first, range.second, Name(e)));
     if (const auto mode = NumberAttribute(e, "tipo", 0, 2, fault))
       b.extraMode = static_cast<ExtraNumberMode>(*mode);
   }
@@ -254,6 +271,12 @@ BaseFileOpenResult ReadBaseDocument(const QByteArray& content, const QString& pa
     result.messages.push_back(
         Message::catalog(MessageIcon::Error, "FPRINCIPAL0016", "ERRORES detectados al abrir la BASE:")
             .append("\r\n\r\n" + result.errors.text()));
+  }
+  if (!result.warnings.empty()) {
+    result.messages.push_back(Message::fixed(
+        MessageIcon::Warning,
+        "AVISO: Valores que el programa no admite en la BASE; no se tienen en cuenta:\r\n\r\n" +
+            result.warnings.text()));
   }
   if (!result.importedFrom.empty()) {
     result.messages.push_back(Message::catalog(MessageIcon::Warning, "FPRINCIPAL0017",

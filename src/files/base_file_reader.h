@@ -57,6 +57,9 @@ struct BaseFileOpenResult {
   // set-up changed (file name and SavedFlag included) and `messages` holds FPRINCIPAL0011.
   bool opened = false;
   OpenErrorList errors;
+  // Values the game does not admit and names the program does not know: dropped, as the
+  // windows would, and told in one warning.
+  OpenErrorList warnings;
   std::vector<Message> messages;  // to show in order: the error list, the imported-file warning
   bool combinationRead = false;   // marks, game type or K changed: refresh counts and notation
   bool gameTypeApplied = false;   // the game type of the file was applied
@@ -73,6 +76,8 @@ BaseFileOpenResult ReadBaseDocument(const QByteArray& content, const QString& pa
                                     const BaseFileOpenOptions& options);
 
 // Reads the Filtros element into the settings and enabled flags, one error line per filter.
-void ReadFilterSection(const QDomElement& filtros, FilterSettings& settings, OpenErrorList& errors);
+// A filter whose name the program does not know is a line of `warnings`.
+void ReadFilterSection(const QDomElement& filtros, FilterSettings& settings, OpenErrorList& errors,
+                       OpenErrorList& warnings);
 
 }  // namespace brontevaskil

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "files/xml_guard.h"
 
@@ -17,15 +18,59 @@ namespace brontevaskil::base_file_detail {
 // in a message or a window would fill the screen.
 inline constexpr qsizetype kLongestPath = 4096;
 
-// The last fault met in one section of the file; it becomes that section's error line.
+// The faults met in one section of the file, each named once; they become that section's
+// error line. A hostile file can hold thousands: the first few are named, the rest counted.
 class SectionFault {
  public:
-  void set(std::string description) { last_ = std::move(description); }
-  // The description, forgotten once taken.
-  std::string take() { return std::exchange(last_, std::string()); }
+  static constexpr int kNamed = 8;
+  void set(std::string description) {
+    if (description.empty()) return;
+    if (named_ < kNamed) {
+      if (text_.find(description) != std::string::npos) return;
+      text_ += (text_.empty() ? "" : "; ") + description;
+      ++named_;
+    } else {
+      ++more_;
+    }
+  }
+  // The descriptions, forgotten once taken.
+  std::string take() {
+    std::string text = std::exchange(text_, std::string());
+    if (more_ > 0) text += "; y " + std::to_string(more_) + " más";
+    named_ = 0;
+    more_ = 0;
+    return text;
+  }
 
  private:
-  std::string last_;
+  std::string text_;
+  int named_ = 0;
+  int more_ = 0;
+};
+
+// Values the game does not admit, dropped as the windows drop them, listed for a warning:
+// "50, 0 no entran en el juego (1-49) en BASE_NUMEROS".
+class OutsideGame {
+ public:
+  void add(int64_t value) {
+    if (count_ < SectionFault::kNamed) values_ += (values_.empty() ? "" : ", ") + std::to_string(value);
+    ++count_;
+  }
+  // The description for `where`, forgotten once taken; "" when nothing was dropped.
+  std::string take(int64_t lo, int64_t hi, const std::string& where) {
+    if (count_ == 0) return {};
+    std::string text = values_;
+    if (count_ > SectionFault::kNamed) text += " y " + std::to_string(count_ - SectionFault::kNamed) + " más";
+    text += (count_ == 1 ? " no entra" : " no entran") + std::string(" en el juego (") + std::to_string(lo) +
+            "-" + std::to_string(hi) + ") en " + where;
+    values_.clear();
+    count_ = 0;
+    return text;
+  }
+
+ private:
+  std::string values_;
+  int count_ = 0;
 };
 
 // The element's name for a fault line; some elements are read whatever their names.

@@ -232,7 +232,7 @@ QString WithTextExtension(const QString& path) {
 
 Message BetFileErrorMessage(const QString& path, const std::string& reason) {
   return Message::catalog(MessageIcon::Error, kReportErrorId, kReportErrorDefault)
-      .append(" " + QFileInfo(path).fileName().toStdString() + " (" + reason + ")");
+      .append(" " + path.toStdString() + " (" + reason + ")");
 }
 
 BetFileResult WriteBetFile(const QString& path, const BetTable& bets, int32_t count,

@@ -314,14 +314,23 @@ BetImportResult ImportBetsFromText(const QString& path, const BetImportOptions& 
   if (RefusesOptions(options, result)) return result;
 
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-    Refuse(result,
-           "No se puede abrir el fichero " + QFileInfo(path).fileName().toStdString() + ": " +
-               FileErrorText(file).toStdString(),
-           "");
+  if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    const QString why = QFileInfo(path).isDir()
+                            ? SpanishFileError(QStringLiteral("file to open is a directory"))
+                            : FileErrorText(file);
+    Refuse(result, "No se puede abrir el fichero " + path.toStdString() + ": " + why.toStdString(), "");
     return result;
   }
   return ImportBetsFromDevice(file, options, progress);
+}
+
+void NameTheFile(BetImportResult& result, const std::string& shownName) {
+  // a refusal or "0 bets" says which file; the messages about the bets themselves need not
+  if (result.messages.empty() || (!result.refused && result.count != 0)) return;
+  Message& last = result.messages.back();
+  for (const MessagePart& part : last.parts)
+    if (part.text.find(shownName) != std::string::npos) return;
+  last.append("\r\nFichero: " + shownName);
 }
 
 BetImportResult ImportBetsFromDevice(QIODevice& file, const BetImportOptions& options,

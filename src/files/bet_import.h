@@ -49,6 +49,9 @@ struct BetImportResult {
 // memory never follows the longest line.
 BetImportResult ImportBetsFromText(const QString& path, const BetImportOptions& options,
                                    ProgressReporter& progress);
+// A refusal or an import of no bets names the file (`shownName`: its path as given, or how
+// standard input is called), for callers that read several files at once.
+void NameTheFile(BetImportResult& result, const std::string& shownName);
 // The same from an open, seekable device (a file or a buffer), read from its start.
 BetImportResult ImportBetsFromDevice(QIODevice& device, const BetImportOptions& options,
                                      ProgressReporter& progress);

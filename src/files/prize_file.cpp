@@ -1,18 +1,25 @@
 #include "files/prize_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
 #include <cmath>
 
+#include "files/file_error_text.h"
+
 namespace brontevaskil {
 
 bool ReadPrizeFile(const QString& path, const PrizeShape& shape, PrizeTable& table, QString& error) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly) || file.size() > (1 << 20)) {
-    error = QStringLiteral("No se puede leer %1").arg(path);
+  const bool folder = QFileInfo(path).isDir();
+  if (folder || !file.open(QIODevice::ReadOnly) || file.size() > (1 << 20)) {
+    const QString why = folder          ? SpanishFileError(QStringLiteral("file to open is a directory"))
+                        : file.isOpen() ? QStringLiteral("ocupa más de 1 MB")
+                                        : FileErrorText(file);
+    error = QStringLiteral("ERROR: No se puede leer el fichero de premios %1: %2").arg(path, why);
     return false;
   }
   const std::vector<std::string> names = PrizeCategoryNames(shape);

@@ -1,11 +1,13 @@
 #include "pipeline/filter_backtest.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "filters/apply_filters.h"
 #include "model/bet_table.h"
+#include "model/number_text.h"
 #include "pipeline/stream_system.h"
 
 namespace brontevaskil {
@@ -101,24 +103,32 @@ std::string FilterVerdict(const FilterShare& share, int64_t drawCount, uint64_t 
   // Two standard errors of a share of draws drawn at random from the game: within them, the
   // filter behaved as chance would.
   const double margin = 2 * std::sqrt(onGame * (1 - onGame) / static_cast<double>(drawCount)) + 1e-9;
+  // one decimal after the program's decimal comma, as every other text shows it
+  const auto percent = [](double share) {
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%.1f", 100 * share);
+    std::string out = digits;
+    std::replace(out.begin(), out.end(), '.', kDecimalSeparator[0]);
+    return out;
+  };
+  const std::string a = percent(onGame), b = percent(onDraws);
   char text[400];
-  const double a = 100 * onGame, b = 100 * onDraws;
   if (std::fabs(onDraws - onGame) <= margin)
     std::snprintf(text, sizeof text,
-                  "Quita el %.1f %% de las combinaciones y habría quitado el %.1f %% de los sorteos: "
+                  "Quita el %s %% de las combinaciones y habría quitado el %s %% de los sorteos: "
                   "ahorra dinero, pero no predice nada.",
-                  a, b);
+                  a.c_str(), b.c_str());
   else if (onDraws < onGame)
     std::snprintf(
         text, sizeof text,
-        "Quita el %.1f %% de las combinaciones y sólo habría quitado el %.1f %% de los sorteos: "
+        "Quita el %s %% de las combinaciones y sólo habría quitado el %s %% de los sorteos: "
         "en este histórico ha acertado más que el azar, lo que no asegura nada para el próximo sorteo.",
-        a, b);
+        a.c_str(), b.c_str());
   else
     std::snprintf(text, sizeof text,
-                  "Quita el %.1f %% de las combinaciones y habría quitado el %.1f %% de los sorteos: "
+                  "Quita el %s %% de las combinaciones y habría quitado el %s %% de los sorteos: "
                   "en este histórico ha descartado premios más a menudo que el azar.",
-                  a, b);
+                  a.c_str(), b.c_str());
   return text;
 }
 

@@ -226,7 +226,7 @@ TEST(CliCompute, ErrorsAndUsage) {
        {QStringLiteral("compute"), Data("ten_numbers.xml"), QStringLiteral("--bet-group"),
         QStringLiteral("1=") + Data("ninguno.txt")},
        1,
-       "Error al cargar algunas Apuestas."},
+       "ninguno.txt: no existe el fichero o la carpeta"},
       {"BetGroupXmlBroken",
        {QStringLiteral("compute"), Data("ten_numbers.xml"), QStringLiteral("--bet-group"),
         QStringLiteral("1=") + Data("truncated.xml")},

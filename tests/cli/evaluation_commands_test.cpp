@@ -34,7 +34,7 @@ TEST(CliGuarantees, OneBetOverTheFullSystemOfSevenNumbers) {
   EXPECT_EQ(o.value(QStringLiteral("total")).toInt(), 7);
   EXPECT_EQ(RowCounts(o), (std::vector<int>{1, 6, 0, 0, 0, 0, 0}));
   const QJsonObject top = o.value(QStringLiteral("rows")).toArray()[0].toObject();
-  EXPECT_NEAR(top.value(QStringLiteral("percent")).toDouble(), 100.0 / 7.0, 1e-12);
+  EXPECT_DOUBLE_EQ(top.value(QStringLiteral("percent")).toDouble(), 14.286);  // as the window rounds
   const QJsonArray cells = top.value(QStringLiteral("cells")).toArray();
   ASSERT_EQ(cells.size(), 7);
   EXPECT_EQ(cells[0].toObject().value(QStringLiteral("min")).toInt(), 1);

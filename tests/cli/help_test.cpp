@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include "support/cli_run.h"
 
@@ -64,10 +65,10 @@ TEST(CliHelp, EveryWayOfAskingGivesTheHelpOnStandardOutput) {
     EXPECT_TRUE(names.contains(QString::fromLatin1(name))) << name;
 }
 
-TEST(CliHelp, VersionIsTheProgramsLabel) {
+TEST(CliHelp, VersionNamesTheProgramAndItsLabel) {
   const CliRun run = Cli({QStringLiteral("--version")});
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.out, QStringLiteral("BRONTEVASKIL 7.0Z\n"));
+  EXPECT_EQ(run.out, QStringLiteral("brontevaskil-cli (BRONTEVASKIL) 7.0Z\n"));
 }
 
 // For every command: "help COMMAND", "COMMAND --help" and "COMMAND -h" print the same help,
@@ -94,6 +95,121 @@ TEST(CliHelp, EveryCommandsHelpListsOptionsTheParserTakes) {
       EXPECT_FALSE(parsed.err.contains(QStringLiteral("Opción desconocida"))) << option.toStdString();
     }
   }
+}
+
+// Every command's help says what it does and names its values in Spanish, as the manual
+// pages do (they are made from it).
+TEST(CliHelp, EveryCommandHasASummaryAndSpanishPlaceholders) {
+  static const QRegularExpression english(QStringLiteral("\\b(FILE|DATE|PATH)\\b"));
+  for (const QString& name : CommandNames(ProgramHelp())) {
+    const QString help = Cli({QStringLiteral("help"), name}).out;
+    const QString summary = help.section(QStringLiteral("\n\n"), 1, 1);
+    EXPECT_FALSE(summary.trimmed().isEmpty() || summary.startsWith(QStringLiteral("Opciones:")))
+        << name.toStdString() << ":\n"
+        << help.toStdString();
+    EXPECT_FALSE(english.match(help).hasMatch()) << name.toStdString() << ":\n" << help.toStdString();
+  }
+}
+
+struct OptionForm {
+  const char* name;
+  QStringList args;
+  QStringList same;  // a run whose output these must match, or none
+  int exitCode;
+  const char* message;  // on standard error, or ""
+  QByteArray input;     // standard input
+};
+
+QString TestFile(const char* name) {
+  return QStringLiteral(TEST_DATA_DIR "/") + QString::fromLatin1(name);
+}
+
+QByteArray Bytes(const char* name) {
+  QFile f(TestFile(name));
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+  return f.readAll();
+}
+
+// The GNU forms: --option=value as --option value, "--" ending the options, "-" for standard
+// input, and the usage errors they can make.
+TEST(CliOptionForms, GnuFormsGiveTheSameRunsAndClearUsageErrors) {
+  const QString base = TestFile("cli/ten_numbers.xml");
+  const QString seven = TestFile("evaluation/cli_seven_numbers.xml");
+  const QString bets = TestFile("evaluation/cli_five_bets.txt");
+  const QString c = QStringLiteral("compute");
+  const QString a = QStringLiteral("analysis");
+  const std::vector<OptionForm> forms = {
+      {"EqualsValue",
+       {c, base, QStringLiteral("--cycles=2")},
+       {c, base, QStringLiteral("--cycles"), QStringLiteral("2")},
+       0,
+       "",
+       {}},
+      {"EqualsFile",
+       {a, seven, QStringLiteral("--bets=") + bets},
+       {a, seven, QStringLiteral("--bets"), bets},
+       0,
+       "",
+       {}},
+      {"DashDashBeforeTheFile", {c, QStringLiteral("--"), base}, {c, base}, 0, "", {}},
+      {"DashDashEndsTheOptions",
+       {c, base, QStringLiteral("--"), QStringLiteral("--json")},
+       {},
+       2,
+       "Sobra el argumento: --json",
+       {}},
+      {"DashIsStandardInput",
+       {a, seven, QStringLiteral("--bets"), QStringLiteral("-")},
+       {a, seven, QStringLiteral("--bets"), bets},
+       0,
+       "",
+       Bytes("evaluation/cli_five_bets.txt")},
+      {"TwoBaseFiles", {c, base, seven}, {}, 2, "Sobra el argumento: ", {}},
+      {"NoBaseFile", {a}, {}, 2, "Falta el fichero BASE", {}},
+      {"SwitchWithAValue",
+       {c, base, QStringLiteral("--json=1")},
+       {},
+       2,
+       "La opción --json no lleva valor",
+       {}},
+      {"UnknownWithAValue",
+       {c, base, QStringLiteral("--cyclos=2")},
+       {},
+       2,
+       "Opción desconocida: --cyclos",
+       {}},
+      {"MissingValue", {c, base, QStringLiteral("--cycles")}, {}, 2, "Falta el valor de --cycles", {}},
+      {"HelpAfterDashDashIsAFile", {c, QStringLiteral("--"), QStringLiteral("--help")}, {}, 1, "--help", {}},
+  };
+  for (const OptionForm& form : forms) {
+    SCOPED_TRACE(form.name);
+    const CliRun run = Cli(form.args, 60000, form.input);
+    EXPECT_EQ(run.exitCode, form.exitCode) << run.err.toStdString();
+    if (*form.message) {
+      EXPECT_TRUE(run.err.contains(QString::fromUtf8(form.message))) << run.err.toStdString();
+    }
+    if (form.exitCode == 2) {
+      EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    }
+    if (!form.same.isEmpty()) {
+      const CliRun same = Cli(form.same);
+      EXPECT_EQ(run.out, same.out);
+      EXPECT_FALSE(run.out.isEmpty());
+    }
+  }
+}
+
+// history import - reads the draws from standard input, as from a file.
+TEST(CliOptionForms, HistoryImportReadsStandardInput) {
+  QTemporaryDir dir;
+  const QByteArray draws =
+      "Fecha;N1;N2;N3;N4;N5;N6;C;R\n03/01/2000;1;2;3;4;5;6;7;0\n05/01/2000;8;9;10;11;12;13;14;1\n";
+  const CliRun run = Cli(
+      {QStringLiteral("history"), QStringLiteral("import"), QStringLiteral("-"), QStringLiteral("--game=8"),
+       QStringLiteral("--db=") + dir.filePath(QStringLiteral("h.db")), QStringLiteral("--json")},
+      60000, draws);
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_EQ(run.json().value(QStringLiteral("added")).toInt(), 2) << run.out.toStdString();
 }
 
 // An option no command takes: usage error with that command's usage, not the program's help.

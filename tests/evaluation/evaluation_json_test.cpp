@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "evaluation/guarantee_engine.h"
 #include "evaluation_test_support.h"
 
@@ -27,12 +29,18 @@ TEST(GuaranteesJson, RowsForEveryIndexOfKAndCellsOfFilledRows) {
             "{\"index\":3,\"count\":0,\"percent\":100,\"cells\":[]}]}");
 }
 
-TEST(GuaranteesJson, PercentReadsBackExactly) {
+// Percentages as the window shows them, three decimals: 1/7 is 14.286 and the sum of the
+// sevenths is 100, never 100.00000000000001.
+TEST(GuaranteesJson, PercentIsRoundedAsTheWindowShowsIt) {
   GuaranteeBasis basis;
   basis.numberList = NumbersOneTo(7);
   NullProgress progress;
   const auto table = CalculateGuarantees(basis, Table(6, {{1, 2, 3, 4, 5, 6}}), 6, progress).table.value();
-  EXPECT_NE(GuaranteesJson(table).find("\"percent\":14.285714285714286,"), std::string::npos);
+  const std::string json = GuaranteesJson(table);
+  EXPECT_NE(json.find("\"percent\":14.286,"), std::string::npos) << json;
+  EXPECT_NE(json.find("\"percent\":100,"), std::string::npos) << json;
+  const std::regex tooLong("\"percent\":[0-9]+\\.[0-9]{4,}");
+  EXPECT_FALSE(std::regex_search(json, tooLong)) << json;
 }
 
 TEST(ScrutinyJson, EveryHitCountUpToK) {

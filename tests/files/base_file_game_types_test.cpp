@@ -50,7 +50,9 @@ TEST(BaseFileGameTypes, GameTypeVKAndExtrasComeFromTheCatalogue) {
     EXPECT_EQ(opened.draw.k, c.k);
     EXPECT_EQ(opened.base.numberList(), saved.base.numberList());
     EXPECT_EQ(opened.base.extraList(), c.extrasKept) << c.type;
-    EXPECT_EQ(r.errors.text().rfind("NUMEROS : ", 0) == 0, c.reported) << r.errors.text();
+    // extras the game does not offer are dropped with a warning, not an error
+    EXPECT_EQ(r.errors.text().find("NUMEROS : "), std::string::npos) << r.errors.text();
+    EXPECT_EQ(r.warnings.text().rfind("NUMEROS : ", 0) == 0, c.reported) << r.warnings.text();
   }
 }
 

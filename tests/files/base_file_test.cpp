@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "files/base_file_reader.h"
 #include "files/base_file_values.h"
@@ -381,6 +382,7 @@ TEST(BaseFile, FixedEditionKeepsGameTypeAndDropsHigherNumbers) {
   const auto r = OpenBaseFile(save.path, s, fixed);
   ASSERT_TRUE(r.opened);
   EXPECT_TRUE(r.errors.empty()) << r.errors.text();
+  EXPECT_EQ(r.warnings.text(), "NUMEROS : 70, 90 no entran en el juego (1-49) en Base_Numeros\r\n");
   EXPECT_EQ(s.base.gameType, 7);
   EXPECT_EQ(s.base.highestNumber, 49);
   EXPECT_EQ(s.base.numberList(), (std::vector<uint8_t>{2, 45}));
@@ -399,6 +401,63 @@ TEST(BaseFile, OpeningTwiceGivesTheSameSetUp) {
 
 QByteArray Wrapped(const QByteArray& sections) {
   return "<XML><BASE>" + sections + "</BASE></XML>";
+}
+
+// Values the game does not have are dropped, as the grid drops them, and one warning names
+// each of them with the game's range; so does a filter whose name the program does not know.
+// A value that is no number stays an error.
+TEST(BaseFile, ValuesOutsideTheGameAreWarnedOneByOne) {
+  const struct {
+    const char* name;
+    QByteArray sections;
+    std::vector<uint8_t> kept;
+    std::string warnings;
+    bool error;
+  } cases[] = {
+      {"AboveAndZero",
+       "<Combinacion><Base_Numeros numeros=\"1,50,0,7,-3\"/></Combinacion>",
+       {1, 7},
+       "NUMEROS : 50, 0, -3 no entran en el juego (1-49) en Base_Numeros\r\n",
+       false},
+      {"AgainstTheFilesGame",
+       "<Combinacion><Base_Tipo tipoIndex=\"4\" V=\"39\" K=\"7\"/><Base_Numeros "
+       "numeros=\"39,40\"/></Combinacion>",
+       {39},
+       "NUMEROS : 40 no entra en el juego (1-39) en Base_Numeros\r\n",
+       false},
+      {"ManyAreCounted",
+       "<Combinacion><Base_Numeros numeros=\"51,52,53,54,55,56,57,58,59,60,2\"/></Combinacion>",
+       {2},
+       "NUMEROS : 51, 52, 53, 54, 55, 56, 57, 58 y 2 más no entran en el juego (1-49) en Base_Numeros\r\n",
+       false},
+      {"ExtrasOfAGameWithout",
+       "<Combinacion><Base_Tipo tipoIndex=\"3\" V=\"49\" K=\"6\"/><Base_Numeros numeros=\"5\"/>"
+       "<Base_Estrellas estrellas=\"2\" tipo=\"0\"/></Combinacion>",
+       {5},
+       "NUMEROS : El tipo de juego no tiene número extra; no se tiene en cuenta Base_Estrellas\r\n",
+       false},
+      {"UnknownFilters",
+       "<Combinacion><Base_Numeros numeros=\"3\"/></Combinacion><Filtros>"
+       "<Filtro nombre=\"SUMAS\" activado=\"1\"/><Filtro nombre=\"CUADRADOS\" activado=\"1\"/>"
+       "<Filtro nombre=\"Primos\" activado=\"0\"/></Filtros>",
+       {3},
+       "FILTROS : Filtro desconocido 'CUADRADOS'; Filtro desconocido 'Primos'\r\n",
+       false},
+      {"NotANumberIsAnError", "<Combinacion><Base_Numeros numeros=\"4,x\"/></Combinacion>", {4}, "", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    BaseSetup s;  // Primitiva: V 49, K 6
+    const auto r = ReadBaseDocument(Wrapped(c.sections), QStringLiteral("/b/base.xml"), s, FullEdition());
+    ASSERT_TRUE(r.opened);
+    EXPECT_EQ(s.base.numberList(), c.kept);
+    EXPECT_EQ(r.warnings.text(), c.warnings);
+    EXPECT_EQ(!r.errors.empty(), c.error) << r.errors.text();
+    const bool warned = std::any_of(r.messages.begin(), r.messages.end(), [&](const Message& m) {
+      return m.icon == MessageIcon::Warning && m.defaultText().find(c.warnings) != std::string::npos;
+    });
+    EXPECT_EQ(warned, !c.warnings.empty());
+  }
 }
 
 // Hand-edited files may put the combination after the sections judged against it, or the
@@ -525,9 +584,8 @@ TEST(BaseFile, UnopenableFilesSayWhy) {
     ASSERT_EQ(r.messages.size(), 1u);
     const std::string text = r.messages[0].defaultText();
     EXPECT_EQ(r.messages[0].parts[0].id, "FPRINCIPAL0011");
-    // the file's name, then why
-    const std::string named =
-        "ERROR AL ABRIR EL FICHERO " + QFileInfo(c.path).fileName().toStdString() + " (";
+    // the file's path as given, then why
+    const std::string named = "ERROR AL ABRIR EL FICHERO " + c.path.toStdString() + " (";
     EXPECT_EQ(text.rfind(named, 0), 0u) << text;
     EXPECT_GT(text.size(), named.size() + 1) << text;
     EXPECT_NE(text.find(c.reason), std::string::npos) << text;

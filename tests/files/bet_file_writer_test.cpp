@@ -162,13 +162,13 @@ TEST(BetFileWriter, AStopKeepsTheOlderFileAndLeavesNoOther) {
 TEST(BetFileWriter, FailuresGiveTheReportErrorWithAReason) {
   const BetTable table = NumberTable({{1, 2, 3, 4, 5, 6}});
   NullProgress progress;
-  // the file's name, then the system's reason in Spanish
+  // the file's path as given, then the system's reason in Spanish
   const struct {
     QString path;
     const char* says;
   } cases[] = {{QStringLiteral("/nonexistent-folder/apuestas.txt"),
-                " apuestas.txt (no existe el fichero o la carpeta)"},
-               {QStringLiteral("/dev/full"), " full (no queda espacio en el disco)"}};
+                " /nonexistent-folder/apuestas.txt (no existe el fichero o la carpeta)"},
+               {QStringLiteral("/dev/full"), " /dev/full (no queda espacio en el disco)"}};
   for (const auto& c : cases) {
     const BetFileResult r = WriteBetFile(c.path, table, 1, nullptr, progress);
     EXPECT_FALSE(r.ok) << c.path.toStdString();

@@ -222,7 +222,7 @@ TEST_P(HostileXmlFile, BaseFileIsRefusedAndNothingChanges) {
   ASSERT_EQ(r.messages.size(), 1u);
   EXPECT_EQ(r.messages[0].parts[0].id, "FPRINCIPAL0011");
   const std::string text = r.messages[0].defaultText();
-  EXPECT_EQ(text.rfind("ERROR AL ABRIR EL FICHERO hostil.xml (el XML ", 0), 0u) << text;
+  EXPECT_EQ(text.rfind("ERROR AL ABRIR EL FICHERO /tmp/hostil.xml (el XML ", 0), 0u) << text;
   EXPECT_NE(text.find(c.reason), std::string::npos) << text;
   EXPECT_EQ(setup.base.baseFileName, "antes.xml");
   EXPECT_EQ(BuildBaseDocument(setup, kTexts), before);

@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <memory>
 
 namespace {
@@ -86,6 +87,13 @@ class InstalledTree : public ::testing::Test {
 };
 
 std::unique_ptr<QTemporaryDir> InstalledTree::tmp_;
+
+Result InstalledTreeRun(const QString& program, const QStringList& args) {
+  struct Runner : InstalledTree {
+    static Result Run(const QString& p, const QStringList& a) { return RunProgram(p, a); }
+  };
+  return Runner::Run(program, args);
+}
 
 const char* const kIds[] = {"example.brontevaskil.brontevaskil", "example.brontevaskil.brontevaskil_mini"};
 
@@ -258,17 +266,90 @@ TEST_P(InstalledEdition, MetainfoReleaseIsTheProgramsVersion) {
 
 INSTANTIATE_TEST_SUITE_P(Editions, InstalledEdition, ::testing::ValuesIn(kIds));
 
+// The manual pages are in Spanish, with a synopsis, and the tool's has a subsection for each
+// of its commands; none names a fixed installation folder.
+TEST_F(InstalledTree, ManualPagesAreSpanishWithASynopsisAndACommandEach) {
+  if (!HasTool("gzip")) GTEST_SKIP() << "gzip is not installed";
+  for (const char* program : {"brontevaskil", "brontevaskil-mini", "brontevaskil-cli"}) {
+    const Result page =
+        RunProgram(QStringLiteral("gzip"),
+                   {QStringLiteral("-dc"),
+                    installed(QStringLiteral("share/man/man1/%1.1.gz").arg(QString::fromUtf8(program)))});
+    ASSERT_EQ(page.exitCode, 0) << program;
+    for (const char* heading :
+         {".SH NOMBRE", ".SH SINOPSIS", ".SH DESCRIPCI", "\"Órdenes de usuario\"", ".SH \"VÉASE TAMBIÉN\""})
+      EXPECT_TRUE(page.out.contains(QString::fromUtf8(heading))) << program << ": " << heading;
+    EXPECT_TRUE(page.out.contains(QStringLiteral(".SH SINOPSIS\n.B %1\n").arg(QString::fromUtf8(program))))
+        << program;
+    for (const char* english :
+         {".SH NAME", ".SH DESCRIPTION", "User Commands", ".SH \"SEE ALSO\"", "/usr/share"})
+      EXPECT_FALSE(page.out.contains(QString::fromUtf8(english))) << program << ": " << english;
+  }
+  const Result page =
+      RunProgram(QStringLiteral("gzip"),
+                 {QStringLiteral("-dc"), installed(QStringLiteral("share/man/man1/brontevaskil-cli.1.gz"))});
+  const Result help =
+      RunProgram(installed(QStringLiteral("bin/brontevaskil-cli")), {QStringLiteral("--help")}, Session());
+  const QString commands =
+      help.out.section(QStringLiteral("Órdenes:\n"), 1).section(QStringLiteral("\n\n"), 0, 0);
+  int count = 0;
+  for (const QString& line : commands.split(QLatin1Char('\n'))) {
+    const QString name = line.trimmed().section(QLatin1Char(' '), 0, 0);
+    if (name.isEmpty()) continue;
+    ++count;
+    EXPECT_TRUE(page.out.contains(QStringLiteral(".SS \"%1:\"").arg(name))) << name.toStdString();
+  }
+  EXPECT_GE(count, 9);
+}
+
+// The package made from this build: `cpack -G DEB` into `folder`.
+QString MakePackage(const QString& folder, Result& made) {
+  made = InstalledTreeRun(QStringLiteral(CPACK_COMMAND_PATH),
+                          {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), folder,
+                           QStringLiteral("--config"), QStringLiteral(BUILD_DIR "/CPackConfig.cmake")});
+  const QStringList debs = QDir(folder).entryList({QStringLiteral("*.deb")}, QDir::Files);
+  return debs.size() == 1 ? folder + QLatin1Char('/') + debs.first() : QString();
+}
+
+// The Depends field's package names.
+QStringList Depends(const QString& control) {
+  QStringList names;
+  for (const QString& line : control.split(QLatin1Char('\n'))) {
+    if (!line.startsWith(QStringLiteral("Depends: "))) continue;
+    for (const QString& part : line.mid(9).split(QLatin1Char(',')))
+      names << part.section(QLatin1Char('|'), 0, 0).trimmed().section(QLatin1Char(' '), 0, 0);
+  }
+  return names;
+}
+
+// Whether this build was made with Debian's build flags (packaging/build-deb does so).
+bool BuiltWithDebianFlags() {
+  QFile cache(QStringLiteral(BUILD_DIR "/CMakeCache.txt"));
+  return cache.open(QIODevice::ReadOnly) && cache.readAll().contains("BRONTEVASKIL_DEBIAN_FLAGS:BOOL=ON");
+}
+
+// Two packages of one commit, made a while apart, are the same bytes: no file in them is dated
+// by the time it was made.
+TEST_F(InstalledTree, TwoPackagesOfOneCommitAreTheSameBytes) {
+  if (!HasTool("dpkg-deb")) GTEST_SKIP() << "dpkg-deb is not installed";
+  Result made;
+  const QString first = MakePackage(tmp_->filePath(QStringLiteral("deb-1")), made);
+  ASSERT_FALSE(first.isEmpty()) << made.out.toStdString() << made.err.toStdString();
+  QThread::sleep(2);  // a later second: any time stamp would differ
+  const QString second = MakePackage(tmp_->filePath(QStringLiteral("deb-2")), made);
+  ASSERT_FALSE(second.isEmpty()) << made.out.toStdString() << made.err.toStdString();
+  QFile a(first), b(second);
+  ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+  const QByteArray bytesA = a.readAll(), bytesB = b.readAll();
+  EXPECT_GT(bytesA.size(), 0);
+  EXPECT_TRUE(bytesA == bytesB) << "the two packages differ";
+}
+
 TEST_F(InstalledTree, DebianPackageHoldsTheSameFilesUnderUsr) {
   if (!HasTool("dpkg-deb")) GTEST_SKIP() << "dpkg-deb is not installed";
-  const QString out = tmp_->filePath(QStringLiteral("deb"));
-  const Result made =
-      RunProgram(QStringLiteral(CPACK_COMMAND_PATH),
-                 {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), out,
-                  QStringLiteral("--config"), QStringLiteral(BUILD_DIR "/CPackConfig.cmake")});
-  ASSERT_EQ(made.exitCode, 0) << made.out.toStdString() << made.err.toStdString();
-  const QStringList debs = QDir(out).entryList({QStringLiteral("*.deb")}, QDir::Files);
-  ASSERT_EQ(debs.size(), 1);
-  const QString deb = out + QLatin1Char('/') + debs.first();
+  Result made;
+  const QString deb = MakePackage(tmp_->filePath(QStringLiteral("deb")), made);
+  ASSERT_FALSE(deb.isEmpty()) << made.out.toStdString() << made.err.toStdString();
   const Result contents = RunProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), deb});
   for (const char* path :
        {"./usr/bin/brontevaskil", "./usr/bin/brontevaskil-mini", "./usr/bin/brontevaskil-cli",
@@ -281,18 +362,24 @@ TEST_F(InstalledTree, DebianPackageHoldsTheSameFilesUnderUsr) {
     EXPECT_TRUE(contents.out.contains(QString::fromUtf8(path) + QLatin1Char('\n'))) << path;
   const Result control = RunProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb});
   EXPECT_TRUE(control.out.contains(QStringLiteral("Package: brontevaskil\n"))) << control.out.toStdString();
-  // The libraries the programs link and the platform plugin the windows need.
-  EXPECT_TRUE(control.out.contains(QStringLiteral("libqt6widgets6"))) << control.out.toStdString();
-  EXPECT_TRUE(control.out.contains(QStringLiteral("qt6-qpa-plugins"))) << control.out.toStdString();
+  // The libraries the programs link and the plugins they load at run time: the windows'
+  // platform plugin and the history's SQLite driver, which libqt6sql6 only recommends.
+  const QStringList depends = Depends(control.out);
+  for (const char* needed : {"libqt6widgets6", "libqt6sql6", "qt6-qpa-plugins", "libqt6sql6-sqlite"})
+    EXPECT_TRUE(depends.contains(QString::fromLatin1(needed))) << needed << ": " << control.out.toStdString();
   EXPECT_TRUE(control.out.contains(QStringLiteral("Version: 7.0Z\n"))) << control.out.toStdString();
   // Debian's own check of the package finds no error
   if (!HasTool("lintian")) GTEST_SKIP() << "lintian is not installed (scripts/setup)";
   const Result lintian =
       RunProgram(QStringLiteral("lintian"), {QStringLiteral("--no-tag-display-limit"), deb});
-  QStringList errors;
+  // errors never; warnings and the hardening tags neither when built as Debian builds
+  const bool hardened = BuiltWithDebianFlags();
+  QStringList faults;
   for (const QString& line : lintian.out.split(QLatin1Char('\n')))
-    if (line.startsWith(QStringLiteral("E: "))) errors << line;
-  EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    if (line.startsWith(QStringLiteral("E: ")) ||
+        (hardened && (line.startsWith(QStringLiteral("W: ")) || line.contains(QStringLiteral("hardening-")))))
+      faults << line;
+  EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace

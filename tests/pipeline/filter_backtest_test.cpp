@@ -101,12 +101,15 @@ TEST_P(VerdictTest, SaysWhetherTheFilterPredicts) {
   EXPECT_NE(text.find(GetParam().expected), std::string::npos) << text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, VerdictTest,
-                         ::testing::Values(VerdictCase{"AsChance", 600, "no predice nada"},
-                                           VerdictCase{"SlightlyFewer", 580, "no predice nada"},
-                                           VerdictCase{"ClearlyFewer", 450, "más que el azar"},
-                                           VerdictCase{"ClearlyMore", 750, "más a menudo que el azar"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VerdictTest,
+    ::testing::Values(VerdictCase{"AsChance", 600,
+                                  "el 60,0 % de las combinaciones y habría quitado el 60,0 % de los sorteos: "
+                                  "ahorra dinero, pero no predice nada"},
+                      VerdictCase{"SlightlyFewer", 580, "no predice nada"},
+                      VerdictCase{"ClearlyFewer", 450, "más que el azar"},
+                      VerdictCase{"ClearlyMore", 750, "más a menudo que el azar"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace brontevaskil

@@ -18,9 +18,12 @@ struct CliRun {
   QJsonObject json() const { return QJsonDocument::fromJson(out.toUtf8()).object(); }
 };
 
-inline CliRun Cli(const QStringList& args, int timeoutMs = 60000) {
+// `input`, when given, is what the tool reads on its standard input.
+inline CliRun Cli(const QStringList& args, int timeoutMs = 60000, const QByteArray& input = {}) {
   QProcess process;
   process.start(QStringLiteral(CLI_PATH), args);
+  if (!input.isEmpty()) process.write(input);
+  process.closeWriteChannel();
   EXPECT_TRUE(process.waitForFinished(timeoutMs));
   CliRun run;
   run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;

@@ -84,8 +84,8 @@ TEST(MainWindowBaseFile, BrokenFileKeepsTheSetUp) {
   ASSERT_EQ(f.dialogs.shown.size(), 2u);
   EXPECT_EQ(f.dialogs.shown[1].icon, MessageIcon::Error);
   // the parser's place and reason follow the message: the file breaks off after column 23 of line 1
-  EXPECT_TRUE(f.dialogs.shown[1].text.startsWith(
-      QStringLiteral("ERROR AL ABRIR EL FICHERO roto.xml (línea 1, columna 23: ")))
+  EXPECT_TRUE(f.dialogs.shown[1].text.startsWith(QStringLiteral("ERROR AL ABRIR EL FICHERO ") + path +
+                                                 QStringLiteral(" (línea 1, columna 23: ")))
       << f.dialogs.shown[1].text.toStdString();
 }
 
