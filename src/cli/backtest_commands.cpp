@@ -199,8 +199,7 @@ int RunBacktestCommand(const QStringList& args) {
     out = "Sorteos: " + CountText(b.draws.size()) + "\nApuestas: " + CountText(r.bets) + "\n";
     const std::vector<std::string> names = PrizeCategoryNames(prizeShape);
     const std::vector<int64_t> winners = WinnersByCategory(prizeShape, r.totals);
-    for (size_t i = 0; i < names.size(); ++i)
-      out += "De " + names[i] + ": " + CountText(winners[i]) + "\n";
+    for (size_t i = 0; i < names.size(); ++i) out += "De " + names[i] + ": " + CountText(winners[i]) + "\n";
     if (r.drawsLackingExtras > 0)
       out += "Sorteos sin " + setup.extrasCaption +
              " conocidos (sin premios que los necesiten): " + CountText(r.drawsLackingExtras) + "\n";

@@ -9,6 +9,7 @@
 #include "cli/evaluated_system.h"
 #include "cli/system_check_setup.h"
 #include "evaluation/compare_systems.h"
+#include "evaluation/evaluation_setup.h"
 #include "evaluation/prize_table.h"
 #include "files/prize_settings.h"
 #include "history/draw_history.h"
@@ -83,7 +84,8 @@ int RunCompare(const QStringList& args) {
   in.numberList = b.numberList();
   in.k = b.k;
   in.highest = b.highestNumber;
-  in.shape = ScrutinyPrizeShape(b.gameType, b.k, false);
+  in.shape = game ? WithoutExtras(MakeEvaluationSetup(*game, b).prizes)
+                  : PrizeShape{.k = b.k, .highest = b.highestNumber};
   QSettings settings;
   const PrizeTable prizes = LoadPrizeTable(settings, b.gameType, in.shape);
   in.prizes = &prizes;

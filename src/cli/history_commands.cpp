@@ -6,6 +6,7 @@
 
 #include "cli/cli_args.h"
 #include "cli/cli_command.h"
+#include "cli/cli_help.h"
 #include "cli/cli_output.h"
 #include "cli/cli_stdin.h"
 #include "cli/history_access.h"
@@ -119,13 +120,12 @@ int HistoryImport(const Arguments& a, const GameType& game, bool json) {
   }
   const int32_t replaced = replace ? outcome.conflictCount : 0;
   if (json) {
-    std::string out = "{\"added\":" + CountText(outcome.added) +
-                      ",\"duplicates\":" + CountText(outcome.duplicates) +
-                      ",\"completed\":" + CountText(outcome.completed) +
-                      ",\"replaced\":" + std::to_string(replaced) +
-                      ",\"unknownComplementary\":" + CountText(parsed.unknownComplementary) +
-                      ",\"unknownExtras\":" + std::to_string(parsed.unknownExtras) +
-                      ",\"conflictCount\":" + std::to_string(outcome.conflictCount) + ",\"conflicts\":[";
+    std::string out =
+        "{\"added\":" + CountText(outcome.added) + ",\"duplicates\":" + CountText(outcome.duplicates) +
+        ",\"completed\":" + CountText(outcome.completed) + ",\"replaced\":" + std::to_string(replaced) +
+        ",\"unknownComplementary\":" + CountText(parsed.unknownComplementary) +
+        ",\"unknownExtras\":" + std::to_string(parsed.unknownExtras) +
+        ",\"conflictCount\":" + std::to_string(outcome.conflictCount) + ",\"conflicts\":[";
     for (size_t i = 0; i < outcome.conflicts.size(); ++i)
       out += std::string(i ? "," : "") + "{\"stored\":" + DrawJson(outcome.conflicts[i].stored, shape) +
              ",\"file\":" + DrawJson(outcome.conflicts[i].incoming, shape) + "}";
@@ -141,8 +141,8 @@ int HistoryImport(const Arguments& a, const GameType& game, bool json) {
   if (outcome.completed > 0)
     out += "Completados (el fichero trae lo que les faltaba): " + CountText(outcome.completed) + "\n";
   if (parsed.unknownComplementary > 0 || parsed.unknownExtras > 0)
-    out += "Sorteos del fichero sin complementario: " + CountText(parsed.unknownComplementary) +
-           "; sin " + ExtraName(game).toStdString() + ": " + CountText(parsed.unknownExtras) + "\n";
+    out += "Sorteos del fichero sin complementario: " + CountText(parsed.unknownComplementary) + "; sin " +
+           ExtraName(game).toStdString() + ": " + CountText(parsed.unknownExtras) + "\n";
   if (outcome.conflictCount > 0) {
     out += "Distintos de los guardados: " + CountText(outcome.conflictCount) +
            (replace ? " (se guarda el del fichero)\n"

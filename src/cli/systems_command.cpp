@@ -3,6 +3,7 @@
 #include "cli/systems_command.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 
 #include "cli/cli_args.h"
@@ -220,6 +221,11 @@ int RunSystems(const QStringList& args) {
   if (!a.ok()) return UsageError(a.error(), kSystemsSpec);
   const QString folder = a.has(QStringLiteral("--library")) ? a.value(QStringLiteral("--library"))
                                                             : SystemLibrary::defaultFolder();
+  // a folder the player names must be there: an empty list would hide the typing error
+  if (a.has(QStringLiteral("--library")) && !QFileInfo(folder).isDir()) {
+    PrintErr("ERROR: No existe la carpeta de la biblioteca " + folder.toStdString() + ".\n");
+    return kExitError;
+  }
   const QStringList& p = a.positional();
   if (p.isEmpty()) return RunList(a, folder);
   if (p[0] == QStringLiteral("show")) return RunShow(a, folder);

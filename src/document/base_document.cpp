@@ -6,8 +6,8 @@
 
 #include "files/base_file_game_types.h"
 #include "files/bet_import_apply.h"
-#include "model/extra_numbers.h"
 #include "library/system_library.h"
+#include "model/extra_numbers.h"
 #include "model/generation.h"
 #include "model/guarantee_levels.h"
 

@@ -66,6 +66,12 @@ EvaluationSetup MakeEvaluationSetup(const GameType& game, const BaseCombination&
   return setup;
 }
 
+PrizeShape WithoutExtras(PrizeShape shape) {
+  shape.withReintegro = false;
+  shape.extraDrawn = shape.extraPool = shape.extrasPerBet = 0;
+  return shape;
+}
+
 std::string ExtrasNote(const EvaluationSetup& setup) {
   const std::string& caption = setup.extrasCaption;
   if (setup.extraKind == ExtraKind::None) return {};

@@ -47,4 +47,8 @@ EvaluationSetup MakeEvaluationSetup(const GameType& game, const BaseCombination&
 // carry and count, or why they are left out. Empty for games without extras.
 std::string ExtrasNote(const EvaluationSetup& setup);
 
+// The categories of bets played without extras (systems read from bet files): the numbers
+// and the complementario alone.
+PrizeShape WithoutExtras(PrizeShape shape);
+
 }  // namespace brontevaskil

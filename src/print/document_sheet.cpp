@@ -1,5 +1,6 @@
 #include "print/document_sheet.h"
 
+#include "evaluation/evaluation_setup.h"
 #include "evaluation/prize_table.h"
 #include "files/prize_settings.h"
 
@@ -16,7 +17,8 @@ BetSheet SheetFor(const BaseDocument& doc, const BetTable& bets, int32_t count,
   sheet.extras = extras != nullptr && static_cast<int32_t>(extras->size()) >= sheet.count ? extras : nullptr;
   sheet.extrasCaption = QString::fromStdString(doc.extrasCaption());
   sheet.highestNumber = base.highestNumber;
-  if (const std::optional<GameType> game = doc.gameType(); game && game->hasExtras) {
+  const std::optional<GameType> game = doc.gameType();
+  if (game && game->hasExtras) {
     sheet.extraFirst = game->extrasFirst;
     sheet.extraLast = game->extrasLast;
   }
@@ -26,8 +28,11 @@ BetSheet SheetFor(const BaseDocument& doc, const BetTable& bets, int32_t count,
   header.date = TodayText();
   header.bets = sheet.count;
   if (reduced) header.guarantee = QString::fromStdString(doc.levelText());
-  const PrizeShape shape = ScrutinyPrizeShape(base.gameType, base.k, sheet.extras != nullptr);
-  header.betPrice = LoadPrizeTable(settings, base.gameType, shape).betPrice;
+  // the price of a bet as the player's prize table for the game gives it
+  if (game) {
+    const PrizeShape shape = MakeEvaluationSetup(*game, base, sheet.extras != nullptr).prizes;
+    header.betPrice = LoadPrizeTable(settings, base.gameType, shape).betPrice;
+  }
   return sheet;
 }
 

@@ -85,9 +85,9 @@ const BadPath kBadPaths[] = {
 
 const char* const kCommands[] = {"list", "import", "backtest", "backtest-filters"};
 
-class CliBadPath : public ::testing::TestWithParam<std::tuple<BadPath, const char*>> {};
+class CliNotADrawDatabase : public ::testing::TestWithParam<std::tuple<BadPath, const char*>> {};
 
-TEST_P(CliBadPath, IsRefusedWithItsBytesUnchanged) {
+TEST_P(CliNotADrawDatabase, IsRefusedWithItsBytesUnchanged) {
   NeedApplication();
   const auto& [kind, command] = GetParam();
   const QString name = QString::fromLatin1(command);
@@ -122,7 +122,7 @@ TEST_P(CliBadPath, IsRefusedWithItsBytesUnchanged) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entries);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, CliBadPath,
+INSTANTIATE_TEST_SUITE_P(Paths, CliNotADrawDatabase,
                          ::testing::Combine(::testing::ValuesIn(kBadPaths), ::testing::ValuesIn(kCommands)),
                          [](const auto& info) {
                            std::string command = std::get<1>(info.param);

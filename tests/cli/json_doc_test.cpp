@@ -98,10 +98,17 @@ class CliJsonDocument : public ::testing::Test {
     const DrawShape shape = DrawShapeOf(BuiltInGameTypes()[game::kPrimitiva]);
     QFile draws(dir_.filePath(QStringLiteral("draws.csv")));
     ASSERT_TRUE(draws.open(QIODevice::WriteOnly));
-    draws.write((DrawsCsvText(testing_support::GenerateHistory(shape, 60, 5), shape) +
-                 QStringLiteral("01/01/2001;1;1;2;3;4;5;6;0\n"))
-                    .toUtf8());
+    const std::vector<PastDraw> history = testing_support::GenerateHistory(shape, 60, 5);
+    draws.write((DrawsCsvText(history, shape) + QStringLiteral("01/01/2001;1;1;2;3;4;5;6;0\n")).toUtf8());
     draws.close();
+    // the first draw again with other numbers: a conflict with the stored one
+    PastDraw other = history.front();
+    other.numbers = other.numbers[0] == 1 ? std::array<uint8_t, kMaxK>{2, 3, 4, 5, 6, 7}
+                                          : std::array<uint8_t, kMaxK>{1, 2, 3, 4, 5, 6};
+    QFile conflict(dir_.filePath(QStringLiteral("conflict.csv")));
+    ASSERT_TRUE(conflict.open(QIODevice::WriteOnly));
+    conflict.write(DrawsCsvText({other}, shape).toUtf8());
+    conflict.close();
     // a library of one entry (one bet of seven numbers holds n-1) and a damaged one
     SystemEntry e;
     e.v = 7, e.k = 6, e.draw = 6, e.match = 5, e.count = 1, e.bets = {1, 2, 3, 4, 5, 6};
@@ -149,6 +156,8 @@ class CliJsonDocument : public ::testing::Test {
         {QStringLiteral("history"),
          {{QStringLiteral("history"), QStringLiteral("import"), dir_.filePath(QStringLiteral("draws.csv")),
            game, dbOption},
+          {QStringLiteral("history"), QStringLiteral("import"), dir_.filePath(QStringLiteral("conflict.csv")),
+           game, dbOption},
           {QStringLiteral("history"), QStringLiteral("list"), game, dbOption}}},
         {QStringLiteral("backtest"), {{QStringLiteral("backtest"), tenNumbers, dbOption}}},
         {QStringLiteral("backtest-filters"), {{QStringLiteral("backtest-filters"), tenNumbers, dbOption}}},
@@ -168,7 +177,8 @@ class CliJsonDocument : public ::testing::Test {
         {QStringLiteral("systems find"),
          {{QStringLiteral("systems"), QStringLiteral("find"), QStringLiteral("9"), QStringLiteral("6"),
            QStringLiteral("n-1"), QStringLiteral("--seconds"), QStringLiteral("1"), QStringLiteral("--moves"),
-           QStringLiteral("100"), QStringLiteral("--out"), library_.filePath(QStringLiteral("k6-v9-n1.txt"))}}},
+           QStringLiteral("100"), QStringLiteral("--out"),
+           library_.filePath(QStringLiteral("k6-v9-n1.txt"))}}},
         {QStringLiteral("systems piece"),
          {{QStringLiteral("systems"), QStringLiteral("piece"), QStringLiteral("fours"), QStringLiteral("8"),
            QStringLiteral("--seconds"), QStringLiteral("1"), QStringLiteral("--moves"), QStringLiteral("100"),
@@ -240,9 +250,19 @@ TEST_F(CliJsonDocument, AFailureIsAnObjectWithTheError) {
   for (const QString& command : RegisteredCommands()) {
     if (!OffersJson(command) || command == QStringLiteral("files")) continue;
     QStringList args{command};
+    const QString bets = Data("cli/twelve_thirty_bets.txt");
     if (command == QStringLiteral("history"))
       args << QStringLiteral("import") << missing << QStringLiteral("--game=8")
            << (QStringLiteral("--db=") + db());
+    else if (command == QStringLiteral("systems"))
+      args << QStringLiteral("--library") << missing;
+    else if (command == QStringLiteral("holes") || command == QStringLiteral("redundant"))
+      args << missing << QStringLiteral("--bets") << bets;
+    else if (command == QStringLiteral("repair"))
+      args << missing << QStringLiteral("--bets") << bets << QStringLiteral("--out")
+           << dir_.filePath(QStringLiteral("new.txt"));
+    else if (command == QStringLiteral("compare"))
+      args << missing << QStringLiteral("--bets") << bets << QStringLiteral("--bets") << bets;
     else
       args << missing;
     args << QStringLiteral("--json");

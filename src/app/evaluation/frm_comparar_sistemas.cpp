@@ -15,6 +15,7 @@
 #include "app/common/dialogs.h"
 #include "app/common/message_box.h"
 #include "evaluation/compare_systems.h"
+#include "evaluation/evaluation_setup.h"
 #include "files/bet_import.h"
 #include "files/prize_settings.h"
 #include "i18n/number_format.h"
@@ -167,7 +168,7 @@ void frmCompararSistemas::compare() {
   c.numberList = in_.base.numberList();
   c.k = in_.base.k;
   c.highest = in_.base.highestNumber;
-  c.shape = ScrutinyPrizeShape(in_.base.gameType, in_.base.k, false);
+  c.shape = WithoutExtras(in_.setup.prizes);
   QSettings settings;
   job->prizes = LoadPrizeTable(settings, in_.base.gameType, c.shape);
   c.drawShape = drawShape_;

@@ -33,7 +33,9 @@ namespace {
 constexpr int kHighestComplementary = 49;
 
 // The reintegro list holds 0..9 and, last, "--" for a reintegro nobody knows.
-int ReintegroIndex(uint8_t reintegro) { return reintegro <= 9 ? reintegro : 10; }
+int ReintegroIndex(uint8_t reintegro) {
+  return reintegro == kUnknownNumber ? 10 : reintegro <= 9 ? reintegro : 0;
+}
 const char* const kGreen = "#008000";
 const char* const kRed = "#FF0000";
 

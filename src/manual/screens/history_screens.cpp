@@ -74,7 +74,8 @@ QWidget* ShowImportPreview(ScreenContext& c) {
   const DrawShape shape = DrawShapeOf(Primitiva());
   std::vector<PastDraw> draws = ExampleDraws();
   draws.resize(30);
-  auto* w = c.keep(std::make_unique<frmImportarSorteos>(DrawsCsvText(draws, shape), shape));
+  auto* w = c.keep(std::make_unique<frmImportarSorteos>(
+      DrawsCsvText(draws, shape), shape, ExtraColumnTitle(Primitiva()), ExtraName(Primitiva())));
   w->show();
   ScreenContext::settle();
   return w;

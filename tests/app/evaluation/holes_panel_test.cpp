@@ -100,7 +100,7 @@ TEST(CompareWindow, SaysWhatTheComparisonEngineSays) {
   in.bets = {&f.reduced, &other};
   in.numberList = base.numberList();
   in.k = 6;
-  in.shape = ScrutinyPrizeShape(base.gameType, 6, false);
+  in.shape = WithoutExtras(f.inputs.setup.prizes);
   NullProgress quiet;
   const Comparison c = CompareSystems(in, quiet);
   ASSERT_TRUE(c.ok());
