@@ -24,17 +24,12 @@ const CommandSpec kRedundantSpec{
 int RunRedundant(const QStringList& args) {
   Arguments a(args, kRedundantSpec.options);
   if (!a.ok()) return UsageError(a.error(), kRedundantSpec);
-  if (a.positional().size() != 1) return UsageError(QStringLiteral("Falta el fichero BASE"), kRedundantSpec);
-  if (!a.has(QStringLiteral("--bets")))
-    return UsageError(QStringLiteral("Falta --bets FICHERO"), kRedundantSpec);
-  CheckedBase base;
-  if (!OpenCheckedBase(a.positional()[0], base)) return kExitError;
-  int level = 0;
-  if (!LevelOption(a, base, level, kRedundantSpec)) return kExitUsage;
-  BetTable bets;
-  if (!ReadSystemBets(a.value(QStringLiteral("--bets")), base, bets)) return kExitError;
-  CheckDraws draws;
-  if (!PrepareCheckDraws(base, draws)) return kExitError;
+  CheckedSystem checked;
+  if (const int code = OpenCheckedSystem(a, kRedundantSpec, checked); code != kExitOk) return code;
+  CheckedBase& base = checked.base;
+  const int level = checked.level;
+  const BetTable& bets = checked.bets;
+  const CheckDraws& draws = checked.draws;
   const int k = base.loaded.setup.base.k;
   const SystemPositions system = ToSystemPositions(bets, k, draws.numberList);
   if (!system.ok()) {

@@ -30,18 +30,13 @@ const CommandSpec kRepairSpec{
 int RunRepair(const QStringList& args) {
   Arguments a(args, kRepairSpec.options);
   if (!a.ok()) return UsageError(a.error(), kRepairSpec);
-  if (a.positional().size() != 1) return UsageError(QStringLiteral("Falta el fichero BASE"), kRepairSpec);
-  if (!a.has(QStringLiteral("--bets")))
-    return UsageError(QStringLiteral("Falta --bets FICHERO"), kRepairSpec);
   if (!a.has(QStringLiteral("--out"))) return UsageError(QStringLiteral("Falta --out FICHERO"), kRepairSpec);
-  CheckedBase base;
-  if (!OpenCheckedBase(a.positional()[0], base)) return kExitError;
-  int level = 0;
-  if (!LevelOption(a, base, level, kRepairSpec)) return kExitUsage;
-  BetTable bets;
-  if (!ReadSystemBets(a.value(QStringLiteral("--bets")), base, bets)) return kExitError;
-  CheckDraws draws;
-  if (!PrepareCheckDraws(base, draws)) return kExitError;
+  CheckedSystem checked;
+  if (const int code = OpenCheckedSystem(a, kRepairSpec, checked); code != kExitOk) return code;
+  CheckedBase& base = checked.base;
+  const int level = checked.level;
+  const BetTable& bets = checked.bets;
+  const CheckDraws& draws = checked.draws;
   const int k = base.loaded.setup.base.k;
   const SystemPositions system = ToSystemPositions(bets, k, draws.numberList);
   if (!system.ok()) {

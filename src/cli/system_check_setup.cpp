@@ -63,6 +63,16 @@ bool PrepareCheckDraws(CheckedBase& base, CheckDraws& draws) {
   return true;
 }
 
+int OpenCheckedSystem(const Arguments& a, const CommandSpec& spec, CheckedSystem& system) {
+  if (a.positional().size() != 1) return UsageError(QStringLiteral("Falta el fichero BASE"), spec);
+  if (!a.has(QStringLiteral("--bets"))) return UsageError(QStringLiteral("Falta --bets FICHERO"), spec);
+  if (!OpenCheckedBase(a.positional()[0], system.base)) return kExitError;
+  if (!LevelOption(a, system.base, system.level, spec)) return kExitUsage;
+  if (!ReadSystemBets(a.value(QStringLiteral("--bets")), system.base, system.bets)) return kExitError;
+  if (!PrepareCheckDraws(system.base, system.draws)) return kExitError;
+  return kExitOk;
+}
+
 bool WriteBets(const QString& path, const BetTable& bets, std::vector<Message>& messages) {
   NullProgress quiet;
   const BetFileResult written = WriteBetFile(path, bets, bets.count(), nullptr, quiet);

@@ -39,6 +39,18 @@ bool LevelOption(const Arguments& a, const CheckedBase& base, int& level, const 
 // The draws of the check; false (messages printed) when they cannot be made.
 bool PrepareCheckDraws(CheckedBase& base, CheckDraws& draws);
 
+// A system to check: the base, the bets of "--bets", the level and the draws.
+struct CheckedSystem {
+  CheckedBase base;
+  int level = 0;
+  BetTable bets;
+  CheckDraws draws;
+};
+
+// Reads BASE.xml, "--bets" and "--level" and makes the draws of the check: kExitOk, or the
+// exit code with the usage or the messages printed.
+int OpenCheckedSystem(const Arguments& a, const CommandSpec& spec, CheckedSystem& system);
+
 // Writes `bets` (number-coded) to `path`; false (message printed) when that fails.
 bool WriteBets(const QString& path, const BetTable& bets, std::vector<Message>& messages);
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <string>
 
 #include "cli/cli_args.h"
@@ -16,6 +17,10 @@ extern const CommandSpec kSystemsSpec;
 int ParseLibraryLevel(const QString& text);
 // One entry as the list's JSON writes it.
 std::string SystemEntryJson(const SystemEntry& entry);
+// Writes `found` to `out` unless `before` (the sound entry there) has no more bets, after an
+// independent count of every draw; prints the outcome as `command`.
+int KeepSmallerEntry(const SystemEntry& found, const std::optional<SystemEntry>& before, const QString& out,
+                     bool json, const char* command);
 // systems find V K n-L ...
 int RunSystemsFind(Arguments& a);
 // systems piece triples|fours V ... and systems compose A B ...

@@ -39,6 +39,39 @@ std::optional<SystemEntry> Existing(const QString& path, int v, int k, int level
 
 }  // namespace
 
+int KeepSmallerEntry(const SystemEntry& found, const std::optional<SystemEntry>& before, const QString& out,
+                     bool json, const char* command) {
+  // the searches keep the guarantee by construction; the library trusts nothing it has not counted
+  if (CountUncoveredDraws(found.v, found.k, found.draw, found.match, found.bets, found.count) != 0) {
+    PrintErr("ERROR: El sistema hallado no da la garantía; no se escribe.\n");
+    return kExitError;
+  }
+  const bool better = !before || found.count < before->count;
+  QString error;
+  if (better && !WriteSystemFile(out, found, &error)) {
+    PrintErr("ERROR: No se puede escribir " + out.toStdString() + ": " + error.toStdString() + "\n");
+    return kExitError;
+  }
+  const SystemEntry& kept = better ? found : *before;
+  if (json) {
+    PrintOut(WithJsonHead(command, "{\"out\":" + JsonString(out.toStdString()) +
+                                       ",\"found\":" + std::to_string(found.count) + ",\"previous\":" +
+                                       (before ? std::to_string(before->count) : std::string("null")) +
+                                       ",\"written\":" + (better ? "true" : "false") +
+                                       ",\"entry\":" + SystemEntryJson(kept) + "}") +
+             "\n");
+  } else {
+    std::string text = "Hallado: " + std::to_string(found.count) + " apuestas";
+    if (before) text += " (antes " + std::to_string(before->count) + ")";
+    text += better ? "; escrito en " + out.toStdString() : "; se queda el anterior";
+    if (kept.gap())
+      text +=
+          "; publicado " + std::to_string(*kept.published) + ", diferencia " + std::to_string(*kept.gap());
+    PrintOut(text + "\n");
+  }
+  return kExitOk;
+}
+
 int RunSystemsFind(Arguments& a) {
   const QStringList& p = a.positional();
   if (p.size() != 4) return UsageError(QStringLiteral("find lleva V K n-L"), kSystemsSpec);
@@ -110,35 +143,7 @@ int RunSystemsFind(Arguments& a) {
                       .arg(seconds)
                       .arg(seed);
   if (moves > 0) found.command += QStringLiteral(" --moves %1").arg(moves);
-  // the pass keeps the guarantee by construction; the library trusts nothing it has not counted
-  if (CountUncoveredDraws(v, k, k, k - level, found.bets, found.count) != 0) {
-    PrintErr("ERROR: El sistema hallado no da la garantía; no se escribe.\n");
-    return kExitError;
-  }
-  const bool better = !before || found.count < before->count;
-  QString error;
-  if (better && !WriteSystemFile(out, found, &error)) {
-    PrintErr("ERROR: No se puede escribir " + out.toStdString() + ": " + error.toStdString() + "\n");
-    return kExitError;
-  }
-  const SystemEntry& kept = better ? found : *before;
-  if (a.has(QStringLiteral("--json"))) {
-    PrintOut(WithJsonHead("systems find", "{\"out\":" + JsonString(out.toStdString()) +
-                                              ",\"found\":" + std::to_string(found.count) + ",\"previous\":" +
-                                              (before ? std::to_string(before->count) : std::string("null")) +
-                                              ",\"written\":" + (better ? "true" : "false") +
-                                              ",\"entry\":" + SystemEntryJson(kept) + "}") +
-             "\n");
-  } else {
-    std::string text = "Hallado: " + std::to_string(found.count) + " apuestas";
-    if (before) text += " (antes " + std::to_string(before->count) + ")";
-    text += better ? "; escrito en " + out.toStdString() : "; se queda el anterior";
-    if (kept.gap())
-      text +=
-          "; publicado " + std::to_string(*kept.published) + ", diferencia " + std::to_string(*kept.gap());
-    PrintOut(text + "\n");
-  }
-  return kExitOk;
+  return KeepSmallerEntry(found, before, out, a.has(QStringLiteral("--json")), "systems find");
 }
 
 }  // namespace brontevaskil::cli

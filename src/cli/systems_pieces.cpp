@@ -35,36 +35,6 @@ std::optional<SystemEntry> SoundEntry(const QString& path) {
   return std::move(read.entry);
 }
 
-// Writes `found` to `out` unless a sound entry there has no more bets; prints the outcome.
-int Keep(const SystemEntry& found, const QString& out, bool json, const char* command) {
-  if (CountUncoveredDraws(found.v, found.k, found.draw, found.match, found.bets, found.count) != 0) {
-    PrintErr("ERROR: El sistema hallado no da la garantía; no se escribe.\n");
-    return kExitError;
-  }
-  const std::optional<SystemEntry> before = SoundEntry(out);
-  const bool better = !before || found.count < before->count;
-  QString error;
-  if (better && !WriteSystemFile(out, found, &error)) {
-    PrintErr("ERROR: No se puede escribir " + out.toStdString() + ": " + error.toStdString() + "\n");
-    return kExitError;
-  }
-  const SystemEntry& kept = better ? found : *before;
-  if (json) {
-    PrintOut(WithJsonHead(command, "{\"out\":" + JsonString(out.toStdString()) +
-                                       ",\"found\":" + std::to_string(found.count) + ",\"previous\":" +
-                                       (before ? std::to_string(before->count) : std::string("null")) +
-                                       ",\"written\":" + (better ? "true" : "false") +
-                                       ",\"entry\":" + SystemEntryJson(kept) + "}") +
-             "\n");
-  } else {
-    std::string text = "Hallado: " + std::to_string(found.count) + " apuestas";
-    if (before) text += " (antes " + std::to_string(before->count) + ")";
-    PrintOut(text + (better ? "; escrito en " + out.toStdString() : std::string("; se queda el anterior")) +
-             "\n");
-  }
-  return kExitOk;
-}
-
 }  // namespace
 
 int RunSystemsPiece(Arguments& a) {
@@ -110,7 +80,7 @@ int RunSystemsPiece(Arguments& a) {
                       .arg(seconds)
                       .arg(seed);
   if (moves > 0) found.command += QStringLiteral(" --moves %1").arg(moves);
-  return Keep(found, out, a.has(QStringLiteral("--json")), "systems piece");
+  return KeepSmallerEntry(found, SoundEntry(out), out, a.has(QStringLiteral("--json")), "systems piece");
 }
 
 int RunSystemsCompose(Arguments& a, const QString& folder) {
@@ -149,7 +119,7 @@ int RunSystemsCompose(Arguments& a, const QString& folder) {
   found.name = QFileInfo(out).completeBaseName();
   if (published) found.published = static_cast<int32_t>(published);
   found.command = QStringLiteral("brontevaskil-cli systems compose %1 %2").arg(sizeA).arg(sizeB);
-  return Keep(found, out, a.has(QStringLiteral("--json")), "systems compose");
+  return KeepSmallerEntry(found, SoundEntry(out), out, a.has(QStringLiteral("--json")), "systems compose");
 }
 
 }  // namespace brontevaskil::cli
